@@ -1,0 +1,35 @@
+#include "cli/commands.hpp"
+
+#include <array>
+#include <ostream>
+
+#include "cli/args.hpp"
+
+namespace vexor::cli {
+
+namespace {
+constexpr std::array kCommands = {
+    Command{"deal", &RunDeal, "deal N [--pbn] [--count K]: the hands of deal number N"},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: vexor <command> [arguments]\n\ncommands:\n";
+  for (const auto& c : kCommands) out << "  " << c.summary << "\n";
+}
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+int RunVexor(const std::vector<std::string>& words, Io io) {
+  if (words.empty() || words[0] == "help" || words[0] == "--help" || words[0] == "-h") {
+    PrintHelp(words.empty() ? io.err : io.out);
+    return words.empty() ? kExitUsage : kExitOk;
+  }
+  for (const auto& c : kCommands) {
+    if (c.name == words[0]) return c.run({words.begin() + 1, words.end()}, io);
+  }
+  io.err << "vexor: unknown command \"" << words[0] << "\" (try \"vexor help\")\n";
+  return kExitUsage;
+}
+
+}  // namespace vexor::cli

@@ -1,0 +1,16 @@
+#pragma once
+// Plain-text renderings shared by the subcommands.
+
+#include <string>
+
+#include "model/deal.hpp"
+
+namespace vexor::cli {
+
+// The usual four-hand diagram: North on top, West and East side by side, South below.
+std::string HandDiagram(const Hands& hands);
+
+// The three PBN tag lines of a deal: Deal (from North), Dealer, Vulnerable.
+std::string PbnDealTags(const Hands& hands, Seat dealer, Vulnerability vulnerability);
+
+}  // namespace vexor::cli

@@ -1,0 +1,295 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+
+#include "engine/clock.hpp"
+
+namespace vexor {
+
+EngineState& Engine() {
+  static EngineState state;
+  return state;
+}
+
+void ResetEngineState(EngineState& e) { e = EngineState{}; }
+
+// ---------------------------------------------------------------------------------------------
+// Start-up, options and mode
+
+void StartEngine(EngineState& e, std::uint32_t seed) {
+  e.dealNumber = PickFirstDealNumber(e.random, seed);
+}
+
+void ApplyOptions(EngineState& e, const EngineOptions& block) {
+  e.options = ClampedOptions(block);
+  e.dealerOption = e.options.dealerOption;
+  e.bestHandOption = e.options.bestHandOption;
+  e.playingLevel = e.options.playingLevel;
+  e.doubleDummy = e.options.doubleDummy;
+  e.humanCount = 0;
+  e.firstHuman = 4;
+  for (Seat s = 3; s >= 0; --s) {
+    e.human[s] = e.options.playerType[s] == 1;
+    if (e.human[s]) {
+      ++e.humanCount;
+      e.firstHuman = s;
+    }
+  }
+}
+
+int GetPlayMode(const EngineState& e) { return e.playMode; }
+void SetPlayMode(EngineState& e, int mode) { e.playMode = mode; }
+
+// ---------------------------------------------------------------------------------------------
+// Game events
+
+namespace {
+
+enum class BoardEffect {
+  kNone,
+  kResetBoard,
+  kResetAndClearRubber,
+  kResetAndFinishRubber,
+  kClearDuplicateTotals,
+  kStartReplay,
+  kReplayBoard,
+};
+
+struct GameEvent {
+  bool known;
+  int gameType;
+  bool stepDealNumber;
+  BoardEffect effect;
+};
+
+constexpr std::array<GameEvent, 17> kGameEvents = {{
+    {true, kGameSingle, true, BoardEffect::kResetBoard},              // 0 first single deal
+    {true, kGameSingle, true, BoardEffect::kResetBoard},              // 1 next single deal
+    {true, kGameSingle, false, BoardEffect::kResetBoard},             // 2 same deal again
+    {true, kGameRubber, true, BoardEffect::kResetAndClearRubber},     // 3 new rubber
+    {true, kGameRubber, true, BoardEffect::kResetAndFinishRubber},    // 4 next rubber deal
+    {true, kGameRubber, false, BoardEffect::kResetBoard},             // 5 same rubber deal
+    {true, kGameDuplicate, true, BoardEffect::kClearDuplicateTotals},  // 6 new duplicate game
+    {true, kGameDuplicate, true, BoardEffect::kResetBoard},           // 7 next board
+    {true, kGameDuplicate, false, BoardEffect::kStartReplay},         // 8 other-table replay
+    {true, kGameDuplicate, false, BoardEffect::kReplayBoard},         // 9 same board again
+    {false, 0, false, BoardEffect::kNone},                            // 10, 11 matches
+    {false, 0, false, BoardEffect::kNone},
+    {false, 0, false, BoardEffect::kNone},                            // 12, 13 stored deals
+    {false, 0, false, BoardEffect::kNone},
+    {true, kGameChicago, true, BoardEffect::kResetAndClearRubber},    // 14 new Chicago
+    {true, kGameChicago, true, BoardEffect::kResetAndFinishRubber},   // 15 next Chicago deal
+    {true, kGameChicago, false, BoardEffect::kReplayBoard},           // 16 same Chicago deal
+}};
+
+void ApplyBoardEffect(EngineState& /*e*/, BoardEffect /*effect*/) {}
+
+// Every event and every stored-deal load starts from an empty contract and play.
+void ResetContractAndPlay(EngineState& e) {
+  e.auction.contract = Contract{1, kClubs, false, false, kSouth};
+  e.play = PlayRecord{};
+  e.play.dummy = kNoSeat;
+  e.cachedCard.reset();
+  e.claimDeclined = false;
+  ResetAuction(e);
+}
+
+bool IsFullDeal(const Hands& hands) {
+  std::array<int, 4> seen{};
+  for (const auto& h : hands) {
+    if (h.length() != 13) return false;
+    for (Suit s = 0; s < 4; ++s) {
+      if ((seen[s] & h.mask[s]) != 0 || (h.mask[s] & ~kFullSuit) != 0) return false;
+      seen[s] |= h.mask[s];
+    }
+  }
+  return true;
+}
+
+void SetHands(EngineState& e, const Hands& hands) {
+  e.dealt = hands;
+  e.remaining = hands;
+}
+
+void SetDealerAndVulnerabilityFromNumber(EngineState& e) {
+  e.dealer = DealerForDealNumber(e.dealNumber, e.dealerOption);
+  e.vulnerability = VulnerabilityForDealNumber(e.dealNumber);
+  e.auction.reset(e.dealer);
+}
+
+}  // namespace
+
+void ApplyGameEvent(EngineState& e, int kind, const EngineOptions& block) {
+  if (kind < 0 || kind >= static_cast<int>(kGameEvents.size())) return;
+  const GameEvent& event = kGameEvents[kind];
+  if (!event.known) return;
+  ApplyOptions(e, block);
+  ResetContractAndPlay(e);
+  e.gameType = event.gameType;
+  if (event.stepDealNumber) e.dealNumber = NextDealNumber(static_cast<std::int64_t>(e.dealNumber) + 1);
+  // Only the other-table replay runs with the flag; any other event starts a fresh board or
+  // game at the first table.
+  e.replayInProgress = event.effect == BoardEffect::kStartReplay;
+  ApplyBoardEffect(e, event.effect);
+}
+
+void StartMatchDeal(EngineState& e, int kind, const EngineOptions& block) {
+  if (kind != 10 && kind != 11) return;
+  EngineOptions forced = block;
+  forced.playerType[kEast] = 0;
+  forced.playerType[kWest] = 0;
+  if (forced.playerType[kNorth] == 0 && forced.playerType[kSouth] == 0) forced.playerType[kSouth] = 1;
+  forced.bestHandOption = 0;
+  ApplyOptions(e, forced);
+  ResetContractAndPlay(e);
+  e.gameType = kGameSingle;
+  e.replayInProgress = false;
+  ApplyBoardEffect(e, BoardEffect::kClearDuplicateTotals);
+  ApplyBoardEffect(e, BoardEffect::kResetAndClearRubber);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored deals
+
+bool IsPlausibleDealRecord(const PplDeal& r) {
+  Hands hands{};
+  for (Seat s = 0; s < 4; ++s) {
+    std::array<int, 4> masks{};
+    for (Suit suit = 0; suit < 4; ++suit) masks[suit] = r.hands[s].mask[suit];
+    for (int m : masks) {
+      if ((m & ~kFullSuit) != 0) return false;
+    }
+    hands[s] = CardSet::FromMasks(masks);
+  }
+  if (!IsFullDeal(hands)) return false;
+  if (r.dealer > 3 || r.vulnerability > 3 || r.callCount > kPplMaxCalls) return false;
+  for (int i = 0; i < r.callCount; ++i) {
+    if (!IsValidCallValue(r.calls[i])) return false;
+  }
+  if (r.level != kPplNoContract && r.level != 0) {
+    if (r.level > 7 || r.strain > 4 || r.declarer > 3) return false;
+  }
+  return true;
+}
+
+LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
+                           const PplDeal& record) {
+  if ((kind != 12 && kind != 13) || !IsPlausibleDealRecord(record)) {
+    return {LoadResult::kRefused, kErrorBadRecord};
+  }
+  ApplyOptions(e, block);
+  ResetContractAndPlay(e);
+  e.gameType = kGameSingle;
+  e.replayInProgress = false;
+  ApplyBoardEffect(e, BoardEffect::kClearDuplicateTotals);
+  ApplyBoardEffect(e, BoardEffect::kResetAndClearRubber);
+  if (kind == 13) {
+    e.dealKind = kDealStored;
+    EngineOptions southOnly = e.options;
+    southOnly.playerType = {0, 0, 1, 0};
+    ApplyOptions(e, southOnly);
+  }
+  Hands hands{};
+  for (Seat s = 0; s < 4; ++s) {
+    hands[s] = CardSet::FromMasks({record.hands[s].mask[0], record.hands[s].mask[1],
+                                   record.hands[s].mask[2], record.hands[s].mask[3]});
+  }
+  SetHands(e, hands);
+  e.dealer = record.dealer;
+  e.vulnerability = record.vulnerability;
+  e.auction.reset(e.dealer);
+
+  const bool hasContract = record.level >= 1 && record.level <= 7;
+  const Contract contract{hasContract ? record.level : 0, record.strain, record.doubled != 0,
+                          record.redoubled != 0, record.declarer};
+  if (kind == 12) {
+    if (!hasContract || record.callCount != 0) return {LoadResult::kAuctionNeeded, 0};
+    e.auction.contract = contract;
+    return {LoadResult::kContractLoaded, 0};
+  }
+  for (int i = 0; i < record.callCount; ++i) e.auction.calls[i] = Call{record.calls[i]};
+  e.auction.count = record.callCount;
+  e.auction.seatToAct = e.auction.seatOfPosition(record.callCount);
+  e.auction.update();
+  if (hasContract) e.auction.contract = contract;
+  return {LoadResult::kAuctionLoaded, 0};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dealing
+
+int HandStrength(const CardSet& hand) {
+  // High-card points until the full hand evaluation is wired in.
+  int points = 0;
+  for (Suit s = 0; s < 4; ++s) {
+    const int m = hand.mask[s];
+    points += ((m >> 12) & 1) * 4 + ((m >> 11) & 1) * 3 + ((m >> 10) & 1) * 2 + ((m >> 9) & 1);
+  }
+  return points;
+}
+
+void MakeRandomDeal(EngineState& e, int kind) {
+  const bool ordinary = e.playMode == kModeOrdinary;
+  const FilteredDeal deal =
+      DealWithKindFilter(e.random, e.dealNumber, ordinary ? kind : kDealRandom, &HandStrength);
+  e.dealNumber = deal.number;
+  e.dealKind = std::clamp(kind, 0, 3);
+  Hands hands = deal.hands;
+  if (ordinary) ApplyBestHand(hands, e.bestHandOption, &HandStrength);
+  SetHands(e, hands);
+  SetDealerAndVulnerabilityFromNumber(e);
+}
+
+void MakeNumberedDeal(EngineState& e, std::int64_t n) {
+  e.dealNumber = NextDealNumber(n);
+  e.dealKind = kDealNumbered;
+  SetHands(e, DealFromNumber(e.random, e.dealNumber));
+  SetDealerAndVulnerabilityFromNumber(e);
+}
+
+bool SetUserDeal(EngineState& e, const Hands& hands) {
+  if (!IsFullDeal(hands)) return false;
+  e.dealKind = kDealUserEntered;
+  SetHands(e, hands);
+  return true;
+}
+
+std::int32_t GetDealNumber(const EngineState& e) { return e.dealNumber; }
+Seat GetDealer(const EngineState& e) { return e.dealer; }
+void SetDealer(EngineState& e, Seat seat) {
+  if (!IsSeat(seat)) return;
+  e.dealer = seat;
+  e.auction.reset(seat);
+}
+Vulnerability GetVulnerability(const EngineState& e) { return e.vulnerability; }
+void SetVulnerability(EngineState& e, Vulnerability v) {
+  if (v >= 0 && v <= 3) e.vulnerability = v;
+}
+int GetDealtHolding(const EngineState& e, Seat seat, Suit suit) { return e.dealt[seat].mask[suit]; }
+int GetDealtLength(const EngineState& e, Seat seat, Suit suit) { return e.dealt[seat].count[suit]; }
+int GetRemainingHolding(const EngineState& e, Seat seat, Suit suit) {
+  return e.remaining[seat].mask[suit];
+}
+int GetRemainingLength(const EngineState& e, Seat seat, Suit suit) {
+  return e.remaining[seat].count[suit];
+}
+
+void RotateHands(EngineState& e, int k) {
+  const int shift = ((k % 4) + 4) % 4;
+  Hands rotated{};
+  for (Seat s = 0; s < 4; ++s) rotated[s] = e.dealt[(s + shift) & 3];
+  SetHands(e, rotated);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Players
+
+Seat GetPlayerToAct(const EngineState& e) {
+  return e.play.seatToPlay != kNoSeat ? e.play.seatToPlay : e.auction.seatToAct;
+}
+bool IsHumanSeat(const EngineState& e, Seat seat) { return IsSeat(seat) && e.human[seat]; }
+int GetHumanCount(const EngineState& e) { return e.humanCount; }
+Seat GetFirstHumanSeat(const EngineState& e) { return e.firstHuman; }
+bool IsReplayInProgress(const EngineState& e) { return e.replayInProgress; }
+
+}  // namespace vexor

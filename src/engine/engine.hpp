@@ -1,0 +1,181 @@
+#pragma once
+// The engine: the one current deal, its auction and play, and the game events that start each
+// deal. Every function is a verb on an EngineState; the program owns exactly one (Engine()),
+// and tests, the search and claim play-outs work on their own copies.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/options.hpp"
+#include "model/auction.hpp"
+#include "model/deal.hpp"
+#include "model/play.hpp"
+#include "model/ppl_deal.hpp"
+
+namespace vexor {
+
+// Game types as the engine keeps them.
+enum EngineGameType : int { kGameSingle = 0, kGameRubber = 1, kGameDuplicate = 2, kGameChicago = 3 };
+
+// Play modes.
+enum PlayMode : int {
+  kModeOrdinary = 1,
+  kModeMatch = 2,
+  kModeChallenge = 3,
+  kModeLibrary = 4,
+  kModeTournament = 5,
+};
+
+struct EngineState {
+  // The deal.
+  std::int32_t dealNumber = 0;
+  RandomState random{};
+  int dealKind = kDealRandom;
+  int playMode = kModeOrdinary;
+  int gameType = kGameSingle;
+  Seat dealer = kNorth;
+  Vulnerability vulnerability = kVulNone;
+  Hands dealt{};
+  Hands remaining{};
+
+  // Players and per-deal options.
+  std::array<bool, 4> human{false, false, true, false};
+  int humanCount = 1;
+  Seat firstHuman = kSouth;
+  int dealerOption = 0;
+  int bestHandOption = 0;
+  int playingLevel = 1;
+  int doubleDummy = 0;
+  EngineOptions options{};  // the block last applied, clamped
+
+  // Auction and contract (the contract lives in auction.contract).
+  Auction auction{};
+  std::optional<Call> cachedCall;
+
+  // Play.
+  PlayRecord play{};
+  std::optional<Card> cachedCard;
+  bool claimDeclined = false;
+  // The card-play engine's plan for the trick in progress: written when it chooses a lead,
+  // read by the later players of the trick, cleared at every new trick and whenever the lead
+  // differs from the card it proposed.
+  int trickPlan = 0;
+
+  // Shared by auction and play: how many stored entries beyond the current position a
+  // Forward may replay.
+  int forwardCounter = 0;
+  // The computer is replaying the board at the other table. This one field is also the
+  // duplicate board's "table 2" mark.
+  bool replayInProgress = false;
+};
+
+// The program's one engine state.
+EngineState& Engine();
+// Back to the zeroed state of program start (tests call this first).
+void ResetEngineState(EngineState& e);
+
+// Start-up, options and mode.
+void StartEngine(EngineState& e, std::uint32_t seed);
+void ApplyOptions(EngineState& e, const EngineOptions& block);
+int GetPlayMode(const EngineState& e);
+void SetPlayMode(EngineState& e, int mode);
+
+// Starting a deal.
+void ApplyGameEvent(EngineState& e, int kind, const EngineOptions& block);
+void StartMatchDeal(EngineState& e, int kind, const EngineOptions& block);
+
+// Loading a stored deal: kind 12 (hands, and a contract given without auction) or 13 (hands,
+// contract and calls). Refused with an error code, leaving the state untouched, when the
+// record does not describe a real deal.
+enum class LoadResult { kContractLoaded, kAuctionNeeded, kAuctionLoaded, kRefused };
+inline constexpr int kErrorBadRecord = 3009;
+struct LoadOutcome {
+  LoadResult result = LoadResult::kRefused;
+  int error = 0;  // kErrorBadRecord when refused
+};
+LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
+                           const PplDeal& record);
+// The checks LoadDealRecord makes; also used by the file readers before they hand a record on.
+bool IsPlausibleDealRecord(const PplDeal& record);
+
+// Strength of a hand for the deal filters and Best Hand.
+int HandStrength(const CardSet& hand);
+
+void MakeRandomDeal(EngineState& e, int kind);
+void MakeNumberedDeal(EngineState& e, std::int64_t n);
+// Hands given card by card; refused (false) unless they are 52 distinct cards, 13 a seat.
+bool SetUserDeal(EngineState& e, const Hands& hands);
+std::int32_t GetDealNumber(const EngineState& e);
+Seat GetDealer(const EngineState& e);
+void SetDealer(EngineState& e, Seat seat);
+Vulnerability GetVulnerability(const EngineState& e);
+void SetVulnerability(EngineState& e, Vulnerability v);
+int GetDealtHolding(const EngineState& e, Seat seat, Suit suit);
+int GetDealtLength(const EngineState& e, Seat seat, Suit suit);
+int GetRemainingHolding(const EngineState& e, Seat seat, Suit suit);
+int GetRemainingLength(const EngineState& e, Seat seat, Suit suit);
+void RotateHands(EngineState& e, int k);
+
+// Players.
+Seat GetPlayerToAct(const EngineState& e);
+bool IsHumanSeat(const EngineState& e, Seat seat);
+int GetHumanCount(const EngineState& e);
+Seat GetFirstHumanSeat(const EngineState& e);
+bool IsReplayInProgress(const EngineState& e);
+
+// Auction.
+void ResetAuction(EngineState& e);
+bool MakeCall(EngineState& e, Call call);
+bool IsAuctionComplete(const EngineState& e);
+bool FinishAuction(EngineState& e);
+int GetLowestLegalBid(const EngineState& e);
+bool IsDoubleLegal(const EngineState& e);
+bool IsRedoubleLegal(const EngineState& e);
+bool IsLegalCall(const EngineState& e, Call call);
+int GetCallCount(const EngineState& e);
+Call GetCall(const EngineState& e, int position);
+bool SetContractWithoutAuction(EngineState& e, int bid);
+int GetContractLevel(const EngineState& e);
+Strain GetContractStrain(const EngineState& e);
+Seat GetDeclarer(const EngineState& e);
+void SetDeclarer(EngineState& e, Seat seat);
+int GetDoubling(const EngineState& e);
+void SetDoubling(EngineState& e, int d);
+const Contract& GetContract(const EngineState& e);
+std::optional<Call> RecordedNextCall(const EngineState& e, const PplDeal& record);
+
+// Play.
+void StartPlay(EngineState& e);
+bool IsLegalCard(const EngineState& e, Card card);
+bool IsHumanToPlay(const EngineState& e, bool autoSingletons);
+void PlayCard(EngineState& e, Card card);
+bool IsTrickComplete(const EngineState& e);
+void CountTrick(EngineState& e);
+void CloseTrick(EngineState& e);
+bool IsPlayComplete(const EngineState& e);
+int GetTrickNumber(const EngineState& e);
+int GetCardsInTrick(const EngineState& e);
+Seat GetDummy(const EngineState& e);
+Seat GetTrickLeader(const EngineState& e, int trick);
+Card GetPlayedCard(const EngineState& e, int trick, int position);
+Seat GetTrickWinner(const EngineState& e);
+Suit GetSuitLed(const EngineState& e);
+int GetNorthSouthTricks(const EngineState& e);
+int GetEastWestTricks(const EngineState& e);
+int GetDeclarerTricks(const EngineState& e);
+int GetTricksOverContract(const EngineState& e);
+bool CanClaim(const EngineState& e);
+std::optional<Card> RecordedCardForCurrentPlay(const EngineState& e, const PplDeal& record);
+bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int trick,
+                         int position);
+
+// History: take back and forward.
+bool CanTakeBackCall(const EngineState& e);
+void TakeBackCall(EngineState& e);
+void ForwardCall(EngineState& e);
+bool CanTakeBackCard(const EngineState& e);
+void TakeBackCard(EngineState& e);
+bool CanForward(const EngineState& e);
+void ForwardCard(EngineState& e);
+
+}  // namespace vexor
