@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/options.hpp"
+#include "model/options.hpp"
 #include "model/auction.hpp"
 #include "model/deal.hpp"
 #include "model/play.hpp"

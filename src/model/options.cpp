@@ -1,4 +1,4 @@
-#include "engine/options.hpp"
+#include "model/options.hpp"
 
 #include <algorithm>
 
