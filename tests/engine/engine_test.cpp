@@ -191,9 +191,9 @@ TEST(LoadDealRecord, AuctionKindRunsTheUpdateAndMakesSouthTheOnlyHuman) {
   EXPECT_EQ(loaded.dealKind, kDealStored);
   EXPECT_EQ(GetCallCount(loaded), 3);
   EXPECT_EQ(GetPlayerToAct(loaded), kNorth);
-  EXPECT_TRUE(IsRedoubleLegal(loaded) == false);
+  EXPECT_FALSE(IsRedoubleLegal(loaded));
   EXPECT_FALSE(IsDoubleLegal(loaded));
-  EXPECT_EQ(GetLowestLegalBid(loaded), 0x25);
+  EXPECT_EQ(GetLowestLegalBid(loaded), Call::Bid(3, kClubs).value);
 }
 
 TEST(LoadDealRecord, RefusesDamagedRecordsAndChangesNothing) {

@@ -54,8 +54,8 @@ TEST(Play, FollowingSuitAndTrumping) {
   PlayOne(e, MakeCard(kHearts, 9));        // East: jack of hearts
   EXPECT_FALSE(IsLegalCard(e, MakeCard(kSpades, 4)));  // South must follow hearts
   PlayOne(e, MakeCard(kHearts, 6));                     // South 8
-  EXPECT_TRUE(IsLegalCard(e, MakeCard(kClubs, 0)));    // West holds hearts...
-  EXPECT_FALSE(IsLegalCard(e, MakeCard(kSpades, 0)));  // ...so cannot ruff
+  EXPECT_FALSE(IsLegalCard(e, MakeCard(kClubs, 0)));  // West holds hearts: no discard...
+  EXPECT_FALSE(IsLegalCard(e, MakeCard(kSpades, 0)));  // ...and no ruff
   PlayOne(e, MakeCard(kHearts, 0));
   PlayOne(e, MakeCard(kHearts, 12));  // North's ace wins
   EXPECT_EQ(GetTrickLeader(e, 1), kNorth);
@@ -64,8 +64,8 @@ TEST(Play, FollowingSuitAndTrumping) {
 
 TEST(Play, TrumpBeatsTheAceAndHigherTrumpWins) {
   // East void in hearts ruffs with a low spade; South over-ruffs; a diamond discard never wins.
-  EngineState e = EngineWith("N:AKQ.AKQJT98765.. JT98765432..AKQ. .32.JT98765432.2 ...KQJT98765432",
-                             kNorth);
+  EngineState e =
+      EngineWith("N:AKQ.AKQJT98765.. JT98765432..AKQ. .432.JT98765432. ...AKQJT98765432", kNorth);
   StartPlayWithContract(e, "1S P P P");  // North declares, East leads
   PlayOne(e, MakeCard(kDiamonds, 12));  // East leads the ace of diamonds
   PlayOne(e, MakeCard(kDiamonds, 0));   // South follows
@@ -74,6 +74,14 @@ TEST(Play, TrumpBeatsTheAceAndHigherTrumpWins) {
   PlayOne(e, MakeCard(kSpades, 10));  // North ruffs with the queen
   EXPECT_EQ(GetTrickLeader(e, 1), kNorth);
   EXPECT_EQ(GetNorthSouthTricks(e), 1);
+  // A heart lead: East ruffs low, South follows, West's club never wins.
+  PlayOne(e, MakeCard(kHearts, 3));
+  PlayOne(e, MakeCard(kSpades, 0));
+  EXPECT_EQ(GetTrickWinner(e), kEast);
+  PlayOne(e, MakeCard(kHearts, 0));
+  PlayOne(e, MakeCard(kClubs, 11));
+  EXPECT_EQ(GetTrickLeader(e, 2), kEast);
+  EXPECT_EQ(GetEastWestTricks(e), 1);
 }
 
 TEST(Play, FourthCardOnTableStopsHumanPlay) {
