@@ -51,7 +51,8 @@ bool Args::checkKnown(const std::set<std::string>& known) {
   return error_.empty();
 }
 
-std::optional<std::int64_t> ParseInteger(const std::string& text, std::int64_t lo, std::int64_t hi) {
+std::optional<std::int64_t> ParseInteger(const std::string& text, std::int64_t lo,
+                                         std::int64_t hi) {
   std::int64_t v = 0;
   const char* first = text.data();
   const char* last = text.data() + text.size();

@@ -10,6 +10,9 @@ namespace vexor::cli {
 namespace {
 constexpr std::array kCommands = {
     Command{"deal", &RunDeal, "deal N [--pbn] [--count K]: the hands of deal number N"},
+    Command{"replay", &RunReplay,
+            "replay N|--pbn HANDS [--dealer S] [--vul V] --calls \"1S P ...\"|--contract 4S "
+            "--declarer N [--cards \"HA H2 ...\"]: checks a hand record against the rules"},
 };
 
 void PrintHelp(std::ostream& out) {

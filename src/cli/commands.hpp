@@ -30,5 +30,6 @@ int RunVexor(const std::vector<std::string>& words, Io io);
 
 // The subcommands.
 int RunDeal(const std::vector<std::string>& args, Io io);
+int RunReplay(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli

@@ -63,23 +63,23 @@ struct GameEvent {
 };
 
 constexpr std::array<GameEvent, 17> kGameEvents = {{
-    {true, kGameSingle, true, BoardEffect::kResetBoard},              // 0 first single deal
-    {true, kGameSingle, true, BoardEffect::kResetBoard},              // 1 next single deal
-    {true, kGameSingle, false, BoardEffect::kResetBoard},             // 2 same deal again
-    {true, kGameRubber, true, BoardEffect::kResetAndClearRubber},     // 3 new rubber
-    {true, kGameRubber, true, BoardEffect::kResetAndFinishRubber},    // 4 next rubber deal
-    {true, kGameRubber, false, BoardEffect::kResetBoard},             // 5 same rubber deal
+    {true, kGameSingle, true, BoardEffect::kResetBoard},               // 0 first single deal
+    {true, kGameSingle, true, BoardEffect::kResetBoard},               // 1 next single deal
+    {true, kGameSingle, false, BoardEffect::kResetBoard},              // 2 same deal again
+    {true, kGameRubber, true, BoardEffect::kResetAndClearRubber},      // 3 new rubber
+    {true, kGameRubber, true, BoardEffect::kResetAndFinishRubber},     // 4 next rubber deal
+    {true, kGameRubber, false, BoardEffect::kResetBoard},              // 5 same rubber deal
     {true, kGameDuplicate, true, BoardEffect::kClearDuplicateTotals},  // 6 new duplicate game
-    {true, kGameDuplicate, true, BoardEffect::kResetBoard},           // 7 next board
-    {true, kGameDuplicate, false, BoardEffect::kStartReplay},         // 8 other-table replay
-    {true, kGameDuplicate, false, BoardEffect::kReplayBoard},         // 9 same board again
-    {false, 0, false, BoardEffect::kNone},                            // 10, 11 matches
+    {true, kGameDuplicate, true, BoardEffect::kResetBoard},            // 7 next board
+    {true, kGameDuplicate, false, BoardEffect::kStartReplay},          // 8 other-table replay
+    {true, kGameDuplicate, false, BoardEffect::kReplayBoard},          // 9 same board again
+    {false, 0, false, BoardEffect::kNone},                             // 10, 11 matches
     {false, 0, false, BoardEffect::kNone},
-    {false, 0, false, BoardEffect::kNone},                            // 12, 13 stored deals
+    {false, 0, false, BoardEffect::kNone},  // 12, 13 stored deals
     {false, 0, false, BoardEffect::kNone},
-    {true, kGameChicago, true, BoardEffect::kResetAndClearRubber},    // 14 new Chicago
-    {true, kGameChicago, true, BoardEffect::kResetAndFinishRubber},   // 15 next Chicago deal
-    {true, kGameChicago, false, BoardEffect::kReplayBoard},           // 16 same Chicago deal
+    {true, kGameChicago, true, BoardEffect::kResetAndClearRubber},   // 14 new Chicago
+    {true, kGameChicago, true, BoardEffect::kResetAndFinishRubber},  // 15 next Chicago deal
+    {true, kGameChicago, false, BoardEffect::kReplayBoard},          // 16 same Chicago deal
 }};
 
 void ApplyBoardEffect(EngineState& /*e*/, BoardEffect /*effect*/) {}
@@ -126,7 +126,8 @@ void ApplyGameEvent(EngineState& e, int kind, const EngineOptions& block) {
   ApplyOptions(e, block);
   ResetContractAndPlay(e);
   e.gameType = event.gameType;
-  if (event.stepDealNumber) e.dealNumber = NextDealNumber(static_cast<std::int64_t>(e.dealNumber) + 1);
+  if (event.stepDealNumber)
+    e.dealNumber = NextDealNumber(static_cast<std::int64_t>(e.dealNumber) + 1);
   // Only the other-table replay runs with the flag; any other event starts a fresh board or
   // game at the first table.
   e.replayInProgress = event.effect == BoardEffect::kStartReplay;
@@ -138,7 +139,8 @@ void StartMatchDeal(EngineState& e, int kind, const EngineOptions& block) {
   EngineOptions forced = block;
   forced.playerType[kEast] = 0;
   forced.playerType[kWest] = 0;
-  if (forced.playerType[kNorth] == 0 && forced.playerType[kSouth] == 0) forced.playerType[kSouth] = 1;
+  if (forced.playerType[kNorth] == 0 && forced.playerType[kSouth] == 0)
+    forced.playerType[kSouth] = 1;
   forced.bestHandOption = 0;
   ApplyOptions(e, forced);
   ResetContractAndPlay(e);

@@ -6,16 +6,21 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/options.hpp"
 #include "model/auction.hpp"
 #include "model/deal.hpp"
+#include "model/options.hpp"
 #include "model/play.hpp"
 #include "model/ppl_deal.hpp"
 
 namespace vexor {
 
 // Game types as the engine keeps them.
-enum EngineGameType : int { kGameSingle = 0, kGameRubber = 1, kGameDuplicate = 2, kGameChicago = 3 };
+enum EngineGameType : int {
+  kGameSingle = 0,
+  kGameRubber = 1,
+  kGameDuplicate = 2,
+  kGameChicago = 3
+};
 
 // Play modes.
 enum PlayMode : int {
@@ -166,8 +171,7 @@ int GetDeclarerTricks(const EngineState& e);
 int GetTricksOverContract(const EngineState& e);
 bool CanClaim(const EngineState& e);
 std::optional<Card> RecordedCardForCurrentPlay(const EngineState& e, const PplDeal& record);
-bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int trick,
-                         int position);
+bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int trick, int position);
 
 // History: take back and forward.
 bool CanTakeBackCall(const EngineState& e);

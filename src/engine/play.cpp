@@ -21,7 +21,8 @@ bool IsLegalCard(const EngineState& e, Card card) {
 
 bool IsHumanToPlay(const EngineState& e, bool autoSingletons) {
   const PlayRecord& p = e.play;
-  if (e.replayInProgress || p.trick == 12 || p.cardsInTrick >= 4 || !IsSeat(p.seatToPlay)) return false;
+  if (e.replayInProgress || p.trick == 12 || p.cardsInTrick >= 4 || !IsSeat(p.seatToPlay))
+    return false;
   const Seat s = p.seatToPlay;
   if (autoSingletons && p.cardsInTrick > 0 && e.remaining[s].count[p.suitLed] == 1) return false;
   if (e.human[s]) return true;

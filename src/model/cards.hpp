@@ -63,7 +63,9 @@ struct Card {
   int suit = -1;
   int bit = 0;
 
-  constexpr bool isValid() const { return suit >= 0 && suit < 4 && bit > 0 && bit <= kAceBit && (bit & (bit - 1)) == 0; }
+  constexpr bool isValid() const {
+    return suit >= 0 && suit < 4 && bit > 0 && bit <= kAceBit && (bit & (bit - 1)) == 0;
+  }
   constexpr int rankIndex() const { return RankIndexOf(bit); }
   friend constexpr bool operator==(const Card&, const Card&) = default;
 };
@@ -150,8 +152,8 @@ std::string_view SeatName(Seat s);        // "North" ...
 char SeatLetter(Seat s);                  // 'N' ...
 std::string_view StrainPlural(Strain s);  // "Clubs" ... "Notrump"
 std::string_view StrainSingular(Strain s);
-std::string_view StrainShort(Strain s);  // "C" ... "NT"
-char StrainLetter(Strain s);             // 'C' 'D' 'H' 'S' 'N'
+std::string_view StrainShort(Strain s);    // "C" ... "NT"
+char StrainLetter(Strain s);               // 'C' 'D' 'H' 'S' 'N'
 std::string_view RankName(int rankIndex);  // "2" ... "10", "J", "Q", "K", "A"
 char RankLetter(int rankIndex);            // '2' ... 'T', 'J', 'Q', 'K', 'A'
 char SuitLetter(Suit s);                   // 'C' 'D' 'H' 'S'

@@ -120,7 +120,8 @@ void CompleteUserDeal(Hands& hands, RandomState& r, std::uint32_t seed) {
 
 bool StrengthFitsKind(int northSouthStrength, int kind) {
   if (kind < 1 || kind > 3) return true;
-  return northSouthStrength >= kStrengthBounds[kind - 1] && northSouthStrength < kStrengthBounds[kind];
+  return northSouthStrength >= kStrengthBounds[kind - 1] &&
+         northSouthStrength < kStrengthBounds[kind];
 }
 
 FilteredDeal DealWithKindFilter(RandomState& r, std::int32_t start, int kind,

@@ -42,8 +42,8 @@ struct RandomState {
   std::uint32_t state = 0;
 };
 void SeedRandom(RandomState& r, std::uint32_t seed);
-int NextRandom(RandomState& r);              // 0..32767
-int RandomBelow(RandomState& r, int n);      // remainder of a draw by n; 0 when n <= 0
+int NextRandom(RandomState& r);          // 0..32767
+int RandomBelow(RandomState& r, int n);  // remainder of a draw by n; 0 when n <= 0
 std::int32_t PickFirstDealNumber(RandomState& r, std::uint32_t seed);  // 0..kMaxDealNumber-1
 
 // Deals the four hands of deal number n (reseeds the generator with n + 32).

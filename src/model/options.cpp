@@ -9,7 +9,9 @@ void InitEngineOptions(EngineOptions& block) { block = EngineOptions{}; }
 EngineOptions DefaultEngineOptions() { return EngineOptions{}; }
 
 namespace {
-std::int16_t Clamp16(int v, int lo, int hi) { return static_cast<std::int16_t>(std::clamp(v, lo, hi)); }
+std::int16_t Clamp16(int v, int lo, int hi) {
+  return static_cast<std::int16_t>(std::clamp(v, lo, hi));
+}
 }  // namespace
 
 EngineOptions ClampedOptions(const EngineOptions& block) {

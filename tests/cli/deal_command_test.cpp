@@ -27,9 +27,13 @@ TEST(DealCommand, DiagramNamesDealerAndVulnerability) {
 }
 
 TEST(DealCommand, BadNumbersFailCleanly) {
-  for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"deal", "abc"}, {"deal", "0"}, {"deal", "-5"}, {"deal", "2147483648"},
-           {"deal"}, {"deal", "1", "--count", "x"}, {"deal", "1", "--bogus"}}) {
+  for (const auto& bad : std::vector<std::vector<std::string>>{{"deal", "abc"},
+                                                               {"deal", "0"},
+                                                               {"deal", "-5"},
+                                                               {"deal", "2147483648"},
+                                                               {"deal"},
+                                                               {"deal", "1", "--count", "x"},
+                                                               {"deal", "1", "--bogus"}}) {
     const CliResult r = RunCli(bad);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());

@@ -200,13 +200,13 @@ TEST(LoadDealRecord, RefusesDamagedRecordsAndChangesNothing) {
   EngineState e = FreshEngine(13);
   const PplDeal good = RecordOf(e.dealt);
   std::vector<PplDeal> bad(7, good);
-  bad[0].hands[0].mask[0] |= 0x8000;                           // bit above the ace
-  bad[1].hands[1].mask[0] = bad[1].hands[0].mask[0];           // a card twice
-  bad[2].dealer = 4;                                           // no such seat
+  bad[0].hands[0].mask[0] |= 0x8000;                  // bit above the ace
+  bad[1].hands[1].mask[0] = bad[1].hands[0].mask[0];  // a card twice
+  bad[2].dealer = 4;                                  // no such seat
   bad[3].vulnerability = 9;
-  bad[4].callCount = 40;                                       // more calls than stored
-  bad[5].callCount = 1, bad[5].calls[0] = 7;                   // not a call
-  bad[6].level = 8;                                            // no such contract
+  bad[4].callCount = 40;                      // more calls than stored
+  bad[5].callCount = 1, bad[5].calls[0] = 7;  // not a call
+  bad[6].level = 8;                           // no such contract
   for (std::size_t i = 0; i < bad.size(); ++i) {
     EngineState target = FreshEngine(20);
     const Hands before = target.dealt;

@@ -50,11 +50,11 @@ TEST(Play, WholeDealThroughTheEngine) {
 TEST(Play, FollowingSuitAndTrumping) {
   // Spades trumps: West ruffs a heart lead; North over-ruffs.
   EngineState e = EngineWith(kDeal, kWest);
-  StartPlayWithContract(e, "P 1S P P P");  // North declares 1S, East leads
-  PlayOne(e, MakeCard(kHearts, 9));        // East: jack of hearts
+  StartPlayWithContract(e, "P 1S P P P");              // North declares 1S, East leads
+  PlayOne(e, MakeCard(kHearts, 9));                    // East: jack of hearts
   EXPECT_FALSE(IsLegalCard(e, MakeCard(kSpades, 4)));  // South must follow hearts
-  PlayOne(e, MakeCard(kHearts, 6));                     // South 8
-  EXPECT_FALSE(IsLegalCard(e, MakeCard(kClubs, 0)));  // West holds hearts: no discard...
+  PlayOne(e, MakeCard(kHearts, 6));                    // South 8
+  EXPECT_FALSE(IsLegalCard(e, MakeCard(kClubs, 0)));   // West holds hearts: no discard...
   EXPECT_FALSE(IsLegalCard(e, MakeCard(kSpades, 0)));  // ...and no ruff
   PlayOne(e, MakeCard(kHearts, 0));
   PlayOne(e, MakeCard(kHearts, 12));  // North's ace wins
@@ -67,9 +67,9 @@ TEST(Play, TrumpBeatsTheAceAndHigherTrumpWins) {
   EngineState e =
       EngineWith("N:AKQ.AKQJT98765.. JT98765432..AKQ. .432.JT98765432. ...AKQJT98765432", kNorth);
   StartPlayWithContract(e, "1S P P P");  // North declares, East leads
-  PlayOne(e, MakeCard(kDiamonds, 12));  // East leads the ace of diamonds
-  PlayOne(e, MakeCard(kDiamonds, 0));   // South follows
-  PlayOne(e, MakeCard(kClubs, 12));     // West discards
+  PlayOne(e, MakeCard(kDiamonds, 12));   // East leads the ace of diamonds
+  PlayOne(e, MakeCard(kDiamonds, 0));    // South follows
+  PlayOne(e, MakeCard(kClubs, 12));      // West discards
   EXPECT_EQ(GetTrickWinner(e), kEast);
   PlayOne(e, MakeCard(kSpades, 10));  // North ruffs with the queen
   EXPECT_EQ(GetTrickLeader(e, 1), kNorth);
@@ -102,10 +102,10 @@ TEST(Play, FourthCardOnTableStopsHumanPlay) {
 }
 
 TEST(Play, AutoSingletonIsPlayedForTheUser) {
-  EngineState e = EngineWith("N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.8765.876.87 2.432.5432.65432",
-                             kWest);
+  EngineState e =
+      EngineWith("N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.8765.876.87 2.432.5432.65432", kWest);
   StartPlayWithContract(e, "P 1N P P P");
-  PlayCard(e, MakeCard(kSpades, 8));  // East leads the ten of spades
+  PlayCard(e, MakeCard(kSpades, 8));    // East leads the ten of spades
   EXPECT_TRUE(IsHumanToPlay(e, true));  // South holds four spades
   PlayCard(e, MakeCard(kSpades, 1));
   PlayCard(e, MakeCard(kSpades, 0));

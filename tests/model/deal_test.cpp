@@ -8,10 +8,9 @@ namespace vexor {
 namespace {
 
 TEST(DealNumbers, DealerAndVulnerabilityFollowTheSixteenBoardCycle) {
-  constexpr std::array<Vulnerability, 16> kVul = {kVulNone, kVulNS,   kVulEW,   kVulBoth,
-                                                  kVulNS,   kVulEW,   kVulBoth, kVulNone,
-                                                  kVulEW,   kVulBoth, kVulNone, kVulNS,
-                                                  kVulBoth, kVulNone, kVulNS,   kVulEW};
+  constexpr std::array<Vulnerability, 16> kVul = {
+      kVulNone, kVulNS,   kVulEW,   kVulBoth, kVulNS,   kVulEW,   kVulBoth, kVulNone,
+      kVulEW,   kVulBoth, kVulNone, kVulNS,   kVulBoth, kVulNone, kVulNS,   kVulEW};
   for (int n = 1; n <= 32; ++n) {
     EXPECT_EQ(DealerForDealNumber(n, 0), (n - 1) % 4) << n;
     EXPECT_EQ(VulnerabilityForDealNumber(n), kVul[(n - 1) % 16]) << n;

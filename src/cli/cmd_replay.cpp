@@ -1,0 +1,175 @@
+// vexor replay: runs a hand record (deal, calls, cards) through the engine's rules and reports
+// the contract, the tricks and the result, or the first call or card the rules refuse.
+
+#include <ostream>
+#include <sstream>
+
+#include "cli/args.hpp"
+#include "cli/commands.hpp"
+#include "cli/deal_input.hpp"
+#include "engine/engine.hpp"
+
+namespace vexor::cli {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::string IllegalCallReason(const EngineState& e, Call call) {
+  if (call.isDouble()) return "a double is not allowed here";
+  if (call.isRedouble()) return "a redouble is not allowed here";
+  if (IsAuctionComplete(e)) return "the auction is already over";
+  return "it is not higher than " + CallText(e.auction.highestBid);
+}
+
+// Runs the calls; returns an error line, empty when all were legal.
+std::string ReplayCalls(EngineState& e, const std::vector<std::string>& calls) {
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const Seat seat = GetPlayerToAct(e);
+    const std::string where =
+        "call " + std::to_string(i + 1) + " (" + std::string(SeatName(seat)) + ")";
+    const auto call = ParseCall(calls[i]);
+    if (!call) return where + ": \"" + calls[i] + "\" is not a call";
+    if (IsAuctionComplete(e))
+      return where + ": " + calls[i] + " comes after the end of the auction";
+    if (!IsLegalCall(e, *call))
+      return where + ": " + calls[i] + " is not legal, " + IllegalCallReason(e, *call);
+    MakeCall(e, *call);
+  }
+  return {};
+}
+
+std::string IllegalCardReason(const EngineState& e, Card card) {
+  const Seat s = e.play.seatToPlay;
+  if (!e.remaining[s].holds(card)) return std::string(SeatName(s)) + " does not hold it";
+  return std::string(SeatName(s)) + " must follow " + std::string(StrainPlural(e.play.suitLed));
+}
+
+std::string ReplayCards(EngineState& e, const std::vector<std::string>& cards) {
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (IsPlayComplete(e))
+      return "card " + std::to_string(i + 1) + ": all thirteen tricks are already played";
+    const Seat seat = e.play.seatToPlay;
+    const std::string where = "card " + std::to_string(i + 1) + " (trick " +
+                              std::to_string(e.play.trick + 1) + ", " +
+                              std::string(SeatName(seat)) + ")";
+    const auto card = ParseCard(cards[i]);
+    if (!card) return where + ": \"" + cards[i] + "\" is not a card";
+    if (!IsLegalCard(e, *card))
+      return where + ": " + CardText(*card) + " is not legal, " + IllegalCardReason(e, *card);
+    PlayCard(e, *card);
+    if (IsTrickComplete(e)) {
+      CountTrick(e);
+      if (!IsPlayComplete(e)) CloseTrick(e);
+    }
+  }
+  return {};
+}
+
+// Sets the contract from --contract (e.g. 4SX) and --declarer.
+std::string SpecifyContract(EngineState& e, const Args& args) {
+  const auto text = *args.value("contract");
+  std::string bid = text;
+  int doubling = 0;
+  while (!bid.empty() && (bid.back() == 'X' || bid.back() == 'x')) {
+    ++doubling;
+    bid.pop_back();
+  }
+  const auto call = ParseCall(bid);
+  if (!call || !call->isBid() || doubling > 2)
+    return "--contract takes a contract such as 4S, 3NX or 6HXX";
+  const auto declarerText = args.value("declarer");
+  const auto declarer = declarerText && declarerText->size() == 1
+                            ? ParseSeatLetter((*declarerText)[0])
+                            : std::nullopt;
+  if (!declarer) return "--contract needs --declarer N, E, S or W";
+  SetContractWithoutAuction(e, call->value);
+  SetDeclarer(e, *declarer);
+  SetDoubling(e, doubling);
+  return {};
+}
+
+void PrintSummary(const EngineState& e, const std::vector<std::string>& calls, bool passedOut,
+                  std::ostream& out) {
+  out << "Deal: "
+      << (e.dealKind == kDealUserEntered ? std::string("given") : std::to_string(e.dealNumber))
+      << "   Dealer: " << SeatName(e.dealer)
+      << "   Vulnerable: " << VulnerabilityName(e.vulnerability) << "\n";
+  if (!calls.empty()) {
+    out << "Auction:";
+    for (int i = 0; i < GetCallCount(e); ++i) out << " " << CallText(GetCall(e, i));
+    out << "\n";
+  }
+  if (passedOut) {
+    out << "Contract: passed out\n";
+    return;
+  }
+  const Contract& c = GetContract(e);
+  out << "Contract: " << ContractText(c) << " by " << SeatName(c.declarer) << "\n";
+  out << "Tricks: North-South " << GetNorthSouthTricks(e) << ", East-West " << GetEastWestTricks(e);
+  if (!IsPlayComplete(e)) out << " (" << e.play.cardsPlayed() << " cards played)";
+  out << "\n";
+  if (IsPlayComplete(e)) {
+    const int over = GetTricksOverContract(e);
+    out << "Result: " << ContractText(c) << " by " << SeatLetter(c.declarer) << " "
+        << (over == 0  ? "made"
+            : over > 0 ? "made +" + std::to_string(over)
+                       : "down " + std::to_string(-over))
+        << "\n";
+  }
+}
+
+}  // namespace
+
+int RunReplay(const std::vector<std::string>& words, Io io) {
+  Args args(words, {"pbn", "dealer", "vul", "calls", "cards", "contract", "declarer"});
+  if (!args.checkKnown({"pbn", "dealer", "vul", "calls", "cards", "contract", "declarer"})) {
+    io.err << "vexor replay: " << args.error() << "\n";
+    return kExitUsage;
+  }
+  EngineState e;
+  if (!LoadDealFromArgs(args, e, "vexor replay", io.err)) return kExitUsage;
+  const auto calls = Words(args.value("calls").value_or(""));
+  if (args.has("contract") == args.has("calls")) {
+    io.err << "vexor replay: give the auction with --calls, or the contract with --contract and "
+              "--declarer\n";
+    return kExitUsage;
+  }
+  bool passedOut = false;
+  if (args.has("calls")) {
+    if (auto error = ReplayCalls(e, calls); !error.empty()) {
+      io.err << "vexor replay: " << error << "\n";
+      return kExitUsage;
+    }
+    if (!IsAuctionComplete(e)) {
+      io.err << "vexor replay: the auction is not complete (" << calls.size() << " calls)\n";
+      return kExitUsage;
+    }
+    passedOut = FinishAuction(e);
+  } else if (auto error = SpecifyContract(e, args); !error.empty()) {
+    io.err << "vexor replay: " << error << "\n";
+    return kExitUsage;
+  }
+  const auto cards = Words(args.value("cards").value_or(""));
+  if (passedOut && !cards.empty()) {
+    io.err << "vexor replay: the deal was passed out, so no cards are played\n";
+    return kExitUsage;
+  }
+  if (!passedOut) {
+    StartPlay(e);
+    CloseTrick(e);
+    if (auto error = ReplayCards(e, cards); !error.empty()) {
+      io.err << "vexor replay: " << error << "\n";
+      return kExitUsage;
+    }
+  }
+  PrintSummary(e, calls, passedOut, io.out);
+  return kExitOk;
+}
+
+}  // namespace vexor::cli

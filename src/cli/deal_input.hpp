@@ -1,0 +1,25 @@
+#pragma once
+// Reading the deal a command works on: a deal number, or hands in PBN form with an optional
+// dealer and vulnerability. Shared by every command that takes a deal.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/args.hpp"
+#include "engine/engine.hpp"
+
+namespace vexor::cli {
+
+// The options a deal takes: a positional number or --pbn, then --dealer and --vul.
+inline const std::set<std::string> kDealOptions = {"pbn", "dealer", "vul"};
+
+// Sets up `engine` with the deal the arguments name (positional number, or --pbn hands with
+// --dealer and --vul); on bad input writes one line to `err` (prefixed by `command`) and
+// returns false. With a number, --dealer and --vul override the deal number's.
+bool LoadDealFromArgs(const Args& args, EngineState& engine, const std::string& command,
+                      std::ostream& err);
+
+std::optional<Vulnerability> ParseVulnerability(const std::string& text);
+
+}  // namespace vexor::cli
