@@ -1,0 +1,29 @@
+#pragma once
+// The settings store of the windows: QSettings under "Tarvento" / "Bridge Vexor". QSettings keys
+// are case-sensitive on Linux, so every read and write looks the name up without regard to case
+// ("NS reverseDrury" and "NS ReverseDrury" are one value) and a write removes other spellings.
+
+#include <QSettings>
+#include <QString>
+
+#include "shell/settings.hpp"
+
+namespace vexor::shell {
+
+inline constexpr const char* kOrganization = "Tarvento";
+inline constexpr const char* kApplication = "Bridge Vexor";
+
+class QtSettingsBackend : public SettingsBackend {
+ public:
+  explicit QtSettingsBackend(QSettings& settings) : settings_(settings) {}
+  std::optional<std::string> Read(std::string_view section, std::string_view name) const override;
+  void Write(std::string_view section, std::string_view name, std::string_view value) override;
+
+ private:
+  QSettings& settings_;
+};
+
+// The user's data folder: files the play writes, and the "Program Directory" setting.
+QString UserDataFolder();
+
+}  // namespace vexor::shell
