@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bidding/evaluation.hpp"
 #include "engine/clock.hpp"
 
 namespace vexor {
@@ -22,6 +23,7 @@ void StartEngine(EngineState& e, std::uint32_t seed) {
 
 void ApplyOptions(EngineState& e, const EngineOptions& block) {
   e.options = ClampedOptions(block);
+  e.bidding = PackConventions(e.options);
   e.dealerOption = e.options.dealerOption;
   e.bestHandOption = e.options.bestHandOption;
   e.playingLevel = e.options.playingLevel;
@@ -220,15 +222,9 @@ LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
 // ---------------------------------------------------------------------------------------------
 // Dealing
 
-int HandStrength(const CardSet& hand) {
-  // High-card points until the full hand evaluation is wired in.
-  int points = 0;
-  for (Suit s = 0; s < 4; ++s) {
-    const int m = hand.mask[s];
-    points += ((m >> 12) & 1) * 4 + ((m >> 11) & 1) * 3 + ((m >> 10) & 1) * 2 + ((m >> 9) & 1);
-  }
-  return points;
-}
+// The hand judged on its own, without the side's aggressiveness: a bidding style must never
+// change which deals the filters accept.
+int HandStrength(const CardSet& hand) { return DealStrength(hand); }
 
 void MakeRandomDeal(EngineState& e, int kind) {
   const bool ordinary = e.playMode == kModeOrdinary;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bidding/conventions.hpp"
 #include "model/auction.hpp"
 #include "model/deal.hpp"
 #include "model/options.hpp"
@@ -52,6 +53,7 @@ struct EngineState {
   int playingLevel = 1;
   int doubleDummy = 0;
   EngineOptions options{};  // the block last applied, clamped
+  BiddingSettings bidding{};  // both sides' conventions, packed from options
 
   // Auction and contract (the contract lives in auction.contract).
   Auction auction{};
