@@ -68,9 +68,100 @@ Card DrawCard(RandomState& r, const CardSet& pack) {
   return Card{suit, NthSetBit(pack.mask[suit], index)};
 }
 
+// Dealing is on the hot path of the deal filters and the deal generator, so it runs on a
+// 52-bit pack in card-code order: the card the suit walk reaches is simply the r-th set bit of
+// the pack, and the remainder by the pack size is an exact multiply by a reciprocal.
+constexpr int kReciprocalShift = 22;
+constexpr std::array<std::uint64_t, 53> kReciprocals = [] {
+  std::array<std::uint64_t, 53> table{};
+  for (std::uint64_t n = 1; n <= 52; ++n) table[n] = (std::uint64_t{1} << kReciprocalShift) / n + 1;
+  return table;
+}();
+
+// x mod n for 0 <= x < 32768 and 1 <= n <= 52: the reciprocal's error stays below 1/128 of a
+// unit there, so the quotient is exact.
+inline std::uint32_t SmallRemainder(std::uint32_t x, std::uint32_t n) {
+  const auto quotient = static_cast<std::uint32_t>((x * kReciprocals[n]) >> kReciprocalShift);
+  return x - quotient * n;
+}
+
+inline std::uint32_t NextDraw(std::uint32_t& state) {
+  state = state * 214013u + 2531011u;
+  return (state >> 16) & 0x7FFFu;
+}
+
+using PackBits = std::uint64_t;
+
+inline PackBits NthCardPortable(PackBits pack, std::uint32_t r) {
+  for (int suit = 0; suit < 4; ++suit) {
+    const auto holding = static_cast<int>((pack >> (13 * suit)) & kFullSuit);
+    const auto count = static_cast<std::uint32_t>(CountHolding(holding));
+    if (r < count) {
+      return static_cast<PackBits>(NthSetBit(holding, static_cast<int>(r))) << (13 * suit);
+    }
+    r -= count;
+  }
+  return 0;
+}
+
+template <PackBits (*NthCard)(PackBits, std::uint32_t)>
+inline std::array<PackBits, 4> DealBits(std::uint32_t& generator) {
+  std::uint32_t state = generator;  // kept in a register through the 52 draws
+  std::array<PackBits, 4> hands{};
+  PackBits pack = (PackBits{1} << 52) - 1;
+  std::uint32_t left = 52;
+  for (auto& hand : hands) {
+    PackBits bits = 0;
+    for (int k = 0; k < 13; ++k, --left) {
+      const PackBits card = NthCard(pack, SmallRemainder(NextDraw(state), left));
+      pack ^= card;
+      bits |= card;
+    }
+    hand = bits;
+  }
+  generator = state;
+  return hands;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VEXOR_DEAL_WITH_PDEP 1
+// The r-th set bit in one instruction. Written as assembly so the rest of the program needs no
+// special compiler flags; it only runs where the processor reports the instruction.
+inline PackBits NthCardPdep(PackBits pack, std::uint32_t r) {
+  PackBits card;
+  const PackBits one = 1;
+  const PackBits shift = r;
+  asm("shlx %2, %1, %0\n\tpdep %3, %0, %0" : "=&r"(card) : "r"(one), "r"(shift), "r"(pack));
+  return card;
+}
+#endif
+
+std::array<PackBits, 4> DealBitsFastest(std::uint32_t& state) {
+#ifdef VEXOR_DEAL_WITH_PDEP
+  static const bool hasPdep = __builtin_cpu_supports("bmi2");
+  if (hasPdep) return DealBits<NthCardPdep>(state);
+#endif
+  return DealBits<NthCardPortable>(state);
+}
+
+inline CardSet HandFromBits(PackBits bits) {
+  std::array<int, 4> masks{};
+  for (int suit = 0; suit < 4; ++suit) {
+    masks[suit] = static_cast<int>((bits >> (13 * suit)) & kFullSuit);
+  }
+  return CardSet::FromMasks(masks);
+}
+
 }  // namespace
 
 Hands DealFromNumber(RandomState& r, std::int32_t n) {
+  SeedRandom(r, static_cast<std::uint32_t>(n) + 32u);
+  const auto bits = DealBitsFastest(r.state);
+  return {HandFromBits(bits[0]), HandFromBits(bits[1]), HandFromBits(bits[2]),
+          HandFromBits(bits[3])};
+}
+
+Hands DealFromNumberBySuitWalk(RandomState& r, std::int32_t n) {
   SeedRandom(r, static_cast<std::uint32_t>(n) + 32u);
   Hands hands{};
   CardSet pack = CardSet::FullPack();

@@ -46,8 +46,12 @@ int NextRandom(RandomState& r);          // 0..32767
 int RandomBelow(RandomState& r, int n);  // remainder of a draw by n; 0 when n <= 0
 std::int32_t PickFirstDealNumber(RandomState& r, std::uint32_t seed);  // 0..kMaxDealNumber-1
 
-// Deals the four hands of deal number n (reseeds the generator with n + 32).
+// Deals the four hands of deal number n (reseeds the generator with n + 32): for North, East,
+// South and West in turn, 13 draws, each a RandomBelow of the cards left, walking the suits from
+// clubs and taking the r-th remaining card from the Two up.
 Hands DealFromNumber(RandomState& r, std::int32_t n);
+// The same deal computed literally card by card: the reference the fast path is checked against.
+Hands DealFromNumberBySuitWalk(RandomState& r, std::int32_t n);
 
 // Cards placed so far by a user; refuses a card already placed or a hand that is full.
 bool CanPlaceCard(const Hands& hands, Seat seat, Card card);

@@ -186,3 +186,21 @@ TEST(PbnDeal, ParsesAndRejects) {
 
 }  // namespace
 }  // namespace vexor
+
+namespace vexor {
+namespace {
+
+TEST(DealFromNumber, FastPathEqualsTheLiteralSuitWalk) {
+  RandomState fast, literal;
+  for (std::int32_t n :
+       {1, 2, 3, 16, 17, 999, 65535, 1 << 24, kMaxDealNumber - 1, kMaxDealNumber}) {
+    EXPECT_EQ(DealFromNumber(fast, n), DealFromNumberBySuitWalk(literal, n)) << n;
+    EXPECT_EQ(fast.state, literal.state) << n;  // the generator ends in the same state
+  }
+  for (std::int32_t n = 1; n <= 2000; ++n) {
+    ASSERT_EQ(DealFromNumber(fast, n), DealFromNumberBySuitWalk(literal, n)) << n;
+  }
+}
+
+}  // namespace
+}  // namespace vexor
