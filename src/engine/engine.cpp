@@ -84,7 +84,35 @@ constexpr std::array<GameEvent, 17> kGameEvents = {{
     {true, kGameChicago, false, BoardEffect::kReplayBoard},          // 16 same Chicago deal
 }};
 
-void ApplyBoardEffect(EngineState& /*e*/, BoardEffect /*effect*/) {}
+void ApplyBoardEffect(EngineState& e, BoardEffect effect) {
+  // A Chicago game keeps its own sheet: starting one empties it, and the next deal after four
+  // scored ones begins a new four.
+  const bool chicago = e.gameType == kGameChicago;
+  switch (effect) {
+    case BoardEffect::kNone:
+    case BoardEffect::kStartReplay:  // the replay flag is itself the board's table-2 mark
+      return;
+    case BoardEffect::kResetBoard:
+      ResetBoard(e.duplicate);
+      return;
+    case BoardEffect::kResetAndClearRubber:
+      ResetBoard(e.duplicate);
+      ClearRubberSheet(e.rubber);
+      if (chicago) ClearChicagoSheet(e.chicago);
+      return;
+    case BoardEffect::kResetAndFinishRubber:
+      ResetBoard(e.duplicate);
+      FinishRubberIfComplete(e.rubber);
+      if (chicago) FinishChicagoIfComplete(e.chicago);
+      return;
+    case BoardEffect::kClearDuplicateTotals:
+      ClearDuplicateTotals(e.duplicate);
+      return;
+    case BoardEffect::kReplayBoard:
+      ReplayBoard(e.duplicate);
+      return;
+  }
+}
 
 // Every event and every stored-deal load starts from an empty contract and play.
 void ResetContractAndPlay(EngineState& e) {
@@ -117,6 +145,7 @@ void SetDealerAndVulnerabilityFromNumber(EngineState& e) {
   e.dealer = DealerForDealNumber(e.dealNumber, e.dealerOption);
   e.vulnerability = VulnerabilityForDealNumber(e.dealNumber);
   e.auction.reset(e.dealer);
+  ApplyGameTypeVulnerability(e);
 }
 
 }  // namespace
@@ -202,6 +231,8 @@ LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
   e.dealer = record.dealer;
   e.vulnerability = record.vulnerability;
   e.auction.reset(e.dealer);
+  e.rubber.sides[0].belowLine = record.partScores[0];
+  e.rubber.sides[1].belowLine = record.partScores[1];
 
   const bool hasContract = record.level >= 1 && record.level <= 7;
   const Contract contract{hasContract ? record.level : 0, record.strain, record.doubled != 0,

@@ -12,6 +12,9 @@
 #include "model/options.hpp"
 #include "model/play.hpp"
 #include "model/ppl_deal.hpp"
+#include "scoring/chicago.hpp"
+#include "scoring/duplicate.hpp"
+#include "scoring/rubber.hpp"
 
 namespace vexor {
 
@@ -74,6 +77,15 @@ struct EngineState {
   // The computer is replaying the board at the other table. This one field is also the
   // duplicate board's "table 2" mark.
   bool replayInProgress = false;
+
+  // The score of the current game: the sheets of rubber and Chicago games with their state
+  // before the last deal was entered (for take-back), and the duplicate board, whose table
+  // is replayInProgress.
+  RubberSheet rubber{};
+  ChicagoSheet chicago{};
+  RubberSheet rubberBeforeLastDeal{};
+  ChicagoSheet chicagoBeforeLastDeal{};
+  DuplicateBoard duplicate{};
 };
 
 // The program's one engine state.
@@ -174,6 +186,25 @@ int GetTricksOverContract(const EngineState& e);
 bool CanClaim(const EngineState& e);
 std::optional<Card> RecordedCardForCurrentPlay(const EngineState& e, const PplDeal& record);
 bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int trick, int position);
+
+// End of deal and the score of the game.
+// Shows the finished deal in full and hands it to the scorer of the game type.
+void ScoreDeal(EngineState& e);
+// The scored result of the deal, as ScoreDeal enters it (for showing or printing a score).
+DealResult GetDealResult(const EngineState& e);
+// Dealing calls this after setting dealer and vulnerability from the deal number: a rubber
+// game takes the vulnerability from the games won, a Chicago game dealer and vulnerability
+// from the deal's place in the four.
+void ApplyGameTypeVulnerability(EngineState& e);
+// The duplicate table now playing: 2 during the replay at the other table, else 1.
+int GetDuplicateTable(const EngineState& e);
+// The place (1 to 4) of the next Chicago deal; a passed-out deal does not move it.
+int GetChicagoPosition(const EngineState& e);
+// A side's points below the line in the current game of a rubber or Chicago sheet (the rubber
+// sheet also holds the part scores of a stored deal).
+int GetPointsBelowLine(const EngineState& e, int side);
+// Take-back of a scored deal: the game type's sheet as it was before the deal was entered.
+void RestoreSheetsBeforeLastDeal(EngineState& e);
 
 // History: take back and forward.
 bool CanTakeBackCall(const EngineState& e);
