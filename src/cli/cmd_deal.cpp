@@ -1,5 +1,7 @@
-// vexor deal N [--pbn] [--count K] [--dealer-option D]: deals by number, as the program does.
+// vexor deal N [--pbn] [--count K] [--source part|game|slam]: deals by number, as the program
+// does; with a source, from N on until a deal of that kind comes up.
 
+#include <optional>
 #include <ostream>
 
 #include "cli/args.hpp"
@@ -11,11 +13,19 @@ namespace vexor::cli {
 
 namespace {
 constexpr std::int64_t kMaxCount = 1000000;
+
+// The deal kinds the filters choose; none given means every deal number as it comes.
+std::optional<int> ParseSource(const std::string& text) {
+  if (text == "part") return kDealPartScore;
+  if (text == "game") return kDealGame;
+  if (text == "slam") return kDealSlam;
+  return std::nullopt;
 }
+}  // namespace
 
 int RunDeal(const std::vector<std::string>& words, Io io) {
-  Args args(words, {"count"});
-  if (!args.checkKnown({"pbn", "count"})) {
+  Args args(words, {"count", "source"});
+  if (!args.checkKnown({"pbn", "count", "source"})) {
     io.err << "vexor deal: " << args.error() << "\n";
     return kExitUsage;
   }
@@ -38,10 +48,26 @@ int RunDeal(const std::vector<std::string>& words, Io io) {
     }
     count = *parsed;
   }
+  std::optional<int> source;
+  if (auto text = args.value("source")) {
+    source = ParseSource(*text);
+    if (!source) {
+      io.err << "vexor deal: --source takes part, game or slam\n";
+      return kExitUsage;
+    }
+  }
   EngineState engine;
+  engine.dealNumber = static_cast<std::int32_t>(*number);
   for (std::int64_t i = 0; i < count; ++i) {
-    MakeNumberedDeal(engine, *number + i);
+    if (source) {
+      // Each search starts at the number after the deal last accepted.
+      if (i > 0) engine.dealNumber = NextDealNumber(std::int64_t{engine.dealNumber} + 1);
+      MakeRandomDeal(engine, *source);
+    } else {
+      MakeNumberedDeal(engine, *number + i);
+    }
     if (args.has("pbn")) {
+      if (source) io.out << "{Deal " << engine.dealNumber << "}\n";
       io.out << PbnDealTags(engine.dealt, engine.dealer, engine.vulnerability);
     } else {
       if (i > 0) io.out << "\n";

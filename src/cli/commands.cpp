@@ -9,7 +9,14 @@ namespace vexor::cli {
 
 namespace {
 constexpr std::array kCommands = {
-    Command{"deal", &RunDeal, "deal N [--pbn] [--count K]: the hands of deal number N"},
+    Command{"deal", &RunDeal,
+            "deal N [--pbn] [--count K] [--source part|game|slam]: the hands of deal number N, "
+            "or with a source the first deal of that kind from N on"},
+    Command{"eval", &RunEval,
+            "eval HAND [--aggressiveness A] [--json]: the point and trick evaluation of a hand "
+            "given as spades.hearts.diamonds.clubs"},
+    Command{"flowcharts", &RunFlowcharts,
+            "flowcharts [--nodes NAME]: the bidding flowcharts, or one table a node a line"},
     Command{"replay", &RunReplay,
             "replay N|--pbn HANDS [--dealer S] [--vul V] --calls \"1S P ...\"|--contract 4S "
             "--declarer N [--cards \"HA H2 ...\"]: checks a hand record against the rules"},

@@ -30,6 +30,8 @@ int RunVexor(const std::vector<std::string>& words, Io io);
 
 // The subcommands.
 int RunDeal(const std::vector<std::string>& args, Io io);
+int RunEval(const std::vector<std::string>& args, Io io);
+int RunFlowcharts(const std::vector<std::string>& args, Io io);
 int RunReplay(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli
