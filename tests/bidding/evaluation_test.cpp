@@ -152,7 +152,7 @@ TEST(HandEvaluation, EngineEvaluationUsesTheSeatsSideAndEmptyRecords) {
   state.inference.hands[kWest].suitMin[kSpades] = 9;  // stale: the replay resets it
   EvaluateHand(state, input.hand);
   EXPECT_EQ(state.evaluation.hcpTotal, 13);
-  EXPECT_EQ(state.inference, AuctionInference{});
+  EXPECT_EQ(state.inference.hands[kWest], InferredHand{});  // West has not called
   const HandEvaluationReport report = GetHandEvaluationReport(state);
   EXPECT_EQ(report.values[0], 0);
   EXPECT_EQ(report.values[3], 9);
