@@ -20,6 +20,10 @@ constexpr std::array kCommands = {
     Command{"replay", &RunReplay,
             "replay N|--pbn HANDS [--dealer S] [--vul V] --calls \"1S P ...\"|--contract 4S "
             "--declarer N [--cards \"HA H2 ...\"]: checks a hand record against the rules"},
+    Command{"score", &RunScore,
+            "score CONTRACT TRICKS [--vul]: the duplicate score of a contract such as 4HX or 3N "
+            "with the declarer's tricks, and its parts"},
+    Command{"imps", &RunImps, "imps DIFF: the IMPs a point difference is worth"},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -33,5 +33,7 @@ int RunDeal(const std::vector<std::string>& args, Io io);
 int RunEval(const std::vector<std::string>& args, Io io);
 int RunFlowcharts(const std::vector<std::string>& args, Io io);
 int RunReplay(const std::vector<std::string>& args, Io io);
+int RunScore(const std::vector<std::string>& args, Io io);
+int RunImps(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli
