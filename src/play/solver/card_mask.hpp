@@ -1,0 +1,51 @@
+#pragma once
+// The solver's own card encoding: one 64-bit word holds a set of cards, suit s in bits
+// 16s..16s+12 with the Two lowest, so a whole hand moves and compares in one register and a
+// suit's holding is the same 13-bit mask the model uses.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "model/cards.hpp"
+
+namespace vexor::solver {
+
+using CardMask = std::uint64_t;
+
+inline constexpr int kLaneBits = 16;
+inline constexpr CardMask kLaneMask = 0x1FFF;
+
+constexpr CardMask SuitLane(int suit) { return kLaneMask << (kLaneBits * suit); }
+constexpr unsigned SuitBits(CardMask m, int suit) {
+  return static_cast<unsigned>((m >> (kLaneBits * suit)) & kLaneMask);
+}
+constexpr CardMask FromSuitBits(unsigned bits, int suit) {
+  return static_cast<CardMask>(bits) << (kLaneBits * suit);
+}
+constexpr int SuitOfCard(CardMask card) { return std::countr_zero(card) / kLaneBits; }
+constexpr CardMask LowestCard(CardMask m) { return m & (~m + 1); }
+constexpr unsigned HighestBitOf(unsigned bits) {
+  return bits == 0 ? 0u : 1u << (31 - std::countl_zero(bits));
+}
+
+// Cards a holding counts, by table: the solver must not depend on a popcount instruction.
+inline constexpr std::array<std::uint8_t, 8192> kLaneCount = [] {
+  std::array<std::uint8_t, 8192> table{};
+  for (int i = 1; i < 8192; ++i) table[i] = static_cast<std::uint8_t>(table[i >> 1] + (i & 1));
+  return table;
+}();
+constexpr int CountBits(unsigned bits13) { return kLaneCount[bits13]; }
+constexpr int CountSuit(CardMask m, int suit) { return kLaneCount[SuitBits(m, suit)]; }
+constexpr int CountMask(CardMask m) {
+  return CountSuit(m, 0) + CountSuit(m, 1) + CountSuit(m, 2) + CountSuit(m, 3);
+}
+
+inline CardMask MaskOfHand(const CardSet& hand) {
+  CardMask m = 0;
+  for (int s = 0; s < 4; ++s) m |= FromSuitBits(static_cast<unsigned>(hand.mask[s]), s);
+  return m;
+}
+constexpr CardMask MaskOfCard(Card c) { return FromSuitBits(static_cast<unsigned>(c.bit), c.suit); }
+
+}  // namespace vexor::solver

@@ -1,0 +1,577 @@
+#include "play/solver/search.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace vexor::solver {
+
+namespace {
+
+// Squeezing out the cards no longer in play turns a holding into relative ranks. Done in two
+// table steps (low seven ranks, high six) so no bit-extract instruction is needed.
+struct CompressTables {
+  std::array<std::array<std::uint8_t, 128>, 128> low{};
+  std::array<std::array<std::uint8_t, 64>, 64> high{};
+};
+constexpr std::uint8_t CompressBits(unsigned bits, unsigned alive) {
+  unsigned out = 0;
+  int k = 0;
+  for (int i = 0; i < 8; ++i) {
+    if ((alive >> i) & 1) {
+      if ((bits >> i) & 1) out |= 1u << k;
+      ++k;
+    }
+  }
+  return static_cast<std::uint8_t>(out);
+}
+constexpr CompressTables kCompress = [] {
+  CompressTables t{};
+  for (unsigned a = 0; a < 128; ++a)
+    for (unsigned b = 0; b < 128; ++b) t.low[a][b] = CompressBits(b & a, a);
+  for (unsigned a = 0; a < 64; ++a)
+    for (unsigned b = 0; b < 64; ++b) t.high[a][b] = CompressBits(b & a, a);
+  return t;
+}();
+
+inline unsigned Compress13(unsigned bits, unsigned alive) {
+  const unsigned lo = kCompress.low[alive & 127][bits & 127];
+  const unsigned hi = kCompress.high[alive >> 7][bits >> 7];
+  return lo | (hi << CountBits(alive & 127));
+}
+
+inline int RankOf(CardMask card) { return std::countr_zero(card) & 15; }
+
+// The cards of `holding` above every card of `others` (same suit): the holder's sure winners.
+inline unsigned TopRun(unsigned holding, unsigned others) {
+  if (others == 0) return holding;
+  return holding & ~((HighestBitOf(others) << 1) - 1);
+}
+
+inline CardMask AllCards(const std::array<CardMask, 4>& h) { return h[0] | h[1] | h[2] | h[3]; }
+
+}  // namespace
+
+SearchEngine::SearchEngine() = default;
+
+bool SearchEngine::timeIsUp() {
+  if (clock_ == nullptr) return false;
+  if ((*clock_)() >= deadline_) aborted_ = true;
+  return aborted_;
+}
+
+int SearchEngine::solve(const SearchPosition& position, const Clock* clock, std::int64_t deadline,
+                        int guess, bool& outOfTime) {
+  clock_ = (clock != nullptr && *clock) ? clock : nullptr;
+  deadline_ = deadline;
+  aborted_ = false;
+  outOfTime = false;
+  if (timeIsUp()) {
+    outOfTime = true;
+    return 0;
+  }
+  hand_ = position.hands;
+  trump_ = position.trump;
+  if (trump_ != tableTrump_) {
+    table_.clear();
+    tableTrump_ = trump_;
+  }
+  Trick& root = tricks_[0];
+  root = Trick{};
+  root.leader = position.leader;
+  for (int i = 0; i < position.played; ++i) {
+    const CardMask c = position.trick[static_cast<std::size_t>(i)];
+    const int seat = (position.leader + i) & 3;
+    if (i == 0) {
+      root.ledSuit = SuitOfCard(c);
+      root.winner = c;
+      root.winnerSeat = seat;
+    } else {
+      const bool sameSuit = SuitOfCard(c) == SuitOfCard(root.winner);
+      if ((sameSuit && c > root.winner) ||
+          (!sameSuit && trump_ != kNotrump && SuitOfCard(c) == trump_)) {
+        root.winner = c;
+        root.winnerSeat = seat;
+      }
+    }
+    root.cards |= c;
+  }
+  rootPlayed_ = position.played;
+  const int toPlay = (position.leader + position.played) & 3;
+  maxSide_ = SideOf(toPlay);
+  const int tricksLeft = CountMask(hand_[toPlay]);
+
+  int lower = 0;
+  int upper = tricksLeft;
+  int g = guess < 0 ? (tricksLeft + 1) / 2 : std::clamp(guess, 0, tricksLeft);
+  nextClockCheck_ = nodes_ + 1024;
+  while (lower < upper) {
+    const int target = std::clamp(g == lower ? g + 1 : g, lower + 1, upper);
+    const bool reached = test(target);
+    if (aborted_) {
+      outOfTime = true;
+      return 0;
+    }
+    if (reached) {
+      lower = target;
+      g = lower;
+    } else {
+      upper = target - 1;
+      g = upper;
+    }
+  }
+  return lower;
+}
+
+bool SearchEngine::test(int target) {
+  CardMask relevant = 0;
+  if (rootPlayed_ == 0) return trickStart(0, tricks_[0].leader, target, relevant);
+  return searchPly(0, rootPlayed_, target, relevant);
+}
+
+std::uint64_t SearchEngine::lengthKey() const {
+  std::uint64_t key = 0;
+  for (int h = 0; h < 4; ++h)
+    for (int s = 0; s < 4; ++s)
+      key |= static_cast<std::uint64_t>(CountSuit(hand_[h], s)) << (16 * h + 4 * s);
+  return key;
+}
+
+RankPattern SearchEngine::rankPattern(CardMask alive) const {
+  RankPattern p;
+  const CardMask ew = hand_[kEast] | hand_[kWest];
+  const CardMask sw = hand_[kSouth] | hand_[kWest];
+  int offset = 0;
+  for (int s = 0; s < 4; ++s) {
+    const unsigned a = SuitBits(alive, s);
+    p.eastWest |= static_cast<std::uint64_t>(Compress13(SuitBits(ew, s), a)) << offset;
+    p.southWest |= static_cast<std::uint64_t>(Compress13(SuitBits(sw, s), a)) << offset;
+    offset += CountBits(a);
+  }
+  return p;
+}
+
+std::uint16_t SearchEngine::relevantTopCounts(CardMask relevant, CardMask alive) const {
+  std::uint16_t counts = 0;
+  for (int s = 0; s < 4; ++s) {
+    const unsigned r = SuitBits(relevant, s);
+    if (r == 0) continue;
+    const unsigned low = r & (~r + 1);
+    const int k = CountBits(SuitBits(alive, s) & ~(low - 1));
+    counts = static_cast<std::uint16_t>(counts | (k << (4 * s)));
+  }
+  return counts;
+}
+
+std::uint64_t SearchEngine::relevantPatternBits(std::uint16_t topCounts, CardMask alive) const {
+  std::uint64_t bits = 0;
+  int offset = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int n = CountSuit(alive, s);
+    const int k = (topCounts >> (4 * s)) & 15;
+    if (k > 0) bits |= ((std::uint64_t{1} << k) - 1) << (offset + n - k);
+    offset += n;
+  }
+  return bits;
+}
+
+CardMask SearchEngine::topCards(std::uint16_t topCounts, CardMask alive) const {
+  CardMask out = 0;
+  for (int s = 0; s < 4; ++s) {
+    int k = (topCounts >> (4 * s)) & 15;
+    if (k == 0) continue;
+    unsigned a = SuitBits(alive, s);
+    while (--k > 0) a &= ~HighestBitOf(a);
+    out |= FromSuitBits(HighestBitOf(a), s);
+  }
+  return out;
+}
+
+bool SearchEngine::lastTrick(int leader, int need, CardMask& relevant) const {
+  CardMask winner = hand_[leader];
+  int winnerSeat = leader;
+  CardMask all = winner;
+  for (int i = 1; i < 4; ++i) {
+    const int seat = (leader + i) & 3;
+    const CardMask c = hand_[seat];
+    all |= c;
+    const bool sameSuit = SuitOfCard(c) == SuitOfCard(winner);
+    if ((sameSuit && c > winner) || (!sameSuit && trump_ != kNotrump && SuitOfCard(c) == trump_)) {
+      winner = c;
+      winnerSeat = seat;
+    }
+  }
+  const bool byRank = CountSuit(all, SuitOfCard(winner)) > 1;
+  relevant = byRank ? winner : 0;
+  return need <= (SideOf(winnerSeat) == maxSide_ ? 1 : 0);
+}
+
+// Tricks `seat` can cash from the top when on lead, keeping the lead throughout: first its
+// top trumps (all its trumps when that draws every other trump), then side-suit winners that no
+// remaining opponent trump can ruff. A long suit's low cards count only when every other hand
+// is out of the suit by then, so that partner is never forced to overtake.
+int SearchEngine::handQuickTricks(int seat, CardMask& relevant) const {
+  const CardMask alive = AllCards(hand_);
+  const int lho = (seat + 1) & 3;
+  const int rho = (seat + 3) & 3;
+  const int partner = seat ^ 2;
+  int total = 0;
+  bool lhoRuffs = false;
+  bool rhoRuffs = false;
+  if (trump_ != kNotrump) {
+    const unsigned mine = SuitBits(hand_[seat], trump_);
+    const unsigned others = SuitBits(alive, trump_) & ~mine;
+    const unsigned run = TopRun(mine, others);
+    const int w = CountBits(run);
+    const int lhoLen = CountSuit(hand_[lho], trump_);
+    const int rhoLen = CountSuit(hand_[rho], trump_);
+    const int partnerLen = CountSuit(hand_[partner], trump_);
+    if (others != 0 && w > 0) relevant |= FromSuitBits(run & (~run + 1), trump_);
+    if (lhoLen <= w && rhoLen <= w && partnerLen <= w) {
+      total += CountBits(mine);
+    } else {
+      total += w;
+      lhoRuffs = lhoLen > w;
+      rhoRuffs = rhoLen > w;
+    }
+  }
+  for (int s = 0; s < 4; ++s) {
+    if (s == trump_) continue;
+    const unsigned mine = SuitBits(hand_[seat], s);
+    if (mine == 0) continue;
+    const unsigned others = SuitBits(alive, s) & ~mine;
+    const unsigned run = TopRun(mine, others);
+    const int w = CountBits(run);
+    if (w == 0) continue;
+    int tricks = 0;
+    const int lhoLen = CountSuit(hand_[lho], s);
+    const int rhoLen = CountSuit(hand_[rho], s);
+    if (!lhoRuffs && !rhoRuffs) {
+      const int partnerLen = CountSuit(hand_[partner], s);
+      tricks = (lhoLen <= w && rhoLen <= w && partnerLen <= w) ? CountBits(mine) : w;
+    } else {
+      int safe = w;
+      if (lhoRuffs) safe = std::min(safe, lhoLen);
+      if (rhoRuffs) safe = std::min(safe, rhoLen);
+      tricks = safe;
+    }
+    if (tricks > 0) {
+      total += tricks;
+      if (others != 0) relevant |= FromSuitBits(run & (~run + 1), s);
+    }
+  }
+  return total;
+}
+
+// Sure tricks for the leader's side: the leader's own cashing tricks, or partner's after a lead
+// to partner's top card in a suit the opponents cannot ruff on the way.
+int SearchEngine::quickTricks(int leader, int tricksLeft, CardMask& relevant) const {
+  CardMask own = 0;
+  int best = handQuickTricks(leader, own);
+  relevant = own;
+  if (best >= tricksLeft) return tricksLeft;
+  const int partner = leader ^ 2;
+  const int lho = (leader + 1) & 3;
+  const int rho = (leader + 3) & 3;
+  const CardMask alive = AllCards(hand_);
+  for (int e = 0; e < 4; ++e) {
+    if (SuitBits(hand_[leader], e) == 0) continue;
+    const unsigned top = HighestBitOf(SuitBits(alive, e));
+    if ((SuitBits(hand_[partner], e) & top) == 0) continue;
+    if (trump_ != kNotrump && e != trump_) {
+      const bool lhoRuffs = CountSuit(hand_[lho], e) == 0 && CountSuit(hand_[lho], trump_) > 0;
+      const bool rhoRuffs = CountSuit(hand_[rho], e) == 0 && CountSuit(hand_[rho], trump_) > 0;
+      if (lhoRuffs || rhoRuffs) continue;
+    }
+    CardMask viaPartner = FromSuitBits(top, e);
+    const int q = handQuickTricks(partner, viaPartner);
+    if (q > best) {
+      best = q;
+      relevant = viaPartner;
+    }
+    break;
+  }
+  return std::min(best, tricksLeft);
+}
+
+// Sure tricks for the leader's opponents: trumps above all of the leading side's, held in one
+// hand, each take a trick; in notrump, a trick now when they hold the top of every suit the
+// leader can lead.
+int SearchEngine::defenceSureTricks(int leader, CardMask& relevant) const {
+  const int lho = (leader + 1) & 3;
+  const int rho = (leader + 3) & 3;
+  const CardMask alive = AllCards(hand_);
+  if (trump_ != kNotrump) {
+    const unsigned ours = SuitBits(hand_[leader] | hand_[leader ^ 2], trump_);
+    const unsigned lhoT = SuitBits(hand_[lho], trump_);
+    const unsigned rhoT = SuitBits(hand_[rho], trump_);
+    if (ours == 0) return std::max(CountBits(lhoT), CountBits(rhoT));
+    const unsigned top = HighestBitOf(ours);
+    const unsigned above = ~((top << 1) - 1);
+    const int sure = std::max(CountBits(lhoT & above), CountBits(rhoT & above));
+    if (sure > 0) relevant |= FromSuitBits(top, trump_);
+    return sure;
+  }
+  CardMask tops = 0;
+  const CardMask theirs = hand_[lho] | hand_[rho];
+  for (int s = 0; s < 4; ++s) {
+    if (SuitBits(hand_[leader], s) == 0) continue;
+    const CardMask top = FromSuitBits(HighestBitOf(SuitBits(alive, s)), s);
+    if ((theirs & top) == 0) return 0;
+    tops |= top;
+  }
+  relevant |= tops;
+  return 1;
+}
+
+bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
+  const int tricksLeft = CountMask(hand_[leader]);
+  relevant = 0;
+  if (need <= 0) return true;
+  if (need > tricksLeft) return false;
+  if (tricksLeft == 1) return lastTrick(leader, need, relevant);
+  const bool leaderIsMax = SideOf(leader) == maxSide_;
+
+  CardMask quickRelevant = 0;
+  const int quick = quickTricks(leader, tricksLeft, quickRelevant);
+  if (leaderIsMax ? quick >= need : tricksLeft - quick < need) {
+    relevant = quickRelevant;
+    return leaderIsMax;
+  }
+  CardMask sureRelevant = 0;
+  const int sure = defenceSureTricks(leader, sureRelevant);
+  if (leaderIsMax ? tricksLeft - sure < need : sure >= need) {
+    relevant = sureRelevant;
+    return !leaderIsMax;
+  }
+
+  const CardMask alive = AllCards(hand_);
+  const PositionKey key{lengthKey(), leader};
+  const RankPattern pattern = rankPattern(alive);
+  // The question in the leader's terms: does the leader's side take at least `ask`?
+  const int ask = leaderIsMax ? need : tricksLeft - need + 1;
+  const auto hit = table_.probe(key, pattern, ask);
+  if (hit.found) {
+    relevant = topCards(hit.topCounts, alive);
+    return leaderIsMax == hit.atLeast;
+  }
+
+  Trick& trick = tricks_[static_cast<std::size_t>(t)];
+  trick = Trick{};
+  trick.leader = leader;
+  const bool result = searchPly(t, 0, need, relevant);
+  if (aborted_) return false;
+  assert((relevant & ~alive) == 0);
+  const bool leaderAtLeast = leaderIsMax == result;
+  const std::uint16_t topCounts = relevantTopCounts(relevant, alive);
+  table_.store(key, pattern, relevantPatternBits(topCounts, alive), topCounts,
+               leaderAtLeast ? ask : 0, leaderAtLeast ? tricksLeft : ask - 1);
+  return result;
+}
+
+bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
+  if (++nodes_ >= nextClockCheck_) {
+    nextClockCheck_ = nodes_ + 1024;
+    if (timeIsUp()) return false;
+  }
+  Trick& trick = tricks_[static_cast<std::size_t>(t)];
+  const int seat = (trick.leader + pos) & 3;
+  const bool maxToMove = SideOf(seat) == maxSide_;
+  std::array<Move, 13> moves;
+  const int count = generateMoves(trick, pos, moves.data());
+
+  CardMask all = 0;
+  const Trick saved = trick;
+  for (int i = 0; i < count; ++i) {
+    const CardMask card = moves[static_cast<std::size_t>(i)].card;
+    hand_[seat] ^= card;
+    if (pos == 0) {
+      trick.ledSuit = SuitOfCard(card);
+      trick.winner = card;
+      trick.winnerSeat = seat;
+    } else {
+      const bool sameSuit = SuitOfCard(card) == SuitOfCard(trick.winner);
+      if ((sameSuit && card > trick.winner) ||
+          (!sameSuit && trump_ != kNotrump && SuitOfCard(card) == trump_)) {
+        trick.winner = card;
+        trick.winnerSeat = seat;
+      }
+    }
+    trick.cards |= card;
+
+    CardMask childRelevant = 0;
+    bool result;
+    if (pos == 3) {
+      const int winner = trick.winnerSeat;
+      const int gained = SideOf(winner) == maxSide_ ? 1 : 0;
+      result = trickStart(t + 1, winner, need - gained, childRelevant);
+      if (CountSuit(trick.cards, SuitOfCard(trick.winner)) > 1) childRelevant |= trick.winner;
+    } else {
+      result = searchPly(t, pos + 1, need, childRelevant);
+    }
+    hand_[seat] ^= card;
+    trick = saved;
+    if (aborted_) return false;
+
+    // When the card's rank mattered, so do the ranks of the cards it stood for.
+    const CardMask lane = childRelevant & SuitLane(SuitOfCard(card));
+    if (lane != 0 && card >= LowestCard(lane)) {
+      childRelevant |= moves[static_cast<std::size_t>(i)].groupLow;
+    }
+    if (result == maxToMove) {
+      relevant = childRelevant;
+      return result;
+    }
+    all |= childRelevant;
+  }
+  relevant = all;
+  return !maxToMove;
+}
+
+int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const {
+  const int seat = (trick.leader + pos) & 3;
+  const CardMask held = hand_[seat];
+  CardMask legal = held;
+  if (pos > 0) {
+    const CardMask follow = held & SuitLane(trick.ledSuit);
+    if (follow != 0) legal = follow;
+  }
+  const CardMask alive = AllCards(hand_) | trick.cards;
+  int count = 0;
+  for (int s = 0; s < 4; ++s) {
+    unsigned h = SuitBits(legal, s);
+    if (h == 0) continue;
+    const unsigned others = SuitBits(alive, s) & ~h;
+    while (h != 0) {
+      const unsigned top = HighestBitOf(h);
+      unsigned low = top;
+      for (unsigned rest = h & (top - 1); rest != 0; rest = h & (low - 1)) {
+        const unsigned next = HighestBitOf(rest);
+        if ((others & (low - 1) & ~((next << 1) - 1)) != 0) break;
+        low = next;
+      }
+      moves[count++] = Move{FromSuitBits(top, s), FromSuitBits(low, s), 0};
+      h &= ~(((top << 1) - 1) & ~(low - 1));
+    }
+  }
+  if (count > 1) {
+    if (pos == 0) {
+      weighLead(seat, moves, count);
+    } else {
+      weighFollow(trick, pos, seat, moves, count);
+    }
+    // Insertion sort: at most thirteen moves, usually nearly in order.
+    for (int i = 1; i < count; ++i) {
+      const Move m = moves[i];
+      int j = i - 1;
+      while (j >= 0 && moves[j].weight < m.weight) {
+        moves[j + 1] = moves[j];
+        --j;
+      }
+      moves[j + 1] = m;
+    }
+  }
+  return count;
+}
+
+void SearchEngine::weighLead(int seat, Move* moves, int count) const {
+  const int partner = seat ^ 2;
+  const int lho = (seat + 1) & 3;
+  const int rho = (seat + 3) & 3;
+  const CardMask alive = AllCards(hand_);
+  for (int i = 0; i < count; ++i) {
+    Move& m = moves[i];
+    const int s = SuitOfCard(m.card);
+    const unsigned a = SuitBits(alive, s);
+    const CardMask top = FromSuitBits(HighestBitOf(a), s);
+    int w = 0;
+    const bool groupHasTop = m.card == top;
+    if ((hand_[seat] & top) != 0) {
+      w += groupHasTop ? 50 : -10;
+    } else if ((hand_[partner] & top) != 0) {
+      w += 40;
+    } else {
+      // Opponents hold the top: lead from a sequence below it, or low.
+      const unsigned second = HighestBitOf(a & ~HighestBitOf(a));
+      if (m.card == FromSuitBits(second, s) && SuitBits(m.card, s) != SuitBits(m.groupLow, s)) {
+        w += 20;
+      }
+    }
+    if (trump_ != kNotrump) {
+      const int lhoLen = CountSuit(hand_[lho], s);
+      const int rhoLen = CountSuit(hand_[rho], s);
+      const int partnerLen = CountSuit(hand_[partner], s);
+      const bool lhoRuffs = lhoLen == 0 && CountSuit(hand_[lho], trump_) > 0;
+      const bool rhoRuffs = rhoLen == 0 && CountSuit(hand_[rho], trump_) > 0;
+      const bool partnerRuffs = partnerLen == 0 && CountSuit(hand_[partner], trump_) > 0;
+      if (s == trump_) {
+        const int ourTrumps = CountSuit(hand_[seat] | hand_[partner], trump_);
+        const int theirTrumps = CountSuit(hand_[lho] | hand_[rho], trump_);
+        w += (theirTrumps == 0) ? -20 : (ourTrumps > theirTrumps ? 10 : -10);
+      } else {
+        if (partnerRuffs && !rhoRuffs) w += 30;
+        if (lhoRuffs) w -= 30;
+        if (rhoRuffs && !partnerRuffs) w -= 20;
+      }
+    }
+    w -= RankOf(m.card) / 2;
+    m.weight = w;
+  }
+}
+
+void SearchEngine::weighFollow(const Trick& trick, int pos, int seat, Move* moves,
+                               int count) const {
+  const bool partnerWinning = SideOf(trick.winnerSeat) == SideOf(seat);
+  const int ledSuit = trick.ledSuit;
+  const CardMask alive = AllCards(hand_);
+  // The best the opponents still to play can do against a card: their top in the led suit, or
+  // a trump when they are void.
+  auto beatenLater = [&](CardMask card) {
+    for (int p = pos + 1; p < 4; ++p) {
+      const int other = (trick.leader + p) & 3;
+      if (SideOf(other) == SideOf(seat)) continue;
+      const CardMask follow = hand_[other] & SuitLane(ledSuit);
+      if (follow != 0) {
+        if (SuitOfCard(card) == ledSuit &&
+            HighestBitOf(SuitBits(follow, ledSuit)) > SuitBits(card, ledSuit)) {
+          return true;
+        }
+      } else if (trump_ != kNotrump) {
+        const CardMask trumps = hand_[other] & SuitLane(trump_);
+        if (trumps != 0 && (SuitOfCard(card) != trump_ ||
+                            HighestBitOf(SuitBits(trumps, trump_)) > SuitBits(card, trump_))) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  auto beatsWinner = [&](CardMask card) {
+    const bool sameSuit = SuitOfCard(card) == SuitOfCard(trick.winner);
+    return (sameSuit && card > trick.winner) ||
+           (!sameSuit && trump_ != kNotrump && SuitOfCard(card) == trump_);
+  };
+  for (int i = 0; i < count; ++i) {
+    Move& m = moves[i];
+    const int rank = RankOf(m.card);
+    const int s = SuitOfCard(m.card);
+    int w = 0;
+    if (partnerWinning && (pos == 3 || !beatenLater(trick.winner))) {
+      w = 50 - rank;  // partner has the trick: play low
+    } else if (beatsWinner(m.card)) {
+      if (pos == 3 || !beatenLater(m.card)) {
+        w = (s == ledSuit ? 90 : 80) - rank;  // cheapest sure winner
+      } else {
+        w = 30 - rank;
+      }
+    } else {
+      w = 20 - rank;
+    }
+    if (s != ledSuit && s != trump_) {
+      // A discard: keep winners.
+      if ((FromSuitBits(HighestBitOf(SuitBits(alive, s)), s) & m.card) != 0) w -= 15;
+    }
+    m.weight = w;
+  }
+}
+
+}  // namespace vexor::solver

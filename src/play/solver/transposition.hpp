@@ -1,0 +1,83 @@
+#pragma once
+// Bounds on positions at the start of a trick, shared by every search with the same trump.
+//
+// A stored position stands for a whole family of positions: the exact suit lengths of every
+// hand and the leader, plus who holds each of the top k relative ranks of every suit, where k
+// covers the cards whose ranks the proof of the bound needed. Any position that agrees on those
+// has the same bound, whatever the lower cards are and whichever cards were played before.
+
+#include <cstdint>
+#include <vector>
+
+namespace vexor::solver {
+
+// Who holds each relative rank of the remaining cards, suits packed one after another (each
+// suit as long as its remaining card count, lowest rank first): bit plane 0 marks East and
+// West, plane 1 marks South and West, so the two planes name the holder of every card.
+struct RankPattern {
+  std::uint64_t eastWest = 0;
+  std::uint64_t southWest = 0;
+};
+
+struct PositionKey {
+  std::uint64_t lengths = 0;  // four bits per hand and suit
+  int leader = 0;
+};
+
+class TranspositionTable {
+ public:
+  struct Hit {
+    bool found = false;
+    bool atLeast = false;         // the leader's side takes at least the asked number
+    std::uint16_t topCounts = 0;  // per suit (four bits each) how many top ranks mattered
+  };
+
+  explicit TranspositionTable(std::size_t maxEntries = kDefaultEntries);
+
+  // Forgets everything; cheap, so a new trump costs nothing.
+  void clear();
+
+  // Looks for a stored family that settles "does the leader's side take at least `tricks` of
+  // the remaining tricks?".
+  Hit probe(const PositionKey& key, const RankPattern& pattern, int tricks) const;
+
+  // Records that the leader's side takes at least `lower` and at most `upper` tricks for every
+  // position agreeing with `pattern` on the bits of `relevant` (topCounts as in Hit).
+  void store(const PositionKey& key, const RankPattern& pattern, std::uint64_t relevant,
+             std::uint16_t topCounts, int lower, int upper);
+
+  std::size_t entryCount() const { return entries_.size(); }
+
+  static constexpr std::size_t kDefaultEntries = std::size_t{1} << 20;
+
+ private:
+  struct Slot {
+    std::uint64_t lengths = 0;
+    std::uint32_t head = kNone;
+    std::uint32_t generation = 0;
+    std::uint8_t leader = 0;
+    std::uint8_t count = 0;
+  };
+  struct Entry {
+    std::uint64_t eastWest;
+    std::uint64_t southWest;
+    std::uint64_t relevant;
+    std::uint32_t next;
+    std::uint16_t topCounts;
+    std::int8_t lower;
+    std::int8_t upper;
+  };
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  static constexpr int kMaxPerSlot = 96;
+
+  std::size_t slotIndex(const PositionKey& key) const;
+  const Slot* findSlot(const PositionKey& key) const;
+
+  std::vector<Slot> slots_;
+  std::vector<Entry> entries_;
+  std::size_t maxEntries_;
+  std::size_t usedSlots_ = 0;
+  std::uint32_t generation_ = 1;
+};
+
+}  // namespace vexor::solver
