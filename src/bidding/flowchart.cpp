@@ -25,9 +25,10 @@ int ValidateFlowchartResult(int result, int lowestLegalBid) {
 int WalkFlowchart(const Flowchart& flowchart, BiddingState& state) {
   const Flowchart* current = &flowchart;
   Prepare(*current, state);
-  // A sound table ends within its node count; the budget turns a faulty one into a pass
-  // instead of a walk that never ends.
+  // A sound table ends within its node count and a chain of jumps never enters a flowchart
+  // twice; the budgets turn a faulty table into a pass instead of a walk that never ends.
   std::size_t budget = current->nodes.size();
+  int jumpsLeft = kFlowchartCount;
   std::size_t index = 0;
   int result = 0;
   for (;;) {
@@ -49,7 +50,7 @@ int WalkFlowchart(const Flowchart& flowchart, BiddingState& state) {
       continue;
     }
     if (node.kind == kNodeJump) {
-      if (!node.target) return 0;
+      if (!node.target || jumpsLeft-- == 0) return 0;
       current = node.target;
       Prepare(*current, state);
       budget += current->nodes.size();

@@ -96,6 +96,10 @@ constexpr FlowchartNode kOutsideNodes[] = {TestNode(&Always, 5, 0)};
 constexpr FlowchartNode kUnknownKindNodes[] = {{7, 0, 0, 0, 16, 0, nullptr, nullptr}};
 constexpr FlowchartNode kUnreachableNodes[] = {FixedCallNode(16), FixedCallNode(17)};
 constexpr FlowchartNode kBrokenJumpNodes[] = {JumpNode(nullptr)};
+extern const Flowchart kJumpsToItself;
+constexpr FlowchartNode kSelfJumpNodes[] = {JumpNode(&kJumpsToItself)};
+constexpr Flowchart kJumpsToItself{
+    "self", 0, nullptr, &NeverApplies, &InterpretNothing, kSelfJumpNodes, "SELF.FCD", 1};
 
 constexpr Flowchart Table(std::span<const FlowchartNode> nodes) {
   return Flowchart{"t", 0, nullptr, &NeverApplies, &InterpretNothing, nodes, "T.FCD", 0};
@@ -103,7 +107,7 @@ constexpr Flowchart Table(std::span<const FlowchartNode> nodes) {
 
 TEST(WalkFlowchart, FaultyTablesEndWithPass) {
   for (const Flowchart& f : {Table(kLoopNodes), Table(kOutsideNodes), Table(kUnknownKindNodes),
-                             Table(kBrokenJumpNodes), Table({})}) {
+                             Table(kBrokenJumpNodes), kJumpsToItself, Table({})}) {
     BiddingState state = StateAfter({});
     EXPECT_EQ(WalkFlowchart(f, state), 0);
   }
