@@ -192,6 +192,9 @@ bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int t
 void ScoreDeal(EngineState& e);
 // The scored result of the deal, as ScoreDeal enters it (for showing or printing a score).
 DealResult GetDealResult(const EngineState& e);
+// The deal's duplicate score for the declaring side, with the deal's own vulnerability
+// (NorthSouthScore turns it into North-South's).
+ContractScore GetDealScore(const EngineState& e);
 // Dealing calls this after setting dealer and vulnerability from the deal number: a rubber
 // game takes the vulnerability from the games won, a Chicago game dealer and vulnerability
 // from the deal's place in the four.

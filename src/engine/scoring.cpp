@@ -23,6 +23,12 @@ DealResult GetDealResult(const EngineState& e) {
   return deal;
 }
 
+ContractScore GetDealScore(const EngineState& e) {
+  const DealResult deal = GetDealResult(e);
+  return ScoreContract(deal.contract, deal.declarerTricks,
+                       IsSeatVulnerable(deal.vulnerability, deal.contract.declarer));
+}
+
 int GetDuplicateTable(const EngineState& e) { return e.replayInProgress ? kTableTwo : kTableOne; }
 
 void ScoreDeal(EngineState& e) {

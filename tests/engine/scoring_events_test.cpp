@@ -216,6 +216,9 @@ TEST(ScoringEvents, RedoubledMarkAloneScoresAsRedoubledThroughTheEngine) {
     ScoreDeal(both);
     EXPECT_EQ(markOnly.duplicate, both.duplicate) << tricks;
     EXPECT_EQ(GetDealResult(markOnly).contract.doubling(), 2);
+    EXPECT_EQ(GetDealScore(markOnly), GetDealScore(both));
+    EXPECT_EQ(NorthSouthScore(GetDealScore(both), kSouth),
+              markOnly.duplicate.tables[0].northSouthScore);
   }
 }
 
