@@ -8,6 +8,7 @@
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
+#include "scoring/duplicate.hpp"
 
 namespace vexor::cli {
 
@@ -121,6 +122,8 @@ void PrintSummary(const EngineState& e, const std::vector<std::string>& calls, b
             : over > 0 ? "made +" + std::to_string(over)
                        : "down " + std::to_string(-over))
         << "\n";
+    const int northSouth = NorthSouthScore(GetDealScore(e), c.declarer);
+    out << "Score: North-South " << (northSouth > 0 ? "+" : "") << northSouth << "\n";
   }
 }
 

@@ -15,7 +15,7 @@ struct SideConventions {
   bool unusualNT = false;
   bool limitRaises = false;
   bool system1 = false;
-  std::int16_t ntLimit = 16;  // upper limit of the 1NT opening range, 12..16
+  std::int16_t ntLimit = 16;  // lower end of the 1NT opening range (16 = 16-18), 12..16
   bool michaels = false;
   bool cappelletti = false;
   bool system2 = false;

@@ -43,6 +43,20 @@ TEST(ReplayCommand, WholeDealReportsContractTricksAndResult) {
   EXPECT_NE(r.out.find("Contract: 2S by North"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Tricks: North-South "), std::string::npos);
   EXPECT_NE(r.out.find("Result: 2S by N "), std::string::npos);
+  EXPECT_NE(r.out.find("Score: North-South "), std::string::npos);
+}
+
+TEST(ReplayCommand, ScoresTheResultForTheDeclaringSide) {
+  // North takes all thirteen tricks in one notrump, nobody vulnerable: 40 + 6 x 30 + 50.
+  const CliResult r = RunCli(
+      {"replay", "--pbn", "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",
+       "--contract", "1N", "--declarer", "N", "--cards",
+       "ST S3 S2 SA HA HT H8 H2 HK HJ H7 H3 HQ H9 H6 H4 DA DT D8 D2 DK DJ D7 D3 DQ D9 D6 D4 "
+       "CA CT C8 C2 CK CJ C7 C3 CQ C9 C6 C4 SK S9 S6 H5 SQ S8 S5 D5 SJ S7 S4 C5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Tricks: North-South 13, East-West 0"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Result: 1N by N made +6"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Score: North-South +270"), std::string::npos) << r.out;
 }
 
 TEST(ReplayCommand, RevokeIsRefusedWithItsPosition) {
