@@ -1,0 +1,40 @@
+// Declarer's and dummy's turn: the declarer rules choose in relative ranks, then the card is
+// varied among equals, unblocked from the short hand and mapped back to a real card.
+
+#include "play/card_play.hpp"
+#include "play/declarer.hpp"
+#include "play/relative.hpp"
+
+namespace vexor {
+
+DeclarerContext::DeclarerContext(Decision& decision) : d(decision), v(decision.v), k(decision.k) {
+  // The plan is the one written at this trick's lead; a new trick starts without one.
+  if (v.cardsInTrick > 0) trickPlan = decision.position.trickPlan;
+}
+
+int ChooseDeclarerCard(Decision& d) {
+  DeclarerContext c(d);
+  if (d.v.cardsInTrick == 0) return ChooseDeclarerLead(c);
+  return ChooseDeclarerFollow(c);
+}
+
+CardChoice ChooseDeclarerSideCard(const PlayPosition& position) {
+  const PlayRecord& play = position.play;
+  const CardSet& hand = position.remaining[play.seatToPlay];
+  const bool trickOpen = play.cardsInTrick > 0;
+  const int keptPlan = trickOpen ? position.trickPlan : kPlanNone;
+  if (hand.length() == 1 ||
+      (trickOpen && hand.count[play.suitLed] == 1 && !position.fullAnalysis)) {
+    return {ChoiceStatus::kChosen, LowestLegalCard(hand, play), keptPlan};
+  }
+  Decision d = MakeDecision(position);
+  // The layout model and the search are not consulted yet: the rule-based card stands.
+  d.v.modelBuilt = false;
+  d.v.bestScore = 0;
+  const int plan = ChooseDeclarerCard(d);
+  if (play.seatToPlay != play.dummy && d.v.playingLevel > 1) ChooseAmongEquals(d.v);
+  UnblockFromShortHand(d.v);
+  return {ChoiceStatus::kChosen, MapToRealCard(d.v, hand, play), plan};
+}
+
+}  // namespace vexor

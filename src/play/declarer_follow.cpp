@@ -1,0 +1,397 @@
+// Declarer and dummy following to a trick: ruff or discard when void, otherwise the rules of
+// the second, third and fourth hand, with the notrump hold-up.
+
+#include <algorithm>
+
+#include "play/declarer.hpp"
+#include "play/relative.hpp"
+
+namespace vexor {
+
+namespace {
+
+constexpr bool Has(int holding, int cards) { return (holding & cards) == cards; }
+
+struct Follow {
+  DeclarerContext& c;
+  PlayView& v;
+  const PlayKnowledge& k;
+  DeclarerPlan& plan;
+  Suit s;
+  int M, V, W, hi, lo;
+
+  explicit Follow(DeclarerContext& ctx)
+      : c(ctx),
+        v(ctx.v),
+        k(ctx.k),
+        plan(ctx.plan),
+        s(ctx.v.suitLed),
+        M(ctx.v.mine[s]),
+        V(ctx.v.visible[s]),
+        W(ctx.v.winningSuit == s ? ctx.v.winningCard : 0),
+        hi(HighestCard(M)),
+        lo(LowestCard(M)) {}
+
+  SuitAnalysis& a() { return plan.suits[s]; }
+  int T() const { return plan.suits[s].topHonours; }
+  int mineWord() const { return plan.flags[kMineWord]; }
+  int visibleWord() const { return plan.flags[kVisibleWord]; }
+  bool ruffed() const { return v.winningSuit != s; }
+  int contractPressure() const { return v.level + v.defenceTricks; }
+
+  void play(int card) {
+    v.chosenSuit = s;
+    v.chosenCard = (M & card) != 0 && (card & (card - 1)) == 0 ? card : lo;
+  }
+  void analyse() { AnalyseSuit(v, k, c.odds, plan, s); }
+
+  // Declarer needs no signals: with partner winning the lowest card, otherwise the cheapest
+  // card that takes the trick. The short hand's unblocking happens after the choice.
+  int unblock() const {
+    if (PartnerIsWinning(v) || ruffed()) return lo;
+    const int above = CheapestAbove(M, W);
+    return above != 0 ? above : lo;
+  }
+  int cheapestAboveOrLow() const {
+    if (ruffed()) return lo;
+    const int above = CheapestAbove(M, W);
+    return above != 0 ? above : lo;
+  }
+  int cashOrRunCard() {
+    CashOrRun(c, s);
+    const int card = a().candidateCard;
+    return (M & card) != 0 && (card & (card - 1)) == 0 ? card : lo;
+  }
+
+  bool touching(int card) const;
+  bool holdUp();
+  int secondHand();
+  int thirdHand();
+  int fourthHand();
+};
+
+bool Follow::touching(int card) const {
+  for (int bit = card << 1; bit <= kAce; bit <<= 1) {
+    if ((M & bit) != 0) continue;
+    if ((V & bit) != 0) return true;
+    break;
+  }
+  for (int bit = card >> 1; bit != 0; bit >>= 1) {
+    if (bit == W) return false;
+    if ((M & bit) != 0) continue;
+    return (V & bit) != 0;
+  }
+  return false;
+}
+
+bool Follow::holdUp() {
+  if (v.trump != kNotrump || v.trick > 1) return false;
+  if (v.notrumpLeadToReturn != kNoSuit && v.notrumpLeadToReturn != s) return false;
+  if ((M & kAce) == 0 || SecondHighest(M) > W) return false;
+  if (mineWord() & kFlagTricksCounted) return false;
+  const SuitAnalysis& an = plan.suits[s];
+  if (an.topHonours >= 0x1300) return false;
+  const int ours = v.mineCount[s] + v.visibleCount[s];
+  if (ours >= 6 || (ours == 5 && an.topHonours >= 0x1200)) return false;
+  if (an.longestDefender == an.unseenLength) return false;
+  if (contractPressure() >= 7) return false;
+  if (W == kQueen && ours == 3 && Has(M, kAce | kJack)) return false;
+  v.notrumpLeadToReturn = s;
+  return true;
+}
+
+int Follow::secondHand() {
+  // 1: the cheapest card, covering with an equivalent card when one touches the card led.
+  int cheap = lo;
+  if (lo < W && W < hi) {
+    for (int bit = lo << 1; bit <= kAce; bit <<= 1) {
+      if ((v.unseen[s] & bit) != 0) break;
+      if ((M & bit) != 0 && bit > W) {
+        cheap = bit;
+        break;
+      }
+    }
+  }
+  if (v.visibleCount[s] > 0 && LowestCard(V) > hi) return cheap;  // 2
+  analyse();
+  const int t = T();
+  const int h2 = SecondHighest(M);
+  if (t == kKing && (M & kKing) && v.mineCount[s] == 2) return hi;  // 3
+  if ((mineWord() & kFlagTricksCounted) && !IsTrump(v, s)) {        // 4
+    if ((t & 0x1E00) == kKing && (M & kKing) && v.mineCount[s] >= 3 && h2 > W) return unblock();
+    if ((t & 0x1E00) == (kKing | kJack) && V >= kTen && V > W) return cheap;
+    return cashOrRunCard();
+  }
+  if (v.visibleCount[s] == 1 && (t & 0x1C00) == (kAce | kQueen) && V >= kJack &&
+      (mineWord() & kFlagTricksCounted) == 0 && W != kKing) {  // 5
+    for (Suit x = 0; x < 4; ++x) {
+      if (x == s || IsTrump(v, x)) continue;
+      const int l = plan.suits[x].losers;
+      if (l != 0 && l + 2 > 2 * v.visibleCount[x]) return cheap;
+    }
+  }
+  if ((t & 0x1C00) == (kAce | kQueen) && (M & 0x1C00) == (kAce | kQueen) &&
+      v.visibleCount[s] <= 1 && W < kQueen && (mineWord() & kFlagTricksCounted) == 0 &&
+      ((mineWord() & kFlagCanLeadTrumps) || v.trump == kNotrump || v.visibleCount[v.trump] == 0) &&
+      v.unseenCount[s] >= 2) {
+    return kQueen;  // 6: the finesse
+  }
+  if (v.mineCount[s] == 2 && v.visibleCount[s] >= 3 && t >= 0x1C00 && M >= kJack &&
+      (V & kTen) == 0) {
+    return hi;  // 7
+  }
+  if (t < 0x1800 && (M & 0x1E00) >= 0x1400 && W != kKing) {  // 8
+    for (Suit x = 0; x < 4; ++x) {
+      if (x == s || IsTrump(v, x)) continue;
+      const SuitAnalysis& b = plan.suits[x];
+      if (b.topWinnersBeyondShort == 0 || b.needsHonourDrivenOut != 0) continue;
+      if (v.mineCount[x] > v.visibleCount[x]) return kAce;
+      bool entryFromVisible = false;
+      for (const SuitAnalysis& e : plan.suits)
+        entryFromVisible = entryFromVisible || e.entryFromVisible > 0;
+      if (v.visibleCount[x] > v.mineCount[x] && entryFromVisible) return kAce;
+    }
+    if (v.unseenCount[s] + v.visibleCount[s] + v.mineCount[s] < 12 || v.visibleCount[s] < 2) {
+      return kAce;
+    }
+    return touching(h2) ? cheap : h2;
+  }
+  if (CrossingBlocked(v, s, M, V)) {  // 9
+    if (a().losers == 0) return cashOrRunCard();
+  } else {
+    if (t == (kAce | kQueen) && (M & 0x1E00) == kQueen) return hi;
+    if (a().longLength == a().sureTricks) return cashOrRunCard();
+  }
+  if (v.mineCount[s] == 2 && v.visibleCount[s] >= 3 && t == (kKing | kQueen) && M >= kQueen) {
+    return hi;  // 10
+  }
+  if (h2 > W && !touching(h2) && v.visibleCount[s] > 0 && LowestCard(V) < h2) {  // 11
+    const bool bothAboveUnseen = (v.unseen[s] & (h2 << 1)) && (v.unseen[s] & (h2 << 2));
+    if (!(contractPressure() >= 7 && bothAboveUnseen)) return h2;
+  }
+  if (touching(hi)) return cheap;                          // 12
+  if ((M & (W << 1)) && (M & (W >> 1))) return unblock();  // 13
+  if (W >= kQueen) return holdUp() ? lo : unblock();       // 14
+  if (W == kJack) {                                        // 15
+    if (CheapestAbove(M, kJack) != kAce) return unblock();
+    if (V < kJack) return holdUp() ? lo : unblock();
+  }
+  if ((M & kAce) && contractPressure() >= 7) return hi;  // 16
+  if (hi == kJack && (t & 0x1C00) == (kAce | kKing)) return kJack;
+  return cheap;
+}
+
+int Follow::thirdHand() {
+  int& code = c.trickPlan;
+  const int unseen = v.unseen[s];
+  if (code == kPlanNone) {
+    if (W >= kQueen) {
+      code = kPlanHonourLead;
+    } else if (v.winningSeat == v.right) {
+      code = (M & 0x1C00) == (kAce | kQueen) && (unseen & kKing) ? kPlanFinesse : kPlanLow;
+    } else if (HighestBit(unseen) < W) {
+      code = kPlanCash;
+    } else if ((M & 0x1C00) == (kAce | kQueen)) {
+      code = W < kJack ? kPlanFinesse : kPlanHonourLead;
+    } else {
+      code = kPlanLow;
+    }
+  }
+  const bool leftOut = k.shownOut[v.left][s];
+  const bool rightOut = k.shownOut[v.right][s];
+  const LayoutOdds& odds = c.odds;
+  switch (code) {
+    case kPlanCash:
+      return lo;
+    case kPlanHonourLead:
+      return unblock();
+    case kPlanLow:
+      if (!leftOut && (!odds.built || odds.leftHoldsNone(s) <= 0.99)) return hi;
+      if (v.visibleCount[s] > 0) return unblock();
+      return cheapestAboveOrLow();
+    case kPlanFinesse:
+    case kPlanDuck: {
+      if (rightOut || (odds.built && odds.leftHoldsAll(s, v.unseenCount[s]) > 0.99)) return hi;
+      if (leftOut || (odds.built && odds.leftHoldsNone(s) > 0.99)) return unblock();
+      const int below = HighestBelow(unseen, hi);
+      int card = below == 0 ? 0 : HighestBelow(M, below);
+      if (card == 0 || card < W) card = hi;
+      if (W < kTen && v.visibleCount[s] >= 2 && v.unseenCount[s] >= 4 &&
+          (visibleWord() & kFlagEntryFound) && (M & kTopFive) == (kAce | kQueen | kTen)) {
+        card = kTen;
+      }
+      const bool nothingBetween =
+          (unseen & ~((card << 1) - 1) & ((W << 1) - 1) & ~W) == 0 || card < W;
+      if (PartnerIsWinning(v) && code == kPlanFinesse && nothingBetween) card = lo;
+      return card;
+    }
+    default:
+      // The lead was meant for a ruff but this hand must follow: win cheaply if a defender is
+      // winning, otherwise the lowest.
+      return PartnerIsWinning(v) ? lo : cheapestAboveOrLow();
+  }
+}
+
+int Follow::fourthHand() {
+  analyse();
+  if (holdUp()) return lo;
+  const int u = v.unseenCount[s];
+  if (v.visibleCount[s] >= v.mineCount[s] && TopSequenceLength(V | W | M) >= u + 2 &&
+      PartnerIsWinning(v) && HighestCard(V) < RankFromBottom(M, 2)) {
+    return hi;
+  }
+  if (v.visibleCount[s] == 0 && PartnerIsWinning(v)) {
+    if (TopSequenceLength(M) >= u + 1 || TopSequenceLength(M | W) >= u + 2) {
+      return cheapestAboveOrLow();
+    }
+  }
+  return unblock();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Void in the suit led
+
+int LowestTrumpAbove(const PlayView& v, int card) { return CheapestAbove(v.mine[v.trump], card); }
+
+// The trump to ruff with: low, unless the defender still to play may over-ruff; then high
+// enough to beat every trump that defender can hold. When no such trump exists, the cheapest
+// trump that wins, else the lowest.
+int RuffingTrump(const DeclarerContext& c) {
+  const PlayView& v = c.v;
+  const PlayKnowledge& k = c.k;
+  const Suit tr = v.trump, s = v.suitLed;
+  const int mine = v.mine[tr];
+  const int lowest = LowestCard(mine);
+  const int winning = v.winningSuit == tr ? v.winningCard : 0;
+  const int cheapestWinner = winning ? LowestTrumpAbove(v, winning) : lowest;
+  const bool leftStillToPlay = v.cardsInTrick < 3;
+  if (!leftStillToPlay) return cheapestWinner ? cheapestWinner : lowest;
+  const bool leftFollows = k.knownLength[v.left][s] > 0;
+  const bool leftMayBeVoid = k.shownOut[v.left][s] ||
+                             v.unseenCount[s] <= k.knownLength[v.right][s] ||
+                             (c.odds.built && c.odds.leftHoldsNone(s) > 0.99);
+  if (!leftMayBeVoid || leftFollows || k.shownOut[v.left][tr]) {
+    return cheapestWinner ? cheapestWinner : lowest;
+  }
+  const int n = std::min((c.plan.suits[tr].longestDefender + 1) / 2, v.unseenCount[tr]);
+  if (n == 0) return cheapestWinner ? cheapestWinner : lowest;
+  const int above = LowestTrumpAbove(v, HighestCard(v.unseen[tr]));
+  if (above != 0 && above > winning) return above;
+  return cheapestWinner ? cheapestWinner : lowest;
+}
+
+bool ShouldRuff(const DeclarerContext& c) {
+  const PlayView& v = c.v;
+  const PlayKnowledge& k = c.k;
+  if (v.trump == kNotrump || v.mineCount[v.trump] == 0) return false;
+  const Suit tr = v.trump, s = v.suitLed;
+  if (v.winningSuit == tr) {
+    if (PartnerIsWinning(v)) return false;
+    return HighestCard(v.mine[tr]) > v.winningCard;
+  }
+  switch (v.cardsInTrick) {
+    case 1:
+      if (v.visible[s] & kAce) return false;
+      if (v.visibleCount[s] == 0 && v.visibleCount[tr] < v.mineCount[tr]) return false;
+      return true;
+    case 2:
+      if (PartnerIsWinning(v) &&
+          (HighestCard(v.unseen[s]) < v.winningCard || k.shownOut[v.left][s])) {
+        return false;
+      }
+      return true;
+    default:
+      return !PartnerIsWinning(v);
+  }
+}
+
+// How much keeping a suit whole is worth, judged by what the analysis loses when its lowest
+// card goes: nothing lost rates 144 and more (longer suits first), then one band of 16 less for
+// each half-trick of stopper, sure tricks, total tricks, losers or entries given up.
+constexpr int kDiscardFree = 144;
+constexpr int kDiscardBand = 16;
+constexpr int kTrumpDiscard = 16;
+
+int DiscardRating(const DeclarerContext& c, Suit s) {
+  const PlayView& v = c.v;
+  if (IsTrump(v, s)) return kTrumpDiscard;
+  const SuitAnalysis& before = c.plan.suits[s];
+  PlayView trial = v;
+  trial.mine[s] &= ~LowestCard(trial.mine[s]);
+  --trial.mineCount[s];
+  // The whole plan is analysed again on copies, so the plan words the trial writes stay there.
+  DeclarerPlan trialPlan = c.plan;
+  AnalyseAllSuits(trial, c.k, c.odds, trialPlan);
+  const SuitAnalysis& after = trialPlan.suits[s];
+  const int lost = std::max(before.stopperValue - after.stopperValue, 0) +
+                   std::max(before.sureTricks - after.sureTricks, 0) +
+                   std::max(before.totalTricks - after.totalTricks, 0) +
+                   std::max(after.losers - before.losers, 0) +
+                   std::max(before.entryFromMine + before.entryFromVisible - after.entryFromMine -
+                                after.entryFromVisible,
+                            0);
+  if (lost == 0) return kDiscardFree + v.mineCount[s];
+  return std::max(kDiscardFree - kDiscardBand * lost, kDiscardBand);
+}
+
+int Discard(DeclarerContext& c) {
+  const PlayView& v = c.v;
+  Suit best = kNoSuit;
+  int bestScore = 0;
+  for (Suit s = 0; s < 4; ++s) {
+    if (v.mineCount[s] == 0) continue;
+    const int score = DiscardRating(c, s) - RankIndexOf(LowestCard(v.mine[s]));
+    if (best == kNoSuit || score > bestScore) {
+      best = s;
+      bestScore = score;
+    }
+  }
+  c.v.chosenSuit = best;
+  c.v.chosenCard = best == kNoSuit ? 0 : LowestCard(v.mine[best]);
+  return c.trickPlan;
+}
+
+}  // namespace
+
+int ChooseDeclarerFollow(DeclarerContext& c) {
+  PlayView& v = c.v;
+  const Suit s = v.suitLed;
+  if (v.mineCount[s] == 0) {
+    const bool canRuff = v.trump != kNotrump && v.mineCount[v.trump] > 0;
+    if (canRuff && c.trickPlan == kPlanRuff && v.winningSuit != v.trump) {
+      v.chosenSuit = v.trump;
+      v.chosenCard = LowestCard(v.mine[v.trump]);
+      return c.trickPlan;
+    }
+    AnalyseAllSuits(v, c.k, c.odds, c.plan);
+    if (ShouldRuff(c)) {
+      v.chosenSuit = v.trump;
+      v.chosenCard = RuffingTrump(c);
+      return c.trickPlan;
+    }
+    return Discard(c);
+  }
+  Follow f(c);
+  if (v.mineCount[s] == 1 || f.ruffed() || f.hi < f.W) {
+    f.play(f.lo);
+    return c.trickPlan;
+  }
+  // The follow rules read the plan words as the whole analysis leaves them.
+  AnalyseAllSuits(v, c.k, c.odds, c.plan);
+  int card = f.lo;
+  switch (v.cardsInTrick) {
+    case 1:
+      card = f.secondHand();
+      break;
+    case 2:
+      card = f.thirdHand();
+      break;
+    default:
+      card = f.fourthHand();
+      break;
+  }
+  f.play(card);
+  return c.trickPlan;
+}
+
+}  // namespace vexor
