@@ -145,6 +145,9 @@ bool IsReplayInProgress(const EngineState& e);
 // Auction.
 void ResetAuction(EngineState& e);
 bool MakeCall(EngineState& e, Call call);
+// The computer's call for the seat to act, from the bidding engine; kept until the auction
+// changes, so asking twice (a hint, then the call itself) gives the same call.
+Call ChooseComputerCall(EngineState& e);
 bool IsAuctionComplete(const EngineState& e);
 bool FinishAuction(EngineState& e);
 int GetLowestLegalBid(const EngineState& e);
