@@ -1,0 +1,40 @@
+#pragma once
+// One decision of the card play: the position asked about, the knowledge and the view rebuilt
+// from it. Internal to the card-play engine.
+
+#include "play/knowledge.hpp"
+#include "play/position.hpp"
+
+namespace vexor {
+
+struct Decision {
+  const PlayPosition& position;
+  PlayKnowledge k;
+  PlayView v;
+};
+
+// Builds knowledge and view for the seat to play in `position`.
+Decision MakeDecision(const PlayPosition& position);
+// The same for a defender, with its earlier turns replayed so that its plan flags and what it
+// has read of partner's signals stand as its own rules left them.
+Decision PrepareDefenderDecision(const PlayPosition& position);
+
+// The defender's rules (leads and follows). They write v.chosenSuit and v.chosenCard.
+void ChooseDefenderCard(Decision& d);
+void ChooseDefenderLead(Decision& d);
+void ChooseDefenderFollow(Decision& d);
+int ChooseCardInSuit(Decision& d, Suit s);
+// The score of every suit the leader holds (kNotHeld for the others), as the lead rules see them.
+inline constexpr int kNotHeld = -32768;
+std::array<int, 4> LeadSuitScores(Decision& d);
+
+// Estimators shared by the lead and the follow rules.
+int DeclarerLengthEstimate(const Decision& d, Suit s);
+int CappedEstimate(const Decision& d, Suit s);
+int WidenedEstimate(const Decision& d, Suit s);
+bool PartnerCanRuff(const Decision& d, Suit s);
+bool PartnerCannotRuff(const Decision& d, Suit s);
+bool DummyShortHonours(const Decision& d, Suit s);
+int PartnerAttitude(Decision& d, Suit s);
+
+}  // namespace vexor
