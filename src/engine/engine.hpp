@@ -12,6 +12,7 @@
 #include "model/options.hpp"
 #include "model/play.hpp"
 #include "model/ppl_deal.hpp"
+#include "play/position.hpp"
 #include "scoring/chicago.hpp"
 #include "scoring/duplicate.hpp"
 #include "scoring/rubber.hpp"
@@ -187,6 +188,14 @@ int GetEastWestTricks(const EngineState& e);
 int GetDeclarerTricks(const EngineState& e);
 int GetTricksOverContract(const EngineState& e);
 bool CanClaim(const EngineState& e);
+// The card-play engine's view of the position: hands, auction, contract, play so far, level.
+PlayPosition MakePlayPosition(const EngineState& e);
+// The computer's card for the seat to play, kept until the next card is played or the trick
+// closes, so a hint and the card then played agree. Answers for the defenders only for now:
+// nothing for declarer's and dummy's turns, nor when no card is to be played.
+std::optional<Card> ChooseComputerCard(EngineState& e);
+// Whether a computer declarer may claim every remaining trick by the quick test.
+bool ComputerCanClaimAllTricks(const EngineState& e);
 std::optional<Card> RecordedCardForCurrentPlay(const EngineState& e, const PplDeal& record);
 bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int trick, int position);
 

@@ -1,0 +1,41 @@
+// The engine asks the card-play engine for the computer's card: it builds the position from
+// its state, and keeps the answer until the position changes.
+
+#include "engine/clock.hpp"
+#include "engine/engine.hpp"
+#include "play/card_play.hpp"
+
+namespace vexor {
+
+PlayPosition MakePlayPosition(const EngineState& e) {
+  PlayPosition p;
+  p.dealt = e.dealt;
+  p.remaining = e.remaining;
+  p.dealer = e.dealer;
+  p.vulnerability = e.vulnerability;
+  p.auction = e.auction;
+  p.contract = e.auction.contract;
+  p.play = e.play;
+  // The ranges shown in the auction stay unknown until the engine reads the auction for play.
+  p.playingLevel = e.playingLevel;
+  p.doubleDummy = e.doubleDummy != 0;
+  p.fullAnalysis = e.playingLevel != 1 && !e.replayInProgress;
+  p.trickPlan = e.trickPlan;
+  p.clock = [] { return TickCount(); };
+  return p;
+}
+
+std::optional<Card> ChooseComputerCard(EngineState& e) {
+  if (e.cachedCard) return e.cachedCard;
+  const CardChoice choice = ChooseCard(MakePlayPosition(e));
+  if (choice.status != ChoiceStatus::kChosen || !IsLegalCard(e, choice.card)) return std::nullopt;
+  e.cachedCard = choice.card;
+  e.trickPlan = choice.trickPlan;
+  return choice.card;
+}
+
+bool ComputerCanClaimAllTricks(const EngineState& e) {
+  return CanClaimAllTricks(MakePlayPosition(e), true, e.human);
+}
+
+}  // namespace vexor
