@@ -35,5 +35,6 @@ int RunFlowcharts(const std::vector<std::string>& args, Io io);
 int RunReplay(const std::vector<std::string>& args, Io io);
 int RunScore(const std::vector<std::string>& args, Io io);
 int RunImps(const std::vector<std::string>& args, Io io);
+int RunCard(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli

@@ -1,0 +1,142 @@
+// vexor card: the computer's card for the seat to play in a position given as text (deal,
+// auction or contract, cards played so far).
+
+#include <ostream>
+#include <sstream>
+
+#include "cli/args.hpp"
+#include "cli/commands.hpp"
+#include "cli/deal_input.hpp"
+#include "engine/engine.hpp"
+
+namespace vexor::cli {
+
+namespace {
+
+constexpr const char* kName = "vexor card";
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// Makes the calls of --calls; the auction must end in a contract.
+std::string RunCalls(EngineState& e, const std::string& text) {
+  for (const std::string& word : Words(text)) {
+    const auto call = ParseCall(word);
+    if (!call) return "\"" + word + "\" is not a call";
+    if (IsAuctionComplete(e)) return word + " comes after the end of the auction";
+    if (!IsLegalCall(e, *call)) return word + " is not a legal call here";
+    MakeCall(e, *call);
+  }
+  if (!IsAuctionComplete(e)) return "the auction in --calls is not finished";
+  if (FinishAuction(e)) return "the auction in --calls is passed out: there is no play";
+  return {};
+}
+
+// Sets the contract of --contract (4S, 3NX, 6HXX) played by --declarer.
+std::string SetContract(EngineState& e, const Args& args) {
+  std::string bid = *args.value("contract");
+  int doubling = 0;
+  while (!bid.empty() && (bid.back() == 'X' || bid.back() == 'x')) {
+    ++doubling;
+    bid.pop_back();
+  }
+  const auto call = ParseCall(bid);
+  if (!call || !call->isBid() || doubling > 2) {
+    return "--contract takes a contract such as 4S, 3NX or 6HXX";
+  }
+  const auto text = args.value("declarer");
+  const auto declarer = text && text->size() == 1 ? ParseSeatLetter((*text)[0]) : std::nullopt;
+  if (!declarer) return "--contract needs --declarer N, E, S or W";
+  SetContractWithoutAuction(e, call->value);
+  SetDeclarer(e, *declarer);
+  SetDoubling(e, doubling);
+  return {};
+}
+
+std::string PlayCards(EngineState& e, const std::string& text) {
+  const auto cards = Words(text);
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const std::string where = "card " + std::to_string(i + 1) + " of --played";
+    if (IsPlayComplete(e)) return where + ": all thirteen tricks are already played";
+    const auto card = ParseCard(cards[i]);
+    if (!card) return where + ": \"" + cards[i] + "\" is not a card";
+    if (!IsLegalCard(e, *card)) {
+      return where + ": " + CardText(*card) + " is not legal for " +
+             std::string(SeatName(e.play.seatToPlay));
+    }
+    PlayCard(e, *card);
+    if (IsTrickComplete(e)) {
+      CountTrick(e);
+      if (!IsPlayComplete(e)) CloseTrick(e);
+    }
+  }
+  if (IsPlayComplete(e)) return "all thirteen tricks are played: no card is left to choose";
+  return {};
+}
+
+std::string SetLevel(EngineState& e, const Args& args) {
+  if (auto text = args.value("level")) {
+    const auto level = ParseInteger(*text, 1, kMaxPlayingLevel);
+    if (!level) return "--level takes a playing level from 1 to 7";
+    e.playingLevel = static_cast<int>(*level);
+  }
+  e.doubleDummy = args.has("double-dummy") ? 1 : 0;
+  return {};
+}
+
+}  // namespace
+
+int RunCard(const std::vector<std::string>& words, Io io) {
+  const std::set<std::string> valued = {"pbn",      "dealer",   "vul",    "calls",
+                                        "contract", "declarer", "played", "level"};
+  Args args(words, valued);
+  std::set<std::string> known = valued;
+  known.insert({"json", "double-dummy"});
+  if (!args.checkKnown(known)) {
+    io.err << kName << ": " << args.error() << "\n";
+    return kExitUsage;
+  }
+  EngineState e;
+  ResetEngineState(e);
+  if (!LoadDealFromArgs(args, e, kName, io.err)) return kExitUsage;
+  if (args.has("contract") == args.has("calls")) {
+    io.err << kName
+           << ": give the auction with --calls, or the contract with --contract and --declarer\n";
+    return kExitUsage;
+  }
+  std::string error = args.has("calls") ? RunCalls(e, *args.value("calls")) : SetContract(e, args);
+  if (error.empty()) error = SetLevel(e, args);
+  if (error.empty()) {
+    StartPlay(e);
+    CloseTrick(e);
+    error = PlayCards(e, args.value("played").value_or(""));
+  }
+  if (!error.empty()) {
+    io.err << kName << ": " << error << "\n";
+    return kExitUsage;
+  }
+  const Seat seat = e.play.seatToPlay;
+  if (ArePartners(seat, GetDeclarer(e))) {
+    io.err << kName << ": " << SeatName(seat)
+           << " is to play for declarer's side, and declarer play is not built yet\n";
+    return kExitFailure;
+  }
+  const auto card = ChooseComputerCard(e);
+  if (!card) {
+    io.err << kName << ": no card could be chosen for " << SeatName(seat) << "\n";
+    return kExitFailure;
+  }
+  if (args.has("json")) {
+    io.out << "{\"seat\": \"" << SeatLetter(seat) << "\", \"card\": \"" << CardText(*card)
+           << "\"}\n";
+  } else {
+    io.out << CardText(*card) << "\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace vexor::cli
