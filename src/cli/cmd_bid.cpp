@@ -1,0 +1,204 @@
+// vexor bid N|--pbn HANDS [--dealer S] [--vul V] [--count K] [--explain] [--json]: the computer
+// bids all four seats of a deal; prints the auction, the contract and, on request, what each
+// call means and shows.
+
+#include <algorithm>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "bidding/interpretation.hpp"
+#include "bidding/registry.hpp"
+#include "cli/args.hpp"
+#include "cli/commands.hpp"
+#include "cli/deal_input.hpp"
+#include "engine/computer_bid.hpp"
+#include "engine/engine.hpp"
+
+namespace vexor::cli {
+
+namespace {
+
+constexpr std::int64_t kMaxCount = 1000000;
+constexpr int kColumnWidth = 7;
+// The auction table runs from West, as bridge columns usually do.
+constexpr std::array<Seat, 4> kColumns = {kWest, kNorth, kEast, kSouth};
+
+void BidDeal(EngineState& e) {
+  while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string JsonStrings(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + JsonString(items[i]);
+  return out + "]";
+}
+
+std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    out += (i ? std::string(separator) : "") + items[i];
+  return out;
+}
+
+std::string FlowchartLabel(const Flowchart* flowchart) {
+  return flowchart ? std::string(FlowchartName(*flowchart)) : std::string{};
+}
+
+std::string MeaningText(const CallInfo& info) {
+  std::string text = MeaningName(info.meaning);
+  if (info.gameForcing) {
+    text += ", forcing to game";
+  } else if (info.forcing) {
+    text += ", forcing";
+  }
+  return text;
+}
+
+// One row a round, calls padded to columns; rows carry no trailing blanks.
+void PrintAuctionTable(const EngineState& e, std::ostream& out) {
+  std::vector<std::string> cells;
+  for (Seat s : kColumns) cells.emplace_back(SeatName(s));
+  for (std::size_t c = 0; kColumns[c] != e.auction.dealer; ++c) cells.emplace_back();
+  for (int i = 0; i < GetCallCount(e); ++i) cells.push_back(CallText(GetCall(e, i)));
+  for (std::size_t start = 0; start < cells.size(); start += 4) {
+    std::string row;
+    for (std::size_t i = start; i < std::min(start + 4, cells.size()); ++i) {
+      if (i > start) row.resize(static_cast<std::size_t>(kColumnWidth) * (i - start), ' ');
+      row += cells[i];
+    }
+    out << row << "\n";
+  }
+}
+
+std::string ContractLine(const EngineState& e, bool passedOut) {
+  if (passedOut) return "Contract: passed out";
+  const Contract& c = GetContract(e);
+  return "Contract: " + ContractText(c) + " by " + std::string(SeatName(c.declarer));
+}
+
+void PrintExplanation(const std::vector<InterpretedCall>& steps, const BiddingState& state,
+                      std::ostream& out) {
+  out << "\nCalls:\n";
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const InterpretedCall& step = steps[i];
+    out << std::setw(4) << (i + 1) << ". " << std::left << std::setw(6) << SeatName(step.seat)
+        << std::setw(4) << CallText(step.call) << std::right << MeaningText(step.info);
+    if (step.flowchart) out << " (" << FlowchartLabel(step.flowchart) << ")";
+    const auto shown = ShownRangeLinesOrNone(step.shown);
+    if (!shown.empty()) out << ": " << Joined(shown, ", ");
+    out << "\n";
+  }
+  out << "\nShown:\n";
+  for (Seat s = kNorth; s <= kWest; ++s) {
+    out << "  " << std::left << std::setw(6) << SeatName(s) << std::right
+        << Joined(ShownRangeLines(state.inference.hands[s]), ", ") << "\n";
+  }
+}
+
+std::string ExplanationJson(const std::vector<InterpretedCall>& steps) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const InterpretedCall& step = steps[i];
+    out += (i ? "," : "");
+    out += "{\"seat\":" + JsonString(std::string(1, SeatLetter(step.seat))) +
+           ",\"call\":" + JsonString(CallText(step.call)) +
+           ",\"meaning\":" + std::to_string(step.info.meaning) +
+           ",\"text\":" + JsonString(MeaningText(step.info)) +
+           ",\"flowchart\":" + JsonString(FlowchartLabel(step.flowchart)) +
+           ",\"shown\":" + JsonStrings(ShownRangeLinesOrNone(step.shown)) + "}";
+  }
+  return out + "]";
+}
+
+void PrintDealJson(const EngineState& e, bool passedOut, const std::vector<InterpretedCall>* steps,
+                   std::ostream& out) {
+  std::vector<std::string> calls;
+  for (int i = 0; i < GetCallCount(e); ++i) calls.push_back(CallText(GetCall(e, i)));
+  out << "{";
+  if (e.dealNumber > 0 && e.dealKind != kDealUserEntered) out << "\"deal\":" << e.dealNumber << ",";
+  out << "\"dealer\":" << JsonString(std::string(1, SeatLetter(e.auction.dealer)))
+      << ",\"vul\":" << JsonString(PbnVulnerabilityName(e.vulnerability))
+      << ",\"calls\":" << JsonStrings(calls)
+      << ",\"contract\":" << JsonString(passedOut ? "Pass" : ContractText(GetContract(e)))
+      << ",\"declarer\":"
+      << (passedOut ? "null" : JsonString(std::string(1, SeatLetter(GetDeclarer(e)))));
+  if (steps) out << ",\"explain\":" << ExplanationJson(*steps);
+  out << "}\n";
+}
+
+void PrintDealText(const EngineState& e, bool passedOut, const std::vector<InterpretedCall>* steps,
+                   const BiddingState& reading, std::ostream& out) {
+  if (e.dealNumber > 0 && e.dealKind != kDealUserEntered) out << "Deal " << e.dealNumber << "   ";
+  out << "Dealer: " << SeatName(e.auction.dealer)
+      << "   Vulnerable: " << VulnerabilityName(e.vulnerability) << "\n\n";
+  PrintAuctionTable(e, out);
+  out << "\n" << ContractLine(e, passedOut) << "\n";
+  if (steps) PrintExplanation(*steps, reading, out);
+}
+
+// Deals after the first follow the deal numbers; a given dealer or vulnerability holds for
+// every one of them.
+void NextNumberedDeal(EngineState& e, std::int32_t number, const Args& args) {
+  MakeNumberedDeal(e, number);
+  if (auto dealer = args.value("dealer")) SetDealer(e, *ParseSeatLetter((*dealer)[0]));
+  if (auto vul = args.value("vul")) SetVulnerability(e, *ParseVulnerability(*vul));
+  ResetAuction(e);
+}
+
+}  // namespace
+
+int RunBid(const std::vector<std::string>& words, Io io) {
+  Args args(words, {"pbn", "dealer", "vul", "count"});
+  if (!args.checkKnown({"pbn", "dealer", "vul", "count", "explain", "json"})) {
+    io.err << "vexor bid: " << args.error() << "\n";
+    return kExitUsage;
+  }
+  std::int64_t count = 1;
+  if (auto text = args.value("count")) {
+    const auto parsed = ParseInteger(*text, 1, kMaxCount);
+    if (!parsed) {
+      io.err << "vexor bid: --count takes a number from 1 to " << kMaxCount << "\n";
+      return kExitUsage;
+    }
+    count = *parsed;
+  }
+  if (count > 1 && args.value("pbn")) {
+    io.err << "vexor bid: --count needs a deal number, not --pbn hands\n";
+    return kExitUsage;
+  }
+  EngineState e;
+  if (!LoadDealFromArgs(args, e, "vexor bid", io.err)) return kExitUsage;
+  const std::int32_t first = e.dealNumber;
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i > 0) NextNumberedDeal(e, NextDealNumber(std::int64_t{first} + i), args);
+    BidDeal(e);
+    const bool passedOut = FinishAuction(e);
+    std::vector<InterpretedCall> steps;
+    BiddingState reading;
+    if (args.has("explain")) {
+      reading = MakeBiddingState(MakeBiddingInput(e));
+      InterpretAuction(reading);
+      steps = InterpretAuctionSteps(reading);
+    }
+    const auto* explained = args.has("explain") ? &steps : nullptr;
+    if (args.has("json")) {
+      PrintDealJson(e, passedOut, explained, io.out);
+    } else {
+      if (i > 0) io.out << "\n";
+      PrintDealText(e, passedOut, explained, reading, io.out);
+    }
+  }
+  return kExitOk;
+}
+
+}  // namespace vexor::cli

@@ -1,0 +1,136 @@
+// vexor call --hand S.H.D.C [--seat S] [--dealer N] [--vul V] [--auction "1H P"] [--json]: the
+// call the computer makes with one hand after an auction. Only that hand is given, so the
+// other hands cannot influence the choice.
+
+#include <ostream>
+#include <sstream>
+
+#include "bidding/driver.hpp"
+#include "cli/args.hpp"
+#include "cli/commands.hpp"
+#include "cli/deal_input.hpp"
+#include "engine/engine.hpp"
+#include "model/deal.hpp"
+
+namespace vexor::cli {
+
+namespace {
+
+const std::string kCommand = "vexor call";
+
+std::optional<Seat> SeatOption(const Args& args, const std::string& name) {
+  const auto text = args.value(name);
+  if (!text || text->size() != 1) return std::nullopt;
+  return ParseSeatLetter((*text)[0]);
+}
+
+std::string WhyIllegal(const Auction& auction, Call call) {
+  if (call.isDouble()) return "a double is not allowed here";
+  if (call.isRedouble()) return "a redouble is not allowed here";
+  return "it is not higher than " + CallText(auction.highestBid);
+}
+
+// Builds the auction call by call; returns an error line naming the bad call, empty when every
+// call was legal.
+std::string ReadAuction(const std::string& text, Auction& auction) {
+  std::istringstream in(text);
+  int position = 0;
+  for (std::string word; in >> word;) {
+    ++position;
+    const std::string where =
+        "call " + std::to_string(position) + " (" + std::string(SeatName(auction.seatToAct)) + ")";
+    const auto call = ParseCall(word);
+    if (!call) return where + ": \"" + word + "\" is not a call";
+    if (auction.isComplete()) return where + ": " + word + " comes after the end of the auction";
+    if (auction.count >= kMaxCalls) return where + ": the auction is already at its longest";
+    if (!auction.isLegal(*call))
+      return where + ": " + word + " is not legal, " + WhyIllegal(auction, *call);
+    auction.append(*call);
+  }
+  return {};
+}
+
+}  // namespace
+
+int RunCall(const std::vector<std::string>& words, Io io) {
+  Args args(words, {"hand", "seat", "dealer", "vul", "auction"});
+  if (!args.checkKnown({"hand", "seat", "dealer", "vul", "auction", "json"})) {
+    io.err << kCommand << ": " << args.error() << "\n";
+    return kExitUsage;
+  }
+  if (!args.positional().empty()) {
+    io.err << kCommand << ": unexpected \"" << args.positional()[0] << "\"\n";
+    return kExitUsage;
+  }
+  const auto handText = args.value("hand");
+  if (!handText) {
+    io.err << kCommand << ": give the hand with --hand spades.hearts.diamonds.clubs\n";
+    return kExitUsage;
+  }
+  const PbnDealParse parsed = ParsePbnHand(*handText);
+  if (!parsed.ok()) {
+    io.err << kCommand << ": " << parsed.error << "\n";
+    return kExitUsage;
+  }
+  const CardSet hand = parsed.hands[0];
+  if (hand.length() != kRankCount) {
+    io.err << kCommand << ": the hand must hold 13 cards, not " << hand.length() << "\n";
+    return kExitUsage;
+  }
+  Seat dealer = kNorth;
+  if (args.value("dealer")) {
+    const auto seat = SeatOption(args, "dealer");
+    if (!seat) {
+      io.err << kCommand << ": --dealer takes N, E, S or W\n";
+      return kExitUsage;
+    }
+    dealer = *seat;
+  }
+  Vulnerability vulnerability = kVulNone;
+  if (auto text = args.value("vul")) {
+    const auto v = ParseVulnerability(*text);
+    if (!v) {
+      io.err << kCommand << ": --vul takes None, NS, EW or All\n";
+      return kExitUsage;
+    }
+    vulnerability = *v;
+  }
+
+  BiddingInput input;
+  input.hand = hand;
+  input.vulnerability = vulnerability;
+  input.settings = EngineState{}.bidding;  // the engine's own defaults, as vexor bid uses
+  input.auction.reset(dealer);
+  if (const std::string error = ReadAuction(args.value("auction").value_or(""), input.auction);
+      !error.empty()) {
+    io.err << kCommand << ": " << error << "\n";
+    return kExitUsage;
+  }
+  if (input.auction.isComplete()) {
+    io.err << kCommand << ": the auction is already over, there is no call to make\n";
+    return kExitUsage;
+  }
+  const Seat toAct = input.auction.seatToAct;
+  if (args.value("seat")) {
+    const auto seat = SeatOption(args, "seat");
+    if (!seat) {
+      io.err << kCommand << ": --seat takes N, E, S or W\n";
+      return kExitUsage;
+    }
+    if (*seat != toAct) {
+      io.err << kCommand << ": --seat " << SeatLetter(*seat) << " is not the seat to call; after "
+             << "that auction " << SeatName(toAct) << " calls\n";
+      return kExitUsage;
+    }
+  }
+
+  const Call call = ChooseCall(input);
+  if (args.has("json")) {
+    io.out << "{\"seat\":\"" << SeatLetter(toAct) << "\",\"call\":\"" << CallText(call) << "\"}\n";
+  } else {
+    io.out << CallText(call) << "\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace vexor::cli
