@@ -24,6 +24,10 @@ constexpr std::array kCommands = {
             "score CONTRACT TRICKS [--vul]: the duplicate score of a contract such as 4HX or 3N "
             "with the declarer's tricks, and its parts"},
     Command{"imps", &RunImps, "imps DIFF: the IMPs a point difference is worth"},
+    Command{"card", &RunCard,
+            "card --pbn HANDS [--dealer S] [--vul V] --calls \"1S P ...\"|--contract 4S "
+            "--declarer N [--played \"HA H2 ...\"] [--level L] [--double-dummy] [--json]: the "
+            "computer's card for the seat to play"},
     Command{"bid", &RunBid,
             "bid N|--pbn HANDS [--dealer S] [--vul V] [--count K] [--explain] [--json]: the "
             "computer bids all four seats; the auction, the contract and what each call shows"},

@@ -35,6 +35,7 @@ int RunFlowcharts(const std::vector<std::string>& args, Io io);
 int RunReplay(const std::vector<std::string>& args, Io io);
 int RunScore(const std::vector<std::string>& args, Io io);
 int RunImps(const std::vector<std::string>& args, Io io);
+int RunCard(const std::vector<std::string>& args, Io io);
 int RunBid(const std::vector<std::string>& args, Io io);
 int RunCall(const std::vector<std::string>& args, Io io);
 
