@@ -1,0 +1,27 @@
+#pragma once
+// The help window: our own local HTML pages (data/help), with links between them.
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace vexor::shell {
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(QWidget* parent);
+  // Shows a page of the help folder ("index.html", "playing.html"...).
+  void ShowPage(const QString& page);
+  QString CurrentPage() const;
+  QString PageText() const;
+
+ private:
+  QTextBrowser* browser_ = nullptr;
+};
+
+// Where the help pages are: beside the installed program, else the source tree's data folder.
+QString HelpFolder();
+
+}  // namespace vexor::shell

@@ -1,0 +1,1158 @@
+#include "shell/main_frame.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <filesystem>
+
+#include "engine/clock.hpp"
+#include "engine/shell_support.hpp"
+#include "shell/dialogs.hpp"
+#include "shell/help_window.hpp"
+#include "shell/option_set.hpp"
+#include "shell/qt_settings.hpp"
+#include "shell/vexor_view.hpp"
+
+namespace vexor::shell {
+
+// ---------------------------------------------------------------------------------------------
+// Every box the frame or the view opens goes through here, so the play timers stand still
+// while one is open.
+
+class CMainFrame::GuardedAsker : public Asker {
+ public:
+  GuardedAsker(CMainFrame& frame, Asker& inner) : frame_(frame), inner_(inner) {}
+
+  bool Question(std::string_view title, std::string_view text) override {
+    ModalScope scope(frame_);
+    return inner_.Question(title, text);
+  }
+  void Message(std::string_view title, std::string_view text) override {
+    ModalScope scope(frame_);
+    inner_.Message(title, text);
+  }
+  std::optional<std::int32_t> DealNumber(std::int32_t current,
+                                         const std::function<void(std::int32_t)>& browse,
+                                         const std::function<void()>& showAll) override {
+    ModalScope scope(frame_);
+    return inner_.DealNumber(current, browse, showAll);
+  }
+  BiddingChoice ChooseBidding(bool biddingAvailable) override {
+    ModalScope scope(frame_);
+    return inner_.ChooseBidding(biddingAvailable);
+  }
+  std::optional<SpecifiedContract> SpecifyContract(
+      const SpecifiedContract& initial,
+      const std::function<std::string(const SpecifiedContract&)>& check) override {
+    ModalScope scope(frame_);
+    return inner_.SpecifyContract(initial, check);
+  }
+  std::optional<int> RotateHands() override {
+    ModalScope scope(frame_);
+    return inner_.RotateHands();
+  }
+  std::optional<DealSetting> DealerAndVulnerability(const DealSetting& current) override {
+    ModalScope scope(frame_);
+    return inner_.DealerAndVulnerability(current);
+  }
+  DealCompleteChoice DealComplete(const DealCompleteOffer& offer) override {
+    ModalScope scope(frame_);
+    return inner_.DealComplete(offer);
+  }
+  void ShowReview(std::string_view title, const std::vector<std::string>& header,
+                  const std::vector<std::vector<std::string>>& rows) override {
+    ModalScope scope(frame_);
+    inner_.ShowReview(title, header, rows);
+  }
+  std::optional<std::string> SaveFileName(std::string_view directory) override {
+    ModalScope scope(frame_);
+    return inner_.SaveFileName(directory);
+  }
+  std::optional<std::string> OpenFileName(std::string_view directory) override {
+    ModalScope scope(frame_);
+    return inner_.OpenFileName(directory);
+  }
+  std::optional<ColorRef> ChooseColor(std::string_view title, ColorRef current) override {
+    ModalScope scope(frame_);
+    return inner_.ChooseColor(title, current);
+  }
+
+ private:
+  CMainFrame& frame_;
+  Asker& inner_;
+};
+
+namespace {
+
+constexpr std::string_view kTitle = "Bridge Vexor";
+
+QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+struct CommandSpec {
+  int id;
+  const char* text;
+  const char* shortcut;
+  bool checkable;
+};
+
+// Every command with its menu text; the shortcut is the accelerator.
+constexpr CommandSpec kCommandSpecs[] = {
+    {kCmdSaveScore, "&Save Current Score...", "", false},
+    {kCmdLoadScore, "&Load Score...", "", false},
+    {kCmdSaveToPpl, "Save to PPL", "", false},
+    {kCmdPrintDeal, "&Print Deal Information", "", false},
+    {kCmdPrintSetOfDeals, "Print Set &of Deals...", "", false},
+    {kCmdPrintSetup, "P&rint Setup...", "", false},
+    {kCmdExit, "E&xit", "", false},
+    {kCmdGameplayOptions, "&Gameplay", "", false},
+    {kCmdBiddingOptions, "&Bidding", "", false},
+    {kCmdPlayers, "&Players", "", false},
+    {kCmdSound, "Soun&d", "", true},
+    {kCmdResetFactorySettings, "&Reset Factory Settings", "", false},
+    {kCmdSaveOptionsOnExit, "Save Options on &Exit", "", true},
+    {kCmdSaveOptionSet, "&Save Option Set", "", false},
+    {kCmdLoadOptionSet, "&Load Option Set", "", false},
+    {kCmdToolbar, "&Toolbar", "", true},
+    {kCmdStatusBar, "&Status Bar", "", true},
+    {kCmdCardBacks, "&Card Backs", "", false},
+    {kCmdTableTop, "T&able Top", "", false},
+    {kCmdTableText, "Table Te&xt", "", false},
+    {kCmdCardHighlighting, "Card &Highlighting", "", false},
+    {kCmdDisplayScore, "&Display Score", "", false},
+    {kCmdReviewBidding, "&Review Bidding", "", false},
+    {kCmdReviewPlay, "Review &Play", "", false},
+    {kCmdReadCommentary, "Read &Commentary", "", false},
+    {kCmdAutobid, "&Autobid Contract", "", false},
+    {kCmdAutoplay, "A&utoplay Rest of Hand", "", false},
+    {kCmdClaim, "C&laim", "", false},
+    {kCmdTakeBack, "&Take Back Bid/Play", "F9", false},
+    {kCmdForward, "&Forward Bid/Play", "F10", false},
+    {kCmdHint, "&Hint", "F2", false},
+    {kCmdNextDeal, "&Next Deal", "", false},
+    {kCmdAbandonGame, "A&bandon Game", "", false},
+    {kCmdFlowcharts, "&Bidding Flowcharts...", "", false},
+    {kCmdHandEvaluation, "&Hand Evaluation", "", false},
+    {kCmdAuctionInterpretation, "&Auction Interpretation", "", false},
+    {kCmdPlayerStatistics, "&Player Statistics", "", false},
+    {kCmdShowAll, "Show &All", "F5", true},
+    {kCmdShowEastWest, "Show &East/West", "", true},
+    {kCmdShowNorthSouth, "Show &North/South", "Ctrl+M", true},
+    {kCmdShowCurrent, "Show &Current Player", "", false},
+    {kCmdHelpContents, "&Contents", "", false},
+    {kCmdHelpSearch, "&Search for Help On...", "", false},
+    {kCmdHelpUsingHelp, "&How to Use Help", "", false},
+    {kCmdHelpGettingStarted, "&Getting Started", "", false},
+    {kCmdHelpProgramOverview, "Program &Overview", "", false},
+    {kCmdHelpLearningBridge, "&Learning Bridge", "", false},
+    {kCmdHelpLearningWith, "Learning &with the Bridge Vexor", "", false},
+    {kCmdHelpNewFeatures, "&New Features", "", false},
+    {kCmdHelpProgram, "&Bridge Vexor", "", false},
+    {kCmdHelpMatch, "Bridge &Match", "", false},
+    {kCmdHelpChallenges, "Bridge C&hallenges", "", false},
+    {kCmdHelpLibrary, "&Personal Play Library", "", false},
+    {kCmdHelpCompetition, "Bridge Com&petition", "", false},
+    {kCmdHelpDealGenerator, "&Deal Generator", "", false},
+    {kCmdAbout, "&About Bridge Vexor 10", "", false},
+    {kCmdPlayNewDeal, "Play a New Deal", "", false},
+    {kCmdGameSingleDeal, "Single Deal", "", true},
+    {kCmdGameRubber, "Rubber", "", true},
+    {kCmdGameDuplicate, "Duplicate", "", true},
+    {kCmdGameChicagoRubber, "Chicago Rubber", "", true},
+    {kCmdAuctionOver, "Auction Over", "", false},
+    {kCmdStopAuto, "Stop Autobid and Autoplay", "Esc", false},
+    {kCmdLibrary, "Personal Play Library", "F4", false},
+    {kCmdMatch, "Bridge Match", "", false},
+    {kCmdDealGenerator, "Deal Generator", "", false},
+    {kCmdChallenges, "Bridge Challenges", "", false},
+    {kCmdTournament, "ACBL Tournament Replay", "", false},
+    {kCmdAbandonInternal, "Abandon", "", false},
+};
+
+struct MenuSpec {
+  const char* title;
+  std::initializer_list<int> items;  // 0 is a separator
+};
+
+const MenuSpec kMenus[] = {
+    {"&File",
+     {kCmdSaveScore, kCmdLoadScore, 0, kCmdPrintDeal, kCmdPrintSetOfDeals, kCmdPrintSetup, 0,
+      kCmdExit}},
+    {"&Options",
+     {kCmdGameplayOptions, kCmdBiddingOptions, kCmdPlayers, 0, kCmdSound, kCmdSaveOptionsOnExit,
+      kCmdResetFactorySettings, 0, kCmdSaveOptionSet, kCmdLoadOptionSet}},
+    {"&View",
+     {kCmdToolbar, kCmdStatusBar, 0, kCmdCardBacks, kCmdTableTop, kCmdTableText,
+      kCmdCardHighlighting}},
+    {"&Game",
+     {kCmdDisplayScore, kCmdReviewBidding, kCmdReviewPlay, kCmdReadCommentary, 0, kCmdAutobid,
+      kCmdAutoplay, kCmdClaim, kCmdTakeBack, kCmdForward, kCmdHint, 0, kCmdNextDeal,
+      kCmdAbandonGame}},
+    {"H&ands", {kCmdShowAll, kCmdShowEastWest, kCmdShowNorthSouth, kCmdShowCurrent}},
+    {"&Learn",
+     {kCmdFlowcharts, kCmdHandEvaluation, kCmdAuctionInterpretation, kCmdPlayerStatistics}},
+};
+
+const std::initializer_list<int> kHelpMenu = {kCmdHelpContents,
+                                              kCmdHelpSearch,
+                                              kCmdHelpUsingHelp,
+                                              0,
+                                              kCmdHelpGettingStarted,
+                                              kCmdHelpProgramOverview,
+                                              kCmdHelpLearningBridge,
+                                              kCmdHelpLearningWith,
+                                              kCmdHelpNewFeatures,
+                                              0,
+                                              kCmdHelpProgram,
+                                              kCmdHelpMatch,
+                                              kCmdHelpChallenges,
+                                              kCmdHelpLibrary,
+                                              kCmdHelpCompetition,
+                                              kCmdHelpDealGenerator,
+                                              0,
+                                              kCmdAbout};
+
+const std::initializer_list<int> kToolBarItems = {kCmdPrintDeal,
+                                                  0,
+                                                  kCmdSound,
+                                                  0,
+                                                  kCmdCardBacks,
+                                                  kCmdTableTop,
+                                                  kCmdCardHighlighting,
+                                                  0,
+                                                  kCmdAutoplay,
+                                                  kCmdClaim,
+                                                  kCmdTakeBack,
+                                                  kCmdForward,
+                                                  kCmdHint,
+                                                  kCmdAbandonGame,
+                                                  0,
+                                                  kCmdShowAll,
+                                                  kCmdShowEastWest,
+                                                  kCmdShowNorthSouth,
+                                                  kCmdShowCurrent};
+
+// The status bar's panes after the message pane, in pixels.
+constexpr std::array<int, 6> kPaneWidths{115, 85, 65, 65, 85, 95};
+
+// A 16 x 15 toolbar picture drawn in code.
+QIcon ToolIcon(int id) {
+  QPixmap pixmap(32, 30);
+  pixmap.setDevicePixelRatio(2.0);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(40, 44, 52);
+  p.setPen(QPen(ink, 1.2));
+  auto card = [&p](QRectF r, QColor fill) {
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 1.5, 1.5);
+  };
+  auto glyph = [&p, ink](const QString& text, int size = 10) {
+    QFont f("DejaVu Sans");
+    f.setBold(true);
+    f.setPixelSize(size);
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(QRectF(0, 0, 16, 15), Qt::AlignCenter, text);
+  };
+  auto dots = [&p](std::initializer_list<QPointF> at) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 16, 46));
+    for (const QPointF& c : at) p.drawEllipse(c, 2.2, 2.2);
+  };
+  switch (id) {
+    case kCmdPrintDeal:
+      card(QRectF(2.5, 6.5, 11, 5), QColor(220, 224, 230));
+      card(QRectF(4.5, 1.5, 7, 5), Qt::white);
+      break;
+    case kCmdSound:
+      p.setBrush(ink);
+      p.drawPolygon(QPolygonF({QPointF(2, 5.5), QPointF(5, 5.5), QPointF(9, 2), QPointF(9, 13),
+                               QPointF(5, 9.5), QPointF(2, 9.5)}));
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(7, 4, 6, 7), -60 * 16, 120 * 16);
+      break;
+    case kCmdCardBacks:
+      card(QRectF(4, 1.5, 8, 12), QColor(255, 127, 127));
+      break;
+    case kCmdTableTop:
+      card(QRectF(1.5, 2.5, 13, 10), QColor(0, 128, 0));
+      break;
+    case kCmdCardHighlighting:
+      card(QRectF(4, 1.5, 8, 12), QColor(255, 255, 128));
+      break;
+    case kCmdAutoplay:
+      glyph(QString::fromUtf8("\u25B6\u25B6"), 8);
+      break;
+    case kCmdClaim:
+      glyph("C");
+      break;
+    case kCmdTakeBack:
+      glyph(QString::fromUtf8("\u25C0"));
+      break;
+    case kCmdForward:
+      glyph(QString::fromUtf8("\u25B6"));
+      break;
+    case kCmdHint:
+      glyph("?", 12);
+      break;
+    case kCmdAbandonGame:
+      glyph(QString::fromUtf8("\u2715"));
+      break;
+    case kCmdShowAll:
+      dots({{8, 3}, {8, 12}, {3, 7.5}, {13, 7.5}});
+      break;
+    case kCmdShowEastWest:
+      dots({{3, 7.5}, {13, 7.5}});
+      break;
+    case kCmdShowNorthSouth:
+      dots({{8, 3}, {8, 12}});
+      break;
+    case kCmdShowCurrent:
+      dots({{8, 7.5}});
+      break;
+    default:
+      break;
+  }
+  p.end();
+  return QIcon(pixmap);
+}
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ReplaceFirst(std::string text, std::string_view key, std::string_view value) {
+  const std::size_t at = text.find(key);
+  if (at != std::string::npos) text.replace(at, key.size(), value);
+  return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and shut-down
+
+CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
+  setWindowTitle(Q(kTitle));
+  if (setup.asker == nullptr) ownAsker_ = std::make_unique<DialogAsker>(this);
+  guarded_ =
+      std::make_unique<GuardedAsker>(*this, setup.asker != nullptr ? *setup.asker : *ownAsker_);
+  if (setup.computer == nullptr) ownComputer_ = std::make_unique<EngineComputerPlayer>();
+  computer_ = setup.computer != nullptr ? setup.computer : ownComputer_.get();
+
+  LoadStoredSettings();
+  view_ = new CVexorView(*this, setup.startTimers);
+  setCentralWidget(view_);
+  BuildActions();
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+  resize(1024, 700);
+
+  StartEngine(Engine(), TickCount());
+  SetStatusMessage("Welcome");
+  UpdateCommands();
+}
+
+CMainFrame::~CMainFrame() { SaveStoredSettings(); }
+
+Asker& CMainFrame::ask() { return *guarded_; }
+
+void CMainFrame::LoadStoredSettings() {
+  QSettings qs(kOrganization, kApplication);
+  QtSettingsBackend store(qs);
+  settings_ = LoadSettings(store);
+  RecordProgramDirectory(store, UserDataFolder().toStdString());
+  state_.faceUp = FaceUpFromPlayerTypes(settings_);
+  options_ = BuildEngineOptions(settings_);
+  savedOptions_ = options_;
+}
+
+void CMainFrame::SaveStoredSettings() {
+  if (saved_) return;
+  saved_ = true;
+  QSettings qs(kOrganization, kApplication);
+  QtSettingsBackend store(qs);
+  SaveSettings(store, settings_);
+  qs.sync();
+}
+
+void CMainFrame::StorePlacement() {
+  const QRect r = normalGeometry();
+  if (r.isValid()) {
+    settings_.windowLeft = r.left();
+    settings_.windowTop = r.top();
+    settings_.windowRight = r.right() + 1;
+    settings_.windowBottom = r.bottom() + 1;
+  }
+  settings_.windowShowCmd = isMaximized() ? kShowMaximized : kShowNormal;
+}
+
+void CMainFrame::ShowWithStoredPlacement() {
+  if (HasStoredPlacement(settings_)) {
+    setGeometry(settings_.windowLeft, settings_.windowTop,
+                settings_.windowRight - settings_.windowLeft,
+                settings_.windowBottom - settings_.windowTop);
+  }
+  if (settings_.windowShowCmd == kShowMaximized) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  AbandonGame();
+  if (help_) help_->close();
+  StorePlacement();
+  SaveStoredSettings();
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus, toolbar, status bar
+
+void CMainFrame::BuildActions() {
+  for (const CommandSpec& spec : kCommandSpecs) {
+    auto* a = new QAction(QString::fromUtf8(spec.text), this);
+    a->setCheckable(spec.checkable);
+    if (spec.shortcut[0] != '\0') {
+      a->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    QString tip = a->text().remove('&');
+    a->setToolTip(tip);
+    a->setStatusTip(tip);
+    const int id = spec.id;
+    connect(a, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+    actions_.insert(id, a);
+    addAction(a);  // accelerators work whether or not the command is in a menu
+  }
+  for (int id : kToolBarItems) {
+    if (id != 0) actions_.value(id)->setIcon(ToolIcon(id));
+  }
+}
+
+void CMainFrame::BuildMenus() {
+  auto fill = [this](QMenu* menu, std::initializer_list<int> items) {
+    for (int id : items) {
+      if (id == 0) {
+        menu->addSeparator();
+      } else {
+        menu->addAction(actions_.value(id));
+      }
+    }
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+  };
+  for (const MenuSpec& m : kMenus) fill(menuBar()->addMenu(QString::fromUtf8(m.title)), m.items);
+  // The hint also stands alone on the menu bar.
+  auto* hint = new QAction("Hin&t", this);
+  connect(hint, &QAction::triggered, this, [this] { ExecuteCommand(kCmdHint); });
+  connect(actions_.value(kCmdHint), &QAction::changed, hint,
+          [hint, this] { hint->setEnabled(actions_.value(kCmdHint)->isEnabled()); });
+  menuBar()->addAction(hint);
+  fill(menuBar()->addMenu("&Help"), kHelpMenu);
+}
+
+void CMainFrame::BuildToolBar() {
+  toolBar_ = addToolBar("Toolbar");
+  toolBar_->setObjectName("toolbar");
+  toolBar_->setIconSize(QSize(16, 15));
+  toolBar_->setMovable(false);
+  for (int id : kToolBarItems) {
+    if (id == 0) {
+      toolBar_->addSeparator();
+    } else {
+      toolBar_->addAction(actions_.value(id));
+    }
+  }
+}
+
+void CMainFrame::BuildStatusBar() {
+  for (std::size_t i = 0; i < panes_.size(); ++i) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString("pane%1").arg(i));
+    if (i == 0) {
+      statusBar()->addWidget(label, 1);
+    } else {
+      label->setMinimumWidth(kPaneWidths[i - 1]);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      statusBar()->addPermanentWidget(label);
+    }
+    panes_[i] = label;
+  }
+}
+
+void CMainFrame::SetStatusMessage(const std::string& text, bool paintNow) {
+  state_.statusMessage = text;
+  RefreshStatus();
+  if (paintNow && panes_[0] != nullptr) panes_[0]->repaint();
+}
+
+void CMainFrame::RefreshStatus() {
+  if (panes_[0] == nullptr) return;
+  panes_[0]->setText(Q(StatusMessageText(state_, Engine())));
+  const auto texts = StatusPaneTexts(state_, Engine());
+  for (std::size_t i = 0; i < texts.size(); ++i) panes_[i + 1]->setText(Q(texts[i]));
+}
+
+QString CMainFrame::StatusPaneText(int pane) const {
+  return pane >= 0 && pane < static_cast<int>(panes_.size())
+             ? panes_[static_cast<std::size_t>(pane)]->text()
+             : QString();
+}
+
+TableColors CMainFrame::Colors() const {
+  return TableColors{ToQColor(settings_.tableColor), ToQColor(settings_.tableTextColor),
+                     ToQColor(settings_.highlightColor), ToQColor(settings_.cardColor)};
+}
+
+void CMainFrame::Repaint() {
+  if (view_ != nullptr) view_->update();
+}
+
+std::optional<Card> CMainFrame::TakeSpecifiedLead() {
+  std::optional<Card> lead = specifiedLead_;
+  specifiedLead_.reset();
+  return lead;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command table's update rules
+
+bool CMainFrame::IsUserToPlay() const {
+  return state_.phase == kPhasePlay && GetCardsInTrick(Engine()) < 4 &&
+         IsHumanToPlay(Engine(), settings_.autoPlaySingletons != 0);
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const {
+  const EngineState& e = Engine();
+  const int phase = state_.phase;
+  const bool online = state_.online;
+  const bool gameType0to2 = settings_.gameType <= kFrameChicagoDuplicate;
+  const bool auto_ = state_.autoplay;
+  switch (id) {
+    case kCmdSaveScore:
+      return features_.scoring && (phase == 2 || phase == 3) && gameType0to2;
+    case kCmdLoadScore:
+      return features_.scoring && (phase == 2 || phase == 3) && gameType0to2 && !online;
+    case kCmdSaveToPpl:
+      return features_.library && phase != 0;
+    case kCmdPrintDeal:
+      return features_.printing && phase != 0;
+    case kCmdPrintSetOfDeals:
+      return features_.printing && phase == 0;
+    case kCmdGameplayOptions:
+    case kCmdBiddingOptions:
+      return features_.optionDialogs && phase == 0;
+    case kCmdPlayers:
+      return features_.optionDialogs && phase == 0 && !online;
+    case kCmdResetFactorySettings:
+      return phase == 0 && !online;
+    case kCmdSaveOptionSet:
+    case kCmdLoadOptionSet:
+      return phase == 0;
+    case kCmdDisplayScore:
+      return features_.scoring && (phase == 2 || phase == 3) &&
+             settings_.gameType != kFrameSingleDeal;
+    case kCmdReviewBidding:
+      return phase >= 3 && GetCallCount(e) > 0;
+    case kCmdReviewPlay:
+      return phase == 3;
+    case kCmdReadCommentary:
+      return phase >= 3 && state_.mode != 0;
+    case kCmdAutobid:
+      return features_.biddingBox && phase == 2 && !online && !state_.autobid;
+    case kCmdAutoplay:
+      return computer_->CanChooseCards() && phase >= 2 && phase <= 3 && !online && !auto_ &&
+             (phase == 3 || features_.biddingBox);
+    case kCmdClaim:
+      return phase == 3 && IsUserToPlay() && CanClaim(e) && !auto_ && state_.mode != 1;
+    case kCmdTakeBack:
+      return !online && !auto_ && phase == 3 && (IsUserToPlay() || IsPlayComplete(e)) &&
+             CanTakeBackCard(e);
+    case kCmdForward:
+      return !online && !auto_ && phase == 3 && IsUserToPlay() && CanForward(e);
+    case kCmdHint:
+      return !auto_ && phase == 3 && IsUserToPlay() && computer_->CanChooseCards();
+    case kCmdNextDeal:
+      return phase != 0 && !online && state_.mode == 0 && state_.chicagoPosition == 0;
+    case kCmdAbandonGame:
+      return phase != 0 && !online;
+    case kCmdFlowcharts:
+      return features_.flowcharts && (phase == 2 || phase == 3);
+    case kCmdHandEvaluation:
+      return features_.handEvaluation && phase >= 2 && IsUserToPlay();
+    case kCmdAuctionInterpretation:
+      return features_.auctionInterpretation && phase >= 2;
+    case kCmdPlayerStatistics:
+      return features_.statistics;
+    case kCmdShowAll:
+    case kCmdShowEastWest:
+    case kCmdShowNorthSouth:
+      return phase != 0 && (!online || settings_.onlinePracticeMode != 0);
+    case kCmdShowCurrent:
+      return phase != 0 && GetHumanCount(e) >= 2 && IsUserToPlay();
+    case kCmdPlayNewDeal:
+      return phase == 0;
+    case kCmdLibrary:
+    case kCmdMatch:
+    case kCmdDealGenerator:
+    case kCmdChallenges:
+    case kCmdTournament:
+      return features_.gameModes && phase == 0;
+    case kCmdResetClocks:
+      return features_.gameModes && phase != 0;
+    case kCmdBeginRecording:
+    case kCmdStopRecording:
+    case kCmdCompetitionSetup:
+      return features_.gameModes && phase == 0;
+    case kCmdAuctionOver:
+      return phase == 1 || phase == 2;
+    default:
+      return true;  // always: print setup, exit, sound, colours, bars, help, about...
+  }
+}
+
+bool CMainFrame::IsCommandChecked(int id) const {
+  switch (id) {
+    case kCmdSound:
+      return settings_.sound != 0;
+    case kCmdSaveOptionsOnExit:
+      return settings_.saveOnExit != 0;
+    case kCmdToolbar:
+      return toolBar_ != nullptr && !toolBar_->isHidden();
+    case kCmdStatusBar:
+      return !statusBar()->isHidden();
+    case kCmdShowAll:
+      return state_.showMode == kShowAllHands;
+    case kCmdShowEastWest:
+      return state_.showMode == kShowEastWest;
+    case kCmdShowNorthSouth:
+      return state_.showMode == kShowNorthSouth;
+    case kCmdGameSingleDeal:
+      return settings_.gameType == kFrameSingleDeal;
+    case kCmdGameRubber:
+      return settings_.gameType == kFrameRubber;
+    case kCmdGameDuplicate:
+      return settings_.gameType == kFrameDuplicate;
+    case kCmdGameChicagoRubber:
+      return settings_.gameType == kFrameChicagoRubber;
+    default:
+      return false;
+  }
+}
+
+void CMainFrame::UpdateCommands() {
+  for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+    it.value()->setEnabled(IsCommandEnabled(it.key()));
+    if (it.value()->isCheckable()) it.value()->setChecked(IsCommandChecked(it.key()));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void CMainFrame::ExecuteCommand(int id) {
+  if (!IsCommandEnabled(id)) return;
+  switch (id) {
+    case kCmdExit:
+      close();
+      break;
+    case kCmdPrintSetup: {
+      ModalScope scope(*this);
+      QPrinter printer;
+      QPageSetupDialog(&printer, this).exec();
+      break;
+    }
+    case kCmdSound:
+      settings_.sound = settings_.sound != 0 ? 0 : 1;
+      break;
+    case kCmdSaveOptionsOnExit:
+      settings_.saveOnExit = settings_.saveOnExit != 0 ? 0 : 1;
+      break;
+    case kCmdResetFactorySettings:
+      ResetFactorySettings();
+      break;
+    case kCmdSaveOptionSet:
+      SaveOptionSet();
+      break;
+    case kCmdLoadOptionSet:
+      LoadOptionSet();
+      break;
+    case kCmdToolbar:
+      toolBar_->setVisible(toolBar_->isHidden());
+      break;
+    case kCmdStatusBar:
+      statusBar()->setVisible(statusBar()->isHidden());
+      break;
+    case kCmdCardBacks:
+    case kCmdTableTop:
+    case kCmdTableText:
+    case kCmdCardHighlighting:
+      PickColor(id);
+      break;
+    case kCmdReviewBidding:
+      ReviewBidding();
+      break;
+    case kCmdReviewPlay:
+      ReviewPlay();
+      break;
+    case kCmdAutoplay:
+      Autoplay();
+      break;
+    case kCmdClaim:
+      UserClaim();
+      break;
+    case kCmdTakeBack:
+      view_->TakeBackPlay();
+      break;
+    case kCmdForward:
+      view_->ForwardPlay();
+      break;
+    case kCmdHint:
+      view_->ShowHint();
+      break;
+    case kCmdNextDeal:
+      if (ask().Question(kTitle, "Are you sure you want to abandon the current deal?")) {
+        UndoRotation();
+        state_.phase = kPhaseBetween;
+        NewDeal(DealStep::kNextDeal, true);
+      }
+      break;
+    case kCmdAbandonGame: {
+      const bool single = settings_.gameType == kFrameSingleDeal;
+      if (ask().Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
+                                        : "Are you sure you want to abandon the current game?")) {
+        AbandonGame();
+      }
+      break;
+    }
+    case kCmdShowAll:
+      ToggleShowMode(kShowAllHands);
+      break;
+    case kCmdShowEastWest:
+      ToggleShowMode(kShowEastWest);
+      break;
+    case kCmdShowNorthSouth:
+      ToggleShowMode(kShowNorthSouth);
+      break;
+    case kCmdShowCurrent:
+      view_->ShowCurrent();
+      break;
+    case kCmdAbout:
+      AboutBox();
+      break;
+    case kCmdPlayNewDeal:
+      SetPlayMode(Engine(), kModeOrdinary);
+      NewDeal(DealStep::kNewGame);
+      break;
+    case kCmdGameSingleDeal:
+      settings_.gameType = kFrameSingleDeal;
+      break;
+    case kCmdGameRubber:
+      settings_.gameType = kFrameRubber;
+      break;
+    case kCmdGameDuplicate:
+      settings_.gameType = kFrameDuplicate;
+      break;
+    case kCmdGameChicagoRubber:
+      settings_.gameType = kFrameChicagoRubber;
+      break;
+    case kCmdAuctionOver:
+      StartPlayPhase();
+      break;
+    case kCmdStopAuto:
+      state_.autobid = false;
+      state_.autoplay = false;
+      break;
+    case kCmdAbandonInternal:
+      AbandonGame();
+      break;
+    default:
+      if (id >= kCmdHelpGettingStarted && id <= kCmdHelpUsingHelp) HelpCommand(id);
+      if (id == kCmdHelpProgram || id == kCmdHelpChallenges || id == kCmdHelpMatch ||
+          id == kCmdHelpLibrary || id == kCmdHelpCompetition || id == kCmdHelpDealGenerator) {
+        HelpCommand(id);
+      }
+      break;
+  }
+  RefreshStatus();
+  UpdateCommands();
+  Repaint();
+}
+
+void CMainFrame::ToggleShowMode(int mode) {
+  state_.showMode = state_.showMode == mode ? kShowNone : mode;
+  view_->UpdateVisibleHands();
+}
+
+void CMainFrame::PickColor(int id) {
+  ColorRef* target = id == kCmdCardBacks   ? &settings_.cardColor
+                     : id == kCmdTableTop  ? &settings_.tableColor
+                     : id == kCmdTableText ? &settings_.tableTextColor
+                                           : &settings_.highlightColor;
+  const char* title = id == kCmdCardBacks   ? "Card Backs"
+                      : id == kCmdTableTop  ? "Table Top"
+                      : id == kCmdTableText ? "Table Text"
+                                            : "Card Highlighting";
+  if (const auto chosen = ask().ChooseColor(title, *target)) *target = *chosen & kColorMask;
+}
+
+void CMainFrame::ResetFactorySettings() {
+  settings_ = FactorySettings(settings_);
+  InitEngineOptions(options_);
+  savedOptions_ = options_;
+  state_.faceUp = {false, false, true, false};
+}
+
+void CMainFrame::SaveOptionSet() {
+  const auto name = ask().SaveFileName(UserDataFolder().toStdString());
+  if (!name) return;
+  if (!WriteOptionSetFile(std::filesystem::path(*name), settings_)) {
+    ask().Message(kTitle, "The option set could not be saved to " + *name + ".");
+  }
+}
+
+void CMainFrame::LoadOptionSet() {
+  const auto name = ask().OpenFileName(UserDataFolder().toStdString());
+  if (!name) return;
+  const auto loaded = ReadOptionSetFile(std::filesystem::path(*name), settings_);
+  if (!loaded) {
+    ask().Message(kInvalidOptionSetTitle, InvalidOptionSetMessage(std::filesystem::path(*name)));
+    return;
+  }
+  // Nothing is derived here: face-up flags and the options block follow at the next deal.
+  settings_ = *loaded;
+}
+
+void CMainFrame::ReviewBidding() {
+  const EngineState& e = Engine();
+  std::vector<std::vector<std::string>> rows;
+  // Columns West, North, East, South: the dealer's first call sits in the dealer's column.
+  const auto column = [](Seat s) { return static_cast<std::size_t>((s + 1) & 3); };
+  std::vector<std::string> row(4);
+  std::size_t col = column(GetDealer(e));
+  for (int i = 0; i < GetCallCount(e); ++i) {
+    row[col] = CallText(GetCall(e, i));
+    if (++col == 4) {
+      rows.push_back(row);
+      row.assign(4, "");
+      col = 0;
+    }
+  }
+  if (col != 0) rows.push_back(row);
+  ask().ShowReview("Auction", {"West", "North", "East", "South"}, rows);
+}
+
+void CMainFrame::ReviewPlay() {
+  const EngineState& e = Engine();
+  std::vector<std::vector<std::string>> rows;
+  const int last = GetTrickNumber(e);
+  for (int t = 0; t <= last; ++t) {
+    std::vector<std::string> row(5);
+    row[0] = std::to_string(t + 1) + ".";
+    const int cards = t < last ? 4 : GetCardsInTrick(e);
+    for (int p = 0; p < cards; ++p) {
+      const Seat seat = (GetTrickLeader(e, t) + p) & 3;
+      row[static_cast<std::size_t>(((seat + 1) & 3) + 1)] = CardText(GetPlayedCard(e, t, p));
+    }
+    if (cards > 0) rows.push_back(row);
+  }
+  ask().ShowReview("Play", {"", "West", "North", "East", "South"}, rows);
+}
+
+void CMainFrame::Autoplay() {
+  if (settings_.alwaysReplayQuick == 0) {
+    state_.pauseDuringReplay =
+        !ask().Question(kTitle, "Quick autoplay ? \n (do not pause after each trick) ");
+  }
+  state_.autobid = true;
+  state_.autoplay = true;
+}
+
+void CMainFrame::AboutBox() {
+  ModalScope scope(*this);
+  QMessageBox::about(
+      this, "About Bridge Vexor 10",
+      "<h3>Bridge Vexor 10</h3><p>Contract bridge for one player against three computer "
+      "players.</p><p>Version " +
+          QString(VEXOR_VERSION) +
+          "</p><p>Card faces, backs and pictures are the program's own "
+          "artwork, drawn in code.</p>");
+}
+
+void CMainFrame::HelpCommand(int id) {
+  switch (id) {
+    case kCmdHelpGettingStarted:
+      OpenHelpPage("getting-started.html");
+      break;
+    case kCmdHelpProgramOverview:
+      OpenHelpPage("overview.html");
+      break;
+    case kCmdHelpLearningBridge:
+      OpenHelpPage("learning-bridge.html");
+      break;
+    case kCmdHelpUsingHelp:
+      OpenHelpPage("using-help.html");
+      break;
+    case kCmdHelpNewFeatures:
+      OpenHelpPage("new-features.html");
+      break;
+    default:
+      OpenHelpPage("index.html");
+      break;
+  }
+}
+
+void CMainFrame::OpenHelpPage(const QString& page) {
+  if (!help_) help_ = new HelpWindow(this);
+  help_->ShowPage(page);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The deal cycle
+
+int CMainFrame::GameEventFor(DealStep step) const {
+  // Rows: new game, next deal, same deal; columns: the frame's game types.
+  static constexpr int kEvents[3][5] = {{6, 3, 6, 0, 14}, {7, 4, 7, 1, 15}, {9, 5, 9, 2, 16}};
+  return kEvents[static_cast<int>(step)][settings_.gameType];
+}
+
+void CMainFrame::ApplyChicagoPosition() {
+  if (state_.chicagoPosition < 1) return;
+  SetDealer(Engine(), state_.chicagoPosition - 1);
+  SetVulnerability(Engine(), state_.chicagoPosition - 1);
+}
+
+bool CMainFrame::DealBySource(DealStep step) {
+  EngineState& e = Engine();
+  const int source = settings_.dealSource;
+  if (source <= kDealSlam) {
+    MakeRandomDeal(e, source);
+    return true;
+  }
+  // Numbered deals; user-entered and generated deals take this road too until their dialogs
+  // exist. The table follows every number the user moves to.
+  if (IsReplayInProgress(e)) return true;
+  const auto browse = [this](std::int32_t n) {
+    MakeNumberedDeal(Engine(), n);
+    ApplyChicagoPosition();
+    state_.phase = kPhaseDealt;
+    view_->UpdateVisibleHands();
+    RefreshStatus();
+    Repaint();
+  };
+  const auto showAll = [this] { ToggleShowMode(kShowAllHands); };
+  (void)step;
+  const std::int32_t current = GetDealNumber(e);
+  browse(current);
+  const auto chosen = ask().DealNumber(current, browse, showAll);
+  if (!chosen) return false;
+  MakeNumberedDeal(e, *chosen);
+  return true;
+}
+
+void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
+  // The deal just played is seen as dealt before anything follows it.
+  UndoRotation();
+  if (state_.phase != kPhaseStart) state_.phase = kPhaseBetween;
+  state_.autobid = false;
+  state_.autoplay = false;
+  state_.pauseDuringReplay = false;
+  state_.showMode = kShowNone;
+  specifiedLead_.reset();
+  view_->StopFlashing();
+  SetStatusMessage("");
+
+  if (step == DealStep::kNewGame) {
+    options_ = BuildEngineOptions(settings_);
+    if (settings_.gameType == kFrameChicagoDuplicate || settings_.gameType == kFrameChicagoRubber) {
+      state_.chicagoPosition = 1;
+    } else {
+      state_.chicagoPosition = 0;
+    }
+  }
+  (void)nextAskedFor;  // the other table's replay comes with duplicate scoring
+  ApplyGameEvent(Engine(), GameEventFor(step), options_);
+  if (!DealBySource(step)) {
+    AbandonGame();
+    return;
+  }
+  if (settings_.gameType == kFrameSingleDeal && state_.chicagoPosition == 0) {
+    const DealSetting current{GetDealer(Engine()), GetVulnerability(Engine())};
+    const auto chosen = ask().DealerAndVulnerability(current);
+    if (!chosen) {
+      AbandonGame();
+      return;
+    }
+    SetDealer(Engine(), chosen->dealer);
+    SetVulnerability(Engine(), chosen->vulnerability);
+  }
+  ApplyChicagoPosition();
+  state_.phase = kPhaseDealt;
+  view_->UpdateVisibleHands();
+  Repaint();
+  RefreshStatus();
+  UpdateCommands();
+  if (!RunBiddingChoice()) return;
+}
+
+bool CMainFrame::RunBiddingChoice() {
+  for (;;) {
+    const BiddingChoice choice = ask().ChooseBidding(features_.biddingBox);
+    switch (choice) {
+      case BiddingChoice::kBid:
+        if (!features_.biddingBox) continue;
+        state_.phase = kPhaseAuction;
+        ResetAuction(Engine());
+        RefreshStatus();
+        UpdateCommands();
+        return true;
+      case BiddingChoice::kSpecify:
+        if (SpecifyContract()) return true;
+        continue;
+      case BiddingChoice::kRotate:
+        if (const auto k = ask().RotateHands()) {
+          RotateHands(Engine(), *k);
+          view_->UpdateVisibleHands();
+          Repaint();
+        }
+        continue;
+      case BiddingChoice::kNextDeal:
+        NewDeal(DealStep::kNextDeal, true);
+        return false;
+      case BiddingChoice::kAbandon:
+        AbandonGame();
+        return false;
+    }
+  }
+}
+
+bool CMainFrame::SpecifyContract() {
+  SpecifiedContract initial;
+  if (const auto estimate = computer_->EstimateContract(Engine())) initial = *estimate;
+  const auto check = [](const SpecifiedContract& c) -> std::string {
+    if (!c.lead) return {};
+    const Seat leader = NextSeat(c.declarer);
+    if (!Engine().dealt[leader].holds(*c.lead))
+      return "The specified opening lead is not in the defender's hand.";
+    return {};
+  };
+  const auto chosen = ask().SpecifyContract(initial, check);
+  if (!chosen || !check(*chosen).empty()) return false;
+  EngineState& e = Engine();
+  SetContractWithoutAuction(e, Call::Bid(chosen->level, chosen->strain).value);
+  SetDeclarer(e, chosen->declarer);
+  SetDoubling(e, chosen->doubling);
+  specifiedLead_ = chosen->lead;
+  ExecuteCommand(kCmdAuctionOver);
+  return true;
+}
+
+void CMainFrame::StartPlayPhase() {
+  EngineState& e = Engine();
+  if (GetContractLevel(e) == 0) {
+    view_->EndOfDeal();
+    return;
+  }
+  const Seat declarer = GetDeclarer(e);
+  const bool partnerDeclares = IsHumanSeat(e, PartnerOf(declarer)) && !IsHumanSeat(e, declarer);
+  if (partnerDeclares && !IsReplayInProgress(e) && !state_.autobid) {
+    const std::string name(SeatName(declarer));
+    if (declarer == kNorth && !state_.online && settings_.doNotRotateHands == 0) {
+      ask().Message(
+          kTitle,
+          ReplaceFirst(
+              ReplaceFirst("%1 is declarer.  Rotating all 4 hands. You will be playing for %1.",
+                           "%1", name),
+              "%1", name));
+      // The lead chosen for East stays with the same cards, now held by West.
+      RotateHands(e, 2);
+      SetDeclarer(e, kSouth);
+      state_.handsRotated = 2;
+    } else if (!state_.online && (declarer == kEast || declarer == kWest)) {
+      ask().Message(
+          kTitle,
+          ReplaceFirst(ReplaceFirst("%1 is declarer.  You will be playing for %1.", "%1", name),
+                       "%1", name));
+    }
+  }
+  StartPlay(e);
+  CloseTrick(e);
+  state_.phase = kPhasePlay;
+  view_->UpdateVisibleHands();
+  RefreshStatus();
+  UpdateCommands();
+  Repaint();
+  if (settings_.hintDisplay == kHintAlwaysDisplay &&
+      IsHumanToPlay(e, settings_.autoPlaySingletons != 0)) {
+    view_->ShowHint();
+  }
+}
+
+void CMainFrame::UndoRotation() {
+  if (state_.handsRotated == 0) return;
+  UndoHandRotation(Engine(), state_.handsRotated);
+  state_.handsRotated = 0;
+}
+
+void CMainFrame::UserClaim() {
+  EngineState& e = Engine();
+  const auto tricks = computer_->EvaluateUserClaim(e);
+  if (!tricks) {
+    ask().Message(kTitle, "The claim cannot be judged yet.");
+    return;
+  }
+  std::string question;
+  if (*tricks == 0) {
+    question = "You can't claim any tricks. Do you wish to concede the remaining tricks?";
+  } else if (*tricks == 1) {
+    question = "You can only claim one trick. Do you wish to claim?";
+  } else {
+    question = ReplaceFirst("You can claim %1!d! tricks. Do you wish to claim?", "%1!d!",
+                            std::to_string(*tricks));
+  }
+  if (!ask().Question(kTitle, question)) return;
+  computer_->SettleUserClaim(e);
+  view_->EndOfDeal();
+}
+
+void CMainFrame::AbandonGame() {
+  UndoRotation();
+  state_.chicagoPosition = 0;
+  state_.matchLines.clear();
+  state_.autobid = false;
+  state_.autoplay = false;
+  state_.pauseDuringReplay = false;
+  options_ = savedOptions_;
+  state_.phase = kPhaseStart;
+  state_.showMode = kShowNone;
+  specifiedLead_.reset();
+  if (view_ != nullptr) {
+    view_->StopFlashing();
+    view_->UpdateVisibleHands();
+    view_->update();
+  }
+  SetStatusMessage("");
+  UpdateCommands();
+}
+
+void CMainFrame::ShowPlayInProgress() {
+  state_.phase = kPhasePlay;
+  view_->UpdateVisibleHands();
+  SetStatusMessage("");
+  UpdateCommands();
+  Repaint();
+}
+
+}  // namespace vexor::shell

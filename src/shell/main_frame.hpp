@@ -1,0 +1,167 @@
+#pragma once
+// The main window: menus, toolbar, status bar, the command table with its one update function,
+// the settings, and the game flow around each deal (new deal, the bidding choice, the start of
+// the play, claims, the end of the deal, abandoning the game).
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "shell/asker.hpp"
+#include "shell/commands.hpp"
+#include "shell/computer_play.hpp"
+#include "shell/frame_state.hpp"
+#include "shell/settings.hpp"
+#include "shell/table_painter.hpp"
+
+class QAction;
+class QLabel;
+class QSettings;
+class QToolBar;
+
+namespace vexor::shell {
+
+class CVexorView;
+class HelpWindow;
+
+// Features that arrive with later work; their commands and buttons stay disabled or absent
+// until the flag is set.
+struct Features {
+  bool biddingBox = false;
+  bool scoring = false;
+  bool printing = false;
+  bool library = false;
+  bool optionDialogs = false;
+  bool flowcharts = false;
+  bool handEvaluation = false;
+  bool auctionInterpretation = false;
+  bool statistics = false;
+  bool gameModes = false;
+  bool userEnteredDeals = false;
+  bool generatedDeals = false;
+};
+
+struct FrameSetup {
+  Asker* asker = nullptr;              // nothing: real dialogs
+  ComputerPlayer* computer = nullptr;  // nothing: the engine
+  bool startTimers = true;             // tests step the view's loop themselves
+  Features features{};
+};
+
+enum class DealStep { kNewGame, kNextDeal, kSameDeal };
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit CMainFrame(const FrameSetup& setup = {});
+  ~CMainFrame() override;
+
+  // Runs a command as its menu item, button or key would; ignored while it is disabled.
+  void ExecuteCommand(int id);
+  bool IsCommandEnabled(int id) const;
+  bool IsCommandChecked(int id) const;
+  // The one update function: enables and checks every command from the state.
+  void UpdateCommands();
+
+  void NewDeal(DealStep step, bool nextAskedFor = false);
+  void StartPlayPhase();
+  void AbandonGame();
+  void UserClaim();
+
+  // Status bar: the given message (painted at once when `paintNow`) and the six panes.
+  void SetStatusMessage(const std::string& text, bool paintNow = false);
+  void RefreshStatus();
+  QString StatusPaneText(int pane) const;
+
+  // Shows the window at the stored placement and show state.
+  void ShowWithStoredPlacement();
+  // Takes over a deal already in play in the engine (the screenshot command sets one up).
+  void ShowPlayInProgress();
+
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
+  FrameState& state() { return state_; }
+  const FrameState& state() const { return state_; }
+  Asker& ask();
+  ComputerPlayer& computer() { return *computer_; }
+  CVexorView* view() const { return view_; }
+  QAction* action(int id) const { return actions_.value(id); }
+  bool IsModalOpen() const { return modalDepth_ > 0; }
+  const EngineOptions& options() const { return options_; }
+  TableColors Colors() const;
+  // The opening lead chosen in "Specify Contract", handed out once.
+  std::optional<Card> TakeSpecifiedLead();
+  const Features& features() const { return features_; }
+  void OpenHelpPage(const QString& page);
+
+  // Counts the question and message boxes open during the play, so the timers stand still.
+  class ModalScope {
+   public:
+    explicit ModalScope(CMainFrame& frame) : frame_(frame) { ++frame_.modalDepth_; }
+    ~ModalScope() { --frame_.modalDepth_; }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+   private:
+    CMainFrame& frame_;
+  };
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class GuardedAsker;
+
+  void BuildActions();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void LoadStoredSettings();
+  void SaveStoredSettings();
+  void StorePlacement();
+  void Repaint();
+
+  int GameEventFor(DealStep step) const;
+  bool DealBySource(DealStep step);
+  void ApplyChicagoPosition();
+  bool RunBiddingChoice();
+  bool SpecifyContract();
+  void UndoRotation();
+  void ToggleShowMode(int mode);
+  void PickColor(int id);
+  void SaveOptionSet();
+  void LoadOptionSet();
+  void ResetFactorySettings();
+  void ReviewBidding();
+  void ReviewPlay();
+  void Autoplay();
+  void AboutBox();
+  void HelpCommand(int id);
+  bool IsUserToPlay() const;
+
+  Features features_;
+  std::unique_ptr<Asker> ownAsker_;
+  std::unique_ptr<ComputerPlayer> ownComputer_;
+  std::unique_ptr<GuardedAsker> guarded_;
+  ComputerPlayer* computer_ = nullptr;
+  int modalDepth_ = 0;
+
+  Settings settings_;
+  EngineOptions options_{};
+  EngineOptions savedOptions_{};
+  FrameState state_;
+  std::optional<Card> specifiedLead_;
+
+  CVexorView* view_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  std::array<QLabel*, 7> panes_{};
+  QHash<int, QAction*> actions_;
+  QPointer<HelpWindow> help_;
+  bool saved_ = false;
+};
+
+}  // namespace vexor::shell

@@ -1,0 +1,69 @@
+#include "shell/screenshot.hpp"
+
+#include <QPainter>
+
+#include "shell/settings.hpp"
+#include "shell/table_painter.hpp"
+
+namespace vexor::shell {
+
+namespace {
+
+// A fixed script for the picture: the highest legal card in display order. This is not a
+// playing rule, only a repeatable way to put cards on the table.
+Card ScriptedCard(const EngineState& e) {
+  const CardSet& hand = e.remaining[GetPlayerToAct(e)];
+  for (Suit suit : SuitDisplayOrder(GetContractStrain(e))) {
+    for (int rank = kRankCount - 1; rank >= 0; --rank) {
+      const Card c = MakeCard(suit, rank);
+      if (hand.holds(c) && IsLegalCard(e, c)) return c;
+    }
+  }
+  return Card{};
+}
+
+}  // namespace
+
+void SetUpMidPlayDeal(EngineState& e) {
+  ResetEngineState(e);
+  ApplyGameEvent(e, 0, DefaultEngineOptions());
+  MakeNumberedDeal(e, 1);
+  ResetAuction(e);
+  SetContractWithoutAuction(e, Call::Bid(4, kSpades).value);
+  SetDeclarer(e, kSouth);
+  SetDoubling(e, 0);
+  StartPlay(e);
+  CloseTrick(e);
+  for (int i = 0; i < 10; ++i) {
+    PlayCard(e, ScriptedCard(e));
+    if (IsTrickComplete(e)) {
+      CountTrick(e);
+      CloseTrick(e);
+    }
+  }
+}
+
+QImage RenderMidPlayTable(QSize size, qreal dpr) {
+  EngineState e;
+  SetUpMidPlayDeal(e);
+  FrameState frame;
+  frame.phase = kPhasePlay;
+  frame.faceUp = VisibleHands(frame, e);
+  const TableScene scene = BuildTableScene(e, frame, SceneInputs{});
+  const TableLayout layout = LayOutScene(scene, size);
+  QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  const Settings defaults;
+  TableColors colors;
+  const auto q = [](ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
+  colors.table = q(defaults.tableColor);
+  colors.text = q(defaults.tableTextColor);
+  colors.highlight = q(defaults.highlightColor);
+  colors.cardBack = q(defaults.cardColor);
+  CardArt art;
+  QPainter painter(&image);
+  PaintTable(painter, size, dpr, scene, layout, colors, art);
+  return image;
+}
+
+}  // namespace vexor::shell

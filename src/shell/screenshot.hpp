@@ -1,0 +1,19 @@
+#pragma once
+// A picture of the table in mid-play, for the README and for review: a numbered deal, a
+// contract given without an auction and a few tricks played through the engine verbs.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "engine/engine.hpp"
+
+namespace vexor::shell {
+
+// Sets `e` to deal 1 played in four spades by South, two tricks and two cards into the third.
+void SetUpMidPlayDeal(EngineState& e);
+
+// The table alone, painted into an image of `size` view pixels at `dpr` device pixels each.
+QImage RenderMidPlayTable(QSize size, qreal dpr);
+
+}  // namespace vexor::shell

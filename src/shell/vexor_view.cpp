@@ -1,0 +1,464 @@
+#include "shell/vexor_view.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/main_frame.hpp"
+#include "shell/start_screen.hpp"
+#include "shell/table_painter.hpp"
+
+namespace vexor::shell {
+
+namespace {
+
+constexpr int kTimer1Ms = 160;
+constexpr int kTimer2Ms = 100;
+constexpr int kTimer3Ms = 130;
+
+std::string SeatText(Seat s) { return std::string(SeatName(s)); }
+
+std::string WithName(std::string text, Seat seat) {
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, SeatText(seat));
+  return text;
+}
+
+// Shows the wait cursor while the computer thinks.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+CVexorView::CVexorView(CMainFrame& frame, bool startTimers) : QWidget(&frame), frame_(frame) {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers everything: no background erase
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(kMinTableWidth / 2, kMinTableHeight / 2);
+  timer1_.setInterval(kTimer1Ms);
+  timer2_.setInterval(kTimer2Ms);
+  timer3_.setInterval(kTimer3Ms);
+  connect(&timer1_, &QTimer::timeout, this, [this] { OnTimer(1); });
+  connect(&timer2_, &QTimer::timeout, this, [this] { OnTimer(2); });
+  connect(&timer3_, &QTimer::timeout, this, [this] { OnTimer(3); });
+  if (startTimers) {
+    timer1_.start();
+    timer2_.start();
+    timer3_.start();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+TableScene CVexorView::CurrentScene() const {
+  SceneInputs in;
+  in.showArrow = frame_.settings().doNotDisplayArrow == 0;
+  if (flashing_ && flashPhase_) in.flashingCard = flashCard_;
+  TableScene scene = BuildTableScene(Engine(), frame_.state(), in);
+  // The card chosen with the keys is lit while the hint is not.
+  if (!scene.highlightedCard.isValid() && keyCard_.isValid() && UserMayPlay())
+    scene.highlightedCard = keyCard_;
+  return scene;
+}
+
+TableLayout CVexorView::CurrentLayout() const { return LayOutScene(CurrentScene(), size()); }
+
+std::optional<QRect> CVexorView::CardRect(Seat seat, Card card) const {
+  const TableLayout layout = CurrentLayout();
+  for (auto it = layout.cards.rbegin(); it != layout.cards.rend(); ++it) {
+    if (it->seat == seat && it->card == card)
+      return QRect(it->rect.x, it->rect.y, it->rect.w, it->rect.h);
+  }
+  return std::nullopt;
+}
+
+QPoint CVexorView::StartButtonCentre(int index) const {
+  const StartScreenLayout layout = LayOutStartScreen(width(), height());
+  const Rect r = layout.toView(kStartButtons[static_cast<std::size_t>(index)].rect);
+  return QPoint(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+void CVexorView::PaintInto(QPixmap& buffer) {
+  QPainter painter(&buffer);
+  if (frame_.state().phase == kPhaseStart) {
+    std::bitset<6> enabled;
+    for (std::size_t i = 0; i < kStartButtons.size(); ++i) {
+      enabled[i] = frame_.IsCommandEnabled(kStartButtons[i].command);
+    }
+    PaintStartScreen(painter, size(), palette().color(QPalette::Button),
+                     LayOutStartScreen(width(), height()), hoveredButton_, enabled);
+    return;
+  }
+  const TableScene scene = CurrentScene();
+  PaintTable(painter, size(), devicePixelRatioF(), scene, LayOutScene(scene, size()),
+             frame_.Colors(), art_);
+}
+
+void CVexorView::paintEvent(QPaintEvent*) {
+  const qreal dpr = devicePixelRatioF();
+  const QSize device = size() * dpr;
+  if (buffer_.size() != device || buffer_.devicePixelRatio() != dpr) {
+    buffer_ = QPixmap(device);
+    buffer_.setDevicePixelRatio(dpr);
+  }
+  PaintInto(buffer_);
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, buffer_);
+}
+
+void CVexorView::resizeEvent(QResizeEvent*) { update(); }
+
+// ---------------------------------------------------------------------------------------------
+// Mouse and keys
+
+void CVexorView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  if (frame_.state().phase == kPhaseStart) {
+    ClickStartScreen(at);
+  } else if (frame_.state().phase == kPhasePlay) {
+    ClickTable(at);
+  }
+}
+
+void CVexorView::mouseMoveEvent(QMouseEvent* event) {
+  if (frame_.state().phase != kPhaseStart) return;
+  const QPoint at = event->position().toPoint();
+  const int hit = StartButtonAt(LayOutStartScreen(width(), height()), at.x(), at.y());
+  if (hit != hoveredButton_) {
+    hoveredButton_ = hit;
+    update();
+  }
+}
+
+void CVexorView::leaveEvent(QEvent*) {
+  if (hoveredButton_ != -1) {
+    hoveredButton_ = -1;
+    update();
+  }
+}
+
+void CVexorView::ClickStartScreen(QPoint at) {
+  const int hit = StartButtonAt(LayOutStartScreen(width(), height()), at.x(), at.y());
+  if (hit < 0) return;
+  hoveredButton_ = -1;
+  frame_.ExecuteCommand(kStartButtons[static_cast<std::size_t>(hit)].command);
+}
+
+bool CVexorView::UserMayPlay() const {
+  const EngineState& e = Engine();
+  return frame_.state().phase == kPhasePlay && GetCardsInTrick(e) < 4 &&
+         IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0) && !frame_.state().autoplay;
+}
+
+bool CVexorView::IsWaitingForTrickClose() const {
+  return frame_.state().phase == kPhasePlay && GetCardsInTrick(Engine()) == 4;
+}
+
+void CVexorView::ClickTable(QPoint at) {
+  if (IsWaitingForTrickClose()) {
+    FinishTrick();
+    return;
+  }
+  if (!UserMayPlay()) return;
+  const Seat seat = GetPlayerToAct(Engine());
+  const auto card = CardAt(CurrentLayout(), seat, at.x(), at.y());
+  if (card) TryUserCard(*card);
+}
+
+void CVexorView::TryUserCard(Card card) {
+  if (!IsLegalCard(Engine(), card) || !CheckUserCard(card)) return;
+  keyCard_ = Card{};
+  PlayComputerCard(card);
+  frame_.UpdateCommands();
+}
+
+std::vector<Card> CVexorView::PlayableCardsInOrder() const {
+  std::vector<Card> out;
+  const Seat seat = GetPlayerToAct(Engine());
+  for (const PlacedCard& placed : CurrentLayout().cards) {
+    if (placed.seat == seat && placed.card.isValid() && IsLegalCard(Engine(), placed.card))
+      out.push_back(placed.card);
+  }
+  return out;
+}
+
+void CVexorView::MoveKeyboardCard(int step) {
+  if (!UserMayPlay()) return;
+  const auto cards = PlayableCardsInOrder();
+  if (cards.empty()) return;
+  const auto it = std::find(cards.begin(), cards.end(), keyCard_);
+  int index = it == cards.end() ? (step > 0 ? -1 : 0) : static_cast<int>(it - cards.begin());
+  const int n = static_cast<int>(cards.size());
+  index = ((index + step) % n + n) % n;
+  keyCard_ = cards[static_cast<std::size_t>(index)];
+  update();
+}
+
+void CVexorView::keyPressEvent(QKeyEvent* event) {
+  if (frame_.state().phase != kPhasePlay) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      MoveKeyboardCard(-1);
+      return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      MoveKeyboardCard(1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (IsWaitingForTrickClose()) {
+        FinishTrick();
+      } else if (keyCard_.isValid() && UserMayPlay()) {
+        TryUserCard(keyCard_);
+      }
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The play
+
+void CVexorView::StopFlashing() {
+  flashing_ = false;
+  flashPhase_ = false;
+  flashCard_ = Card{};
+}
+
+bool CVexorView::PlayComputerCard(std::optional<Card> card, bool /*quiet: no sounds yet*/) {
+  EngineState& e = Engine();
+  StopFlashing();
+  warned_ = false;
+  warnedCard_ = Card{};
+  if (!card && e.play.cardsPlayed() == 0) card = frame_.TakeSpecifiedLead();
+  if (!card) {
+    if (!frame_.computer().CanChooseCards()) return false;
+    // The message is on the screen before the computer starts thinking.
+    frame_.SetStatusMessage("Computing card ...", true);
+    WaitCursor wait;
+    card = frame_.computer().ChooseCard(e);
+  }
+  if (!card || !IsLegalCard(e, *card)) {
+    frame_.SetStatusMessage("");
+    return false;
+  }
+  const bool openingLead = e.play.cardsPlayed() == 0;
+  PlayCard(e, *card);
+  keyCard_ = Card{};
+  RestartPlayTimers();
+  if (GetHumanCount(e) >= 2 || openingLead) UpdateVisibleHands();
+  if (frame_.settings().hintDisplay == kHintAlwaysDisplay && GetCardsInTrick(e) < 4 &&
+      IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0)) {
+    ShowHint();
+  }
+  if (IsTrickComplete(e)) CountTrick(e);
+  frame_.SetStatusMessage("");
+  update();
+  return true;
+}
+
+void CVexorView::ShowHint() {
+  if (!frame_.computer().CanChooseCards()) return;
+  flashing_ = true;
+  flashPhase_ = true;
+  frame_.SetStatusMessage("Computing hint ...", true);
+  std::optional<Card> hint;
+  {
+    WaitCursor wait;
+    hint = frame_.computer().ChooseCard(Engine());
+  }
+  frame_.SetStatusMessage("");
+  if (!hint) {
+    StopFlashing();
+    return;
+  }
+  flashCard_ = *hint;
+  update();
+}
+
+bool CVexorView::CheckUserCard(Card card) {
+  const int mode = frame_.settings().hintDisplay;
+  if (mode == kHintOnRequest || !frame_.computer().CanChooseCards()) return true;
+  const std::optional<Card> computer = frame_.computer().ChooseCard(Engine());
+  if (!computer || *computer == card) return true;
+  if (mode == kHintAnnounceIfDifferent) {
+    if (warned_ && warnedCard_ == card) return true;
+    warned_ = true;
+    warnedCard_ = card;
+    frame_.ask().Message("Hint Display", "The Bridge Vexor would play differently.");
+    return false;
+  }
+  if (mode == kHintDisplayIfDifferent) {
+    if (warned_) return true;
+    warned_ = true;
+    warnedCard_ = card;
+    frame_.ask().Message("Hint Display", "The Bridge Vexor would make the flashing play.");
+    ShowHint();
+    return false;
+  }
+  return true;
+}
+
+void CVexorView::RestartPlayTimers() {
+  if (timer1_.isActive()) timer1_.start();
+  if (timer2_.isActive()) timer2_.start();
+}
+
+void CVexorView::FinishTrick() {
+  EngineState& e = Engine();
+  if (!IsTrickComplete(e)) return;
+  if (GetTrickNumber(e) == 12) {
+    EndOfDeal();
+    return;
+  }
+  CloseTrick(e);
+  update();
+  if (frame_.settings().hintDisplay == kHintAlwaysDisplay &&
+      IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0)) {
+    ShowHint();
+  }
+  frame_.SetStatusMessage("");
+  RestartPlayTimers();
+  frame_.UpdateCommands();
+}
+
+void CVexorView::EndOfDeal() {
+  StopFlashing();
+  frame_.SetStatusMessage("");
+  frame_.state().phase = kPhaseFinished;
+  UpdateVisibleHands();
+  frame_.RefreshStatus();
+  frame_.UpdateCommands();
+  repaint();
+
+  DealCompleteOffer offer;
+  offer.score = frame_.features().scoring;
+  offer.saveToLibrary = frame_.features().library;
+  offer.print = frame_.features().printing;
+  offer.reviewBidding = GetCallCount(Engine()) > 0;
+  offer.reviewPlay = true;
+  offer.onReviewBidding = [this] { frame_.ExecuteCommand(kCmdReviewBidding); };
+  offer.onReviewPlay = [this] { frame_.ExecuteCommand(kCmdReviewPlay); };
+  const DealCompleteChoice choice = frame_.ask().DealComplete(offer);
+  switch (choice) {
+    case DealCompleteChoice::kMainMenu:
+      frame_.AbandonGame();
+      return;
+    case DealCompleteChoice::kReplay:
+      frame_.state().phase = kPhaseBetween;
+      repaint();
+      frame_.NewDeal(DealStep::kSameDeal);
+      return;
+    case DealCompleteChoice::kNextDeal:
+    case DealCompleteChoice::kScore:
+      frame_.state().phase = kPhaseBetween;
+      repaint();
+      frame_.NewDeal(DealStep::kNextDeal, choice == DealCompleteChoice::kNextDeal);
+      return;
+  }
+}
+
+void CVexorView::TakeBackPlay() {
+  StopFlashing();
+  TakeBackCard(Engine());
+  UpdateVisibleHands();
+  frame_.RefreshStatus();
+  update();
+}
+
+void CVexorView::ForwardPlay() {
+  StopFlashing();
+  ForwardCard(Engine());
+  if (IsTrickComplete(Engine())) CountTrick(Engine());
+  UpdateVisibleHands();
+  frame_.RefreshStatus();
+  update();
+}
+
+void CVexorView::UpdateVisibleHands() {
+  frame_.state().faceUp = VisibleHands(frame_.state(), Engine());
+  if (frame_.state().phase != kPhaseStart) update();
+}
+
+void CVexorView::ShowCurrent() {
+  const Seat seat = GetPlayerToAct(Engine());
+  if (IsSeat(seat)) frame_.state().faceUp[seat] = true;
+  update();
+}
+
+bool CVexorView::AskComputerClaim() {
+  EngineState& e = Engine();
+  const Seat declarer = GetDeclarer(e);
+  frame_.state().showMode = kShowAllHands;
+  UpdateVisibleHands();
+  repaint();
+  const bool allow = frame_.ask().Question(
+      "Bridge Vexor",
+      WithName("%1 wants to claim the remaining tricks. Do you wish to allow the claim?",
+               declarer));
+  frame_.computer().SettleComputerClaim(e, allow);
+  if (allow) {
+    EndOfDeal();
+    return true;
+  }
+  frame_.state().showMode = kShowNone;
+  UpdateVisibleHands();
+  return false;
+}
+
+void CVexorView::ComputerTurn() {
+  EngineState& e = Engine();
+  const FrameState& state = frame_.state();
+  const int cards = GetCardsInTrick(e);
+  const bool computerToPlay = !IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0);
+  if (!computerToPlay && !state.autoplay) return;
+  if (!state.autoplay && !state.online && cards < 2 && GetPlayerToAct(e) == GetDeclarer(e) &&
+      frame_.computer().WantsToClaim(e)) {
+    AskComputerClaim();
+    return;
+  }
+  if (PlayComputerCard(std::nullopt)) {
+    frame_.RefreshStatus();
+    frame_.UpdateCommands();
+  }
+}
+
+void CVexorView::OnTimer(int timer) {
+  if (timer == 3) {
+    if (flashing_) {
+      flashPhase_ = !flashPhase_;
+      update();
+    }
+    return;
+  }
+  // Nothing is played while any question or message of the play is open.
+  if (frame_.state().phase != kPhasePlay || frame_.IsModalOpen()) return;
+  if (timer == 2 && !frame_.state().autoplay) return;
+  EngineState& e = Engine();
+  if (GetCardsInTrick(e) < 4) {
+    ComputerTurn();
+    return;
+  }
+  const FrameState& state = frame_.state();
+  const bool replay = IsReplayInProgress(e);
+  const bool lastTrick = GetTrickNumber(e) == 12;
+  if (state.pauseDuringReplay) return;
+  if (lastTrick && !(replay || state.autoplay || state.online)) return;
+  if (frame_.settings().pauseAfterTrick == 0 || state.autoplay || replay) FinishTrick();
+}
+
+}  // namespace vexor::shell

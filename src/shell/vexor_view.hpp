@@ -1,0 +1,90 @@
+#pragma once
+// The table view: draws the start screen or the table (off-screen, copied in one piece), turns
+// clicks and keys into cards and commands, and paces the computer's play with its timers.
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+#include "shell/card_art.hpp"
+#include "shell/table_layout.hpp"
+#include "shell/table_scene.hpp"
+
+namespace vexor::shell {
+
+class CMainFrame;
+
+class CVexorView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CVexorView(CMainFrame& frame, bool startTimers);
+
+  // The computer-move loop and the flashing: timer 1 (160 ms), 2 (100 ms, autoplay) and 3
+  // (130 ms, the hint card). Public so tests step the loop without waiting.
+  void OnTimer(int timer);
+
+  // Plays `card` for the seat to play, or the computer's card when none is given; false when
+  // no card could be had.
+  bool PlayComputerCard(std::optional<Card> card, bool quiet = false);
+  bool CheckUserCard(Card card);
+  void ShowHint();
+  void FinishTrick();
+  void EndOfDeal();
+  void TakeBackPlay();
+  void ForwardPlay();
+  void UpdateVisibleHands();
+  void ShowCurrent();
+  void StopFlashing();
+
+  // What is on the screen now, for the tests and the screenshot command.
+  TableScene CurrentScene() const;
+  TableLayout CurrentLayout() const;
+  std::optional<QRect> CardRect(Seat seat, Card card) const;
+  QPoint StartButtonCentre(int index) const;
+  bool IsFlashing() const { return flashing_; }
+  Card FlashingCard() const { return flashCard_; }
+  Card KeyboardCard() const { return keyCard_; }
+  // Whether a complete trick waits for a click, Enter or Space.
+  bool IsWaitingForTrickClose() const;
+  void RestartPlayTimers();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void PaintInto(QPixmap& buffer);
+  void ClickTable(QPoint at);
+  void ClickStartScreen(QPoint at);
+  void TryUserCard(Card card);
+  bool UserMayPlay() const;
+  void MoveKeyboardCard(int step);
+  std::vector<Card> PlayableCardsInOrder() const;
+  void ComputerTurn();
+  bool AskComputerClaim();
+
+  CMainFrame& frame_;
+  CardArt art_;
+  QPixmap buffer_;
+  QTimer timer1_;
+  QTimer timer2_;
+  QTimer timer3_;
+  int hoveredButton_ = -1;
+  // The hint card and its flashing.
+  Card flashCard_{};
+  bool flashing_ = false;
+  bool flashPhase_ = false;
+  // The card the hint display last warned about at this turn.
+  Card warnedCard_{};
+  bool warned_ = false;
+  // The user's card chosen with the arrow keys.
+  Card keyCard_{};
+};
+
+}  // namespace vexor::shell

@@ -1,0 +1,512 @@
+// The window's game flow on the offscreen platform: whole deals from the start screen with the
+// mouse and the keys, the status bar, pausing after a trick, claims, hand rotation, the guard
+// that stops the play behind every open box, and settings that survive a restart.
+
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/clock.hpp"
+#include "frame_fixture.hpp"
+#include "shell/help_window.hpp"
+#include "shell/option_set.hpp"
+#include "shell/vexor_view.hpp"
+
+using namespace vexor;
+using namespace vexor::shell;
+using namespace vexor::shell::testing;
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedAsker> asker_;
+  std::unique_ptr<ScriptedComputer> computer_;
+  std::unique_ptr<CMainFrame> frame_;
+
+  void MakeFrame() {
+    FrameSetup setup;
+    setup.asker = asker_.get();
+    setup.computer = computer_.get();
+    setup.startTimers = false;
+    frame_ = std::make_unique<CMainFrame>(setup);
+    frame_->resize(1280, 800);
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+  }
+  CVexorView* view() { return frame_->view(); }
+  EngineState& engine() { return Engine(); }
+
+  void ClickStartButton(int index) {
+    QTest::mouseClick(view(), Qt::LeftButton, {}, view()->StartButtonCentre(index));
+  }
+
+  // Starts a deal from the start screen with the scripted contract.
+  void StartDeal() {
+    ClickStartButton(1);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+  }
+
+  bool UserToPlay() { return GetCardsInTrick(engine()) < 4 && IsHumanToPlay(engine(), true); }
+
+  // Lets the computer play, closing tricks, until a card of the user's is wanted.
+  void AdvanceToUser() {
+    for (int guard = 0; guard < 60 && !UserToPlay(); ++guard) {
+      if (view()->IsWaitingForTrickClose()) {
+        view()->FinishTrick();
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+  }
+
+  // Plays one of the user's cards: by mouse on even turns, by the arrow keys and Enter on odd.
+  void PlayUserCard(int turn) {
+    const Card want = LowestLegalCard(engine());
+    const Seat seat = GetPlayerToAct(engine());
+    const int before = engine().play.cardsPlayed();
+    if (turn % 2 == 0) {
+      const auto rect = view()->CardRect(seat, want);
+      QVERIFY(rect.has_value());
+      QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
+    } else {
+      view()->setFocus();
+      QTest::keyClick(view(), Qt::Key_Right);
+      QVERIFY(view()->KeyboardCard().isValid());
+      QTest::keyClick(view(), Qt::Key_Return);
+    }
+    QCOMPARE(engine().play.cardsPlayed(), before + 1);
+  }
+
+  // Runs the play until the deal number changes or the phase leaves the play.
+  void PlayOut(std::int32_t dealNumber) {
+    int turn = 0;
+    for (int guard = 0; guard < 400 && frame_->state().phase == kPhasePlay &&
+                        GetDealNumber(engine()) == dealNumber;
+         ++guard) {
+      if (view()->IsWaitingForTrickClose()) {
+        view()->OnTimer(1);
+        if (!view()->IsWaitingForTrickClose()) continue;
+        if (turn % 2 == 0) {
+          QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(10, 300));
+        } else {
+          QTest::keyClick(view(), Qt::Key_Space);
+        }
+        ++turn;
+      } else if (UserToPlay()) {
+        PlayUserCard(turn++);
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+  }
+
+ private slots:
+  void init() {
+    // The first deal number comes from the tick count: fixed here, so every run plays the same.
+    SetTickSource([]() -> std::uint32_t { return 4242; });
+    FreshSettings();
+    asker_ = std::make_unique<ScriptedAsker>();
+    computer_ = std::make_unique<ScriptedComputer>();
+    MakeFrame();
+  }
+  void cleanup() {
+    frame_.reset();
+    QSettings(kOrganization, kApplication).clear();
+  }
+
+  void startScreenOffersANewDeal() {
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+    QCOMPARE(frame_->StatusPaneText(0), QString("Welcome"));
+    QVERIFY(frame_->IsCommandEnabled(kCmdPlayNewDeal));
+    QVERIFY(!frame_->IsCommandEnabled(kCmdMatch));
+    QVERIFY(!frame_->IsCommandEnabled(kCmdNextDeal));
+    QVERIFY(!frame_->IsCommandEnabled(kCmdHint));
+  }
+
+  void wholeDealWithMouseAndKeysThenNextDeal() {
+    asker_->dealCompleteChoices = {DealCompleteChoice::kNextDeal};
+    StartDeal();
+    QCOMPARE(asker_->dealNumberDialogs, 1);
+    QVERIFY(!asker_->biddingAvailable);
+    const std::int32_t first = GetDealNumber(engine());
+    PlayOut(first);
+    QCOMPARE(asker_->dealCompletes, 1);
+    QVERIFY(asker_->lastOffer.reviewPlay);
+    QVERIFY(!asker_->lastOffer.score);
+    QCOMPARE(engine().play.nsTricks + engine().play.ewTricks, 0);  // the next deal has begun
+    QCOMPARE(GetDealNumber(engine()), NextDealNumber(static_cast<std::int64_t>(first) + 1));
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    QCOMPARE(asker_->dealNumberDialogs, 2);
+  }
+
+  void dealCompleteShowsTheWholeDeal() {
+    StartDeal();
+    int tricksAtEnd = -1;
+    asker_->onModal = [&] {
+      if (frame_->state().phase == kPhaseFinished) {
+        tricksAtEnd = engine().play.nsTricks + engine().play.ewTricks;
+        QCOMPARE(frame_->state().faceUp, (std::array<bool, 4>{true, true, true, true}));
+      }
+    };
+    PlayOut(GetDealNumber(engine()));
+    QCOMPARE(tricksAtEnd, 13);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));  // "Return to Main Menu"
+  }
+
+  void statusBarTexts() {
+    asker_->dealNumber = 7;
+    StartDeal();
+    QCOMPARE(frame_->StatusPaneText(1), QString("Deal: 7"));
+    QCOMPARE(frame_->StatusPaneText(2),
+             QString("Dealer: ") + QString(SeatName(DealerForDealNumber(7, 0)).data()));
+    QCOMPARE(frame_->StatusPaneText(3),
+             QString("Vul: ") +
+                 QString(std::string(VulnerabilityName(VulnerabilityForDealNumber(7))).c_str()));
+    QCOMPARE(frame_->StatusPaneText(4), QString("4 S by South"));
+    QCOMPARE(frame_->StatusPaneText(5), QString("NS Tricks: 0"));
+    QCOMPARE(frame_->StatusPaneText(6), QString("EW Tricks: 0"));
+    QCOMPARE(frame_->StatusPaneText(0), QString("West is on Lead"));
+    view()->OnTimer(1);
+    QCOMPARE(frame_->StatusPaneText(0), QString("North's Play"));
+    while (!view()->IsWaitingForTrickClose()) {
+      if (UserToPlay()) {
+        PlayUserCard(0);
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+    const QString winner(SeatName(GetTrickWinner(engine())).data());
+    QCOMPARE(frame_->StatusPaneText(0), winner + " Won the Trick");
+    const int ns = GetNorthSouthTricks(engine());
+    QCOMPARE(frame_->StatusPaneText(5), QString("NS Tricks: %1").arg(ns));
+  }
+
+  void contractPaneMarksDoubling() {
+    asker_->contract = SpecifiedContract{3, kNotrump, kWest, 2, std::nullopt};
+    StartDeal();
+    QCOMPARE(frame_->StatusPaneText(4), QString("3 N** by West"));
+  }
+
+  void finishedTrickWaitsForAClickWithPauseOn() {
+    QCOMPARE(frame_->settings().pauseAfterTrick, 1);
+    StartDeal();
+    while (!view()->IsWaitingForTrickClose()) {
+      if (UserToPlay()) {
+        PlayUserCard(0);
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+    for (int i = 0; i < 5; ++i) view()->OnTimer(1);
+    QCOMPARE(GetCardsInTrick(engine()), 4);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(20, 300));
+    QCOMPARE(GetCardsInTrick(engine()), 0);
+    QCOMPARE(GetTrickNumber(engine()), 1);
+  }
+
+  void finishedTrickClosesAtOnceWithPauseOff() {
+    frame_->settings().pauseAfterTrick = 0;
+    StartDeal();
+    while (!view()->IsWaitingForTrickClose()) {
+      if (UserToPlay()) {
+        PlayUserCard(0);
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+    view()->OnTimer(1);
+    QCOMPARE(GetTrickNumber(engine()), 1);
+  }
+
+  void userClaim() {
+    StartDeal();
+    QVERIFY(!frame_->IsCommandEnabled(kCmdClaim));  // nothing played yet
+    AdvanceToUser();
+    QVERIFY(UserToPlay());
+    computer_->userClaimTricks = 9;
+    asker_->answers = {true};
+    frame_->ExecuteCommand(kCmdClaim);
+    QCOMPARE(asker_->questions.back(),
+             std::string("You can claim 9 tricks. Do you wish to claim?"));
+    QVERIFY(computer_->settledUserClaim);
+    QCOMPARE(asker_->dealCompletes, 1);
+  }
+
+  void userClaimTexts_data() {
+    QTest::addColumn<int>("tricks");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none")
+        << 0 << "You can't claim any tricks. Do you wish to concede the remaining tricks?";
+    QTest::newRow("one") << 1 << "You can only claim one trick. Do you wish to claim?";
+    QTest::newRow("two") << 2 << "You can claim 2 tricks. Do you wish to claim?";
+  }
+  void userClaimTexts() {
+    QFETCH(int, tricks);
+    QFETCH(QString, text);
+    StartDeal();
+    AdvanceToUser();
+    computer_->userClaimTricks = tricks;
+    asker_->answers = {false};
+    frame_->ExecuteCommand(kCmdClaim);
+    QVERIFY(!asker_->questions.empty());
+    QCOMPARE(QString::fromStdString(asker_->questions.back()), text);
+    QVERIFY(!computer_->settledUserClaim);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+  }
+
+  void computerClaimAndTheTimersStandStill() {
+    asker_->contract = SpecifiedContract{4, kSpades, kWest, 0, std::nullopt};
+    computer_->wantsToClaim = true;
+    int playedWhileOpen = -1;
+    asker_->onModal = [&] {
+      if (frame_->state().phase != kPhasePlay) return;
+      const int before = engine().play.cardsPlayed();
+      view()->OnTimer(1);
+      view()->OnTimer(2);
+      playedWhileOpen = engine().play.cardsPlayed() - before;
+      QCOMPARE(frame_->state().showMode, static_cast<int>(kShowAllHands));
+    };
+    asker_->answers = {false};
+    StartDeal();
+    for (int guard = 0; guard < 200 && asker_->questions.empty(); ++guard) {
+      if (view()->IsWaitingForTrickClose()) {
+        view()->FinishTrick();
+      } else if (UserToPlay()) {
+        PlayUserCard(0);
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+    QCOMPARE(asker_->questions.size(), std::size_t{1});
+    QCOMPARE(
+        asker_->questions[0],
+        std::string("West wants to claim the remaining tricks. Do you wish to allow the claim?"));
+    QCOMPARE(playedWhileOpen, 0);
+    QCOMPARE(computer_->settledComputerClaim, std::optional<bool>(false));
+    QCOMPARE(frame_->state().showMode, static_cast<int>(kShowNone));
+    // Declined once, never offered again in this deal.
+    view()->OnTimer(1);
+    QCOMPARE(asker_->questions.size(), std::size_t{1});
+  }
+
+  void computerClaimAccepted() {
+    asker_->contract = SpecifiedContract{4, kSpades, kWest, 0, std::nullopt};
+    computer_->wantsToClaim = true;
+    asker_->answers = {true};
+    StartDeal();
+    for (int guard = 0; guard < 200 && asker_->dealCompletes == 0; ++guard) {
+      if (view()->IsWaitingForTrickClose()) {
+        view()->FinishTrick();
+      } else if (UserToPlay()) {
+        PlayUserCard(0);
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+    QCOMPARE(computer_->settledComputerClaim, std::optional<bool>(true));
+    QCOMPARE(asker_->dealCompletes, 1);
+  }
+
+  void computingCardIsPaintedBeforeTheComputerThinks() {
+    StartDeal();
+    QString seen;
+    computer_->onChoose = [&] { seen = frame_->StatusPaneText(0); };
+    view()->OnTimer(1);
+    QCOMPARE(seen, QString("Computing card ..."));
+    AdvanceToUser();
+    QVERIFY(UserToPlay());
+    frame_->ExecuteCommand(kCmdHint);
+    QCOMPARE(seen, QString("Computing hint ..."));
+    QVERIFY(view()->IsFlashing());
+    QCOMPARE(view()->FlashingCard(), LowestLegalCard(engine()));
+  }
+
+  void hintDisplayAnnouncesOnce() {
+    frame_->settings().hintDisplay = kHintAnnounceIfDifferent;
+    StartDeal();
+    AdvanceToUser();
+    QVERIFY(UserToPlay());
+    const Seat seat = GetPlayerToAct(engine());
+    // Any legal card but the computer's own.
+    const Card computerCard = LowestLegalCard(engine());
+    Card other{};
+    for (Suit s = kSpades; s >= kClubs && !other.isValid(); --s) {
+      for (int r = kRankCount - 1; r >= 0; --r) {
+        const Card c = MakeCard(s, r);
+        if (c != computerCard && engine().remaining[seat].holds(c) && IsLegalCard(engine(), c)) {
+          other = c;
+          break;
+        }
+      }
+    }
+    if (!other.isValid()) QSKIP("only one legal card here");
+    const auto rect = view()->CardRect(seat, other);
+    QVERIFY(rect);
+    const int before = engine().play.cardsPlayed();
+    QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
+    QCOMPARE(engine().play.cardsPlayed(), before);
+    QCOMPARE(asker_->messages.back(),
+             std::string("Hint Display|The Bridge Vexor would play differently."));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
+    QCOMPARE(engine().play.cardsPlayed(), before + 1);
+  }
+
+  void partnerDeclaresAndTheRotationDoesNotOutliveTheDeal() {
+    asker_->dealNumber = 11;
+    asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};
+    StartDeal();
+    RandomState r{};
+    const Hands asDealt = DealFromNumber(r, 11);
+    QCOMPARE(asker_->messages.back(), std::string("Bridge Vexor|North is declarer.  Rotating all 4 "
+                                                  "hands. You will be playing for North."));
+    QCOMPARE(GetDeclarer(engine()), kSouth);
+    QCOMPARE(frame_->state().handsRotated, 2);
+    QVERIFY(engine().dealt[kSouth] == asDealt[kNorth]);
+    view()->OnTimer(1);  // West, who was East, leads
+    asker_->answers = {true};
+    frame_->ExecuteCommand(kCmdAbandonGame);
+    QCOMPARE(frame_->state().handsRotated, 0);
+    QVERIFY(engine().dealt == asDealt);
+    QCOMPARE(GetDeclarer(engine()), kNorth);
+    QCOMPARE(GetTrickLeader(engine(), 0), kEast);
+  }
+
+  void noRotationWhenTheOptionSaysSo() {
+    frame_->settings().doNotRotateHands = 1;
+    asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};
+    StartDeal();
+    QCOMPARE(GetDeclarer(engine()), kNorth);
+    QCOMPARE(frame_->state().handsRotated, 0);
+    QVERIFY(asker_->messages.empty());
+  }
+
+  void openingLeadMustBeInTheLeadersHand() {
+    asker_->dealNumber = 3;
+    RandomState r{};
+    const Hands hands = DealFromNumber(r, 3);
+    // A card South holds cannot be West's lead.
+    Card southCard{};
+    for (int rank = 0; rank < 13 && !southCard.isValid(); ++rank) {
+      if (hands[kSouth].holds(MakeCard(kClubs, rank))) southCard = MakeCard(kClubs, rank);
+    }
+    asker_->contract = SpecifiedContract{2, kClubs, kSouth, 0, southCard};
+    asker_->biddingChoices = {BiddingChoice::kSpecify, BiddingChoice::kAbandon};
+    ClickStartButton(1);
+    QCOMPARE(QString::fromStdString(asker_->refusal),
+             QString("The specified opening lead is not in the defender's hand."));
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+
+  void specifiedLeadIsPlayedFirst() {
+    asker_->dealNumber = 3;
+    RandomState r{};
+    const Hands hands = DealFromNumber(r, 3);
+    Card westCard{};
+    for (int rank = 12; rank >= 0 && !westCard.isValid(); --rank) {
+      for (Suit s = kClubs; s <= kSpades; ++s) {
+        if (hands[kWest].holds(MakeCard(s, rank))) {
+          westCard = MakeCard(s, rank);
+          break;
+        }
+      }
+    }
+    asker_->contract = SpecifiedContract{2, kClubs, kSouth, 0, westCard};
+    StartDeal();
+    view()->OnTimer(1);
+    QVERIFY(GetPlayedCard(engine(), 0, 0) == westCard);
+    QCOMPARE(computer_->choices, 0);
+  }
+
+  void nextDealIsDisabledInChicagoAndAsksFirst() {
+    StartDeal();
+    QVERIFY(frame_->IsCommandEnabled(kCmdNextDeal));
+    frame_->state().chicagoPosition = 2;
+    QVERIFY(!frame_->IsCommandEnabled(kCmdNextDeal));
+    frame_->state().chicagoPosition = 0;
+    const std::int32_t n = GetDealNumber(engine());
+    asker_->answers = {true};
+    frame_->ExecuteCommand(kCmdNextDeal);
+    QCOMPARE(asker_->questions.back(),
+             std::string("Are you sure you want to abandon the current deal?"));
+    QCOMPARE(GetDealNumber(engine()), NextDealNumber(static_cast<std::int64_t>(n) + 1));
+  }
+
+  void showModesToggle() {
+    StartDeal();
+    QCOMPARE(frame_->state().faceUp, (std::array<bool, 4>{false, false, true, false}));
+    frame_->ExecuteCommand(kCmdShowEastWest);
+    QCOMPARE(frame_->state().faceUp, (std::array<bool, 4>{false, true, true, true}));
+    QVERIFY(frame_->action(kCmdShowEastWest)->isChecked());
+    frame_->ExecuteCommand(kCmdShowEastWest);
+    QCOMPARE(frame_->state().faceUp[kEast], false);
+    view()->OnTimer(1);  // after the opening lead the dummy lies face up
+    QCOMPARE(frame_->state().faceUp[kNorth], true);
+  }
+
+  void reviewPlayListsTheTricks() {
+    StartDeal();
+    view()->OnTimer(1);
+    frame_->ExecuteCommand(kCmdReviewPlay);
+    QCOMPARE(asker_->reviews.back(), std::string("Play"));
+    QCOMPARE(asker_->reviewRows.size(), std::size_t{1});
+    QCOMPARE(asker_->reviewRows[0][0], std::string("1."));
+    QCOMPARE(asker_->reviewRows[0][1], CardText(GetPlayedCard(engine(), 0, 0)));  // West's column
+  }
+
+  void settingsSurviveARestart() {
+    asker_->color = MakeColorRef(10, 60, 40);
+    frame_->ExecuteCommand(kCmdTableTop);
+    frame_->ExecuteCommand(kCmdSound);
+    frame_->showNormal();
+    frame_->setGeometry(100, 120, 900, 640);
+    QVERIFY(frame_->close());
+    frame_.reset();
+    MakeFrame();
+    QCOMPARE(frame_->settings().tableColor, MakeColorRef(10, 60, 40));
+    QCOMPARE(frame_->settings().sound, 0);
+    QVERIFY(HasStoredPlacement(frame_->settings()));
+    QCOMPARE(frame_->settings().windowRight - frame_->settings().windowLeft, 900);
+  }
+
+  void optionSetRoundTripsThroughTheCommands() {
+    const auto path = std::filesystem::temp_directory_path() / "vexor_frame_test.opt";
+    asker_->fileName = path.string();
+    frame_->settings().hintDisplay = kHintDisplayIfDifferent;
+    frame_->settings().conventions[1][kMichaels] = 1;
+    frame_->settings().names[0] = "Nell";
+    const Settings saved = frame_->settings();
+    frame_->ExecuteCommand(kCmdSaveOptionSet);
+    QVERIFY(std::filesystem::exists(path));
+    frame_->ExecuteCommand(kCmdResetFactorySettings);
+    QCOMPARE(frame_->settings().hintDisplay, 0);
+    frame_->ExecuteCommand(kCmdLoadOptionSet);
+    Settings expected = saved;
+    expected.names = frame_->settings().names;  // names are not read back
+    QVERIFY(frame_->settings() == expected);
+    QCOMPARE(frame_->settings().names[0], std::string("North Player"));
+
+    std::filesystem::remove(path);
+    { std::ofstream(path) << "1009\r\n"; }
+    frame_->ExecuteCommand(kCmdLoadOptionSet);
+    QCOMPARE(asker_->messages.back(),
+             std::string("Invalid Options File|") + InvalidOptionSetMessage(path));
+    QVERIFY(frame_->settings() == expected);
+    std::filesystem::remove(path);
+  }
+
+  void helpOpensOurPages() {
+    frame_->ExecuteCommand(kCmdHelpGettingStarted);
+    auto* help = frame_->findChild<HelpWindow*>();
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->CurrentPage(), QString("getting-started.html"));
+    QVERIFY(help->PageText().contains("Specify the Contract"));
+    frame_->ExecuteCommand(kCmdHelpContents);
+    QCOMPARE(help->CurrentPage(), QString("index.html"));
+  }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"
