@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.hpp"
+
+namespace vexor {
+namespace {
+
+constexpr const char* kDeal =
+    "N:AQ7.A76.KQ54.532 843..AT962.AK874 KJT95.JT98532..6 62.KQ4.J873.QJT9";
+
+EngineState FourSpadesBySouth(int level = 1) {
+  EngineState e;
+  ResetEngineState(e);
+  ApplyGameEvent(e, 2, DefaultEngineOptions());
+  const auto parsed = ParsePbnDeal(kDeal);
+  EXPECT_TRUE(SetUserDeal(e, parsed.hands));
+  SetDealer(e, kSouth);
+  EXPECT_TRUE(SetContractWithoutAuction(e, Call::Bid(4, kSpades).value));
+  SetDeclarer(e, kSouth);
+  e.playingLevel = level;
+  StartPlay(e);
+  CloseTrick(e);
+  return e;
+}
+
+TEST(ComputerCard, TheHintIsTheCardThenPlayed) {
+  EngineState e = FourSpadesBySouth();
+  const auto hint = ChooseComputerCard(e);
+  ASSERT_TRUE(hint.has_value());
+  EXPECT_TRUE(IsLegalCard(e, *hint));
+  // Asked again, by the computer's own turn, the same card; also once the cache is gone.
+  EXPECT_EQ(ChooseComputerCard(e), hint);
+  e.cachedCard.reset();
+  EXPECT_EQ(ChooseComputerCard(e), hint);
+  PlayCard(e, *hint);
+  EXPECT_EQ(GetPlayedCard(e, 0, 0), *hint);
+  EXPECT_FALSE(e.cachedCard.has_value());
+}
+
+TEST(ComputerCard, DeclarersSideGetsNoCardYet) {
+  EngineState e = FourSpadesBySouth();
+  PlayCard(e, *ChooseComputerCard(e));  // West's lead; North (dummy) is next
+  EXPECT_FALSE(ChooseComputerCard(e).has_value());
+  EXPECT_FALSE(e.cachedCard.has_value());
+}
+
+TEST(ComputerCard, EveryDefendersCardIsLegalThroughADeal) {
+  // Declarer's side plays its lowest legal cards; the defenders' cards come from the engine.
+  for (int level : {1, 4}) {
+    EngineState e = FourSpadesBySouth(level);
+    while (!IsPlayComplete(e)) {
+      std::optional<Card> card = ChooseComputerCard(e);
+      if (!card) {
+        const CardSet& hand = e.remaining[e.play.seatToPlay];
+        for (Suit s = 0; s < 4 && !card; ++s) {
+          const Card c{s, LowestBit(hand.mask[s])};
+          if (hand.count[s] > 0 && IsLegalCard(e, c)) card = c;
+        }
+      }
+      ASSERT_TRUE(card && IsLegalCard(e, *card));
+      PlayCard(e, *card);
+      if (IsTrickComplete(e)) {
+        CountTrick(e);
+        if (!IsPlayComplete(e)) CloseTrick(e);
+      }
+    }
+    EXPECT_EQ(GetNorthSouthTricks(e) + GetEastWestTricks(e), 13);
+  }
+}
+
+}  // namespace
+}  // namespace vexor
