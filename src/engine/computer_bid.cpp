@@ -1,6 +1,7 @@
 #include "engine/computer_bid.hpp"
 
 #include "bidding/driver.hpp"
+#include "bidding/interpretation.hpp"
 
 namespace vexor {
 
@@ -31,6 +32,12 @@ BiddingInput MakeBiddingInput(const EngineState& e) {
   input.gameType = e.gameType;
   input.partScore = {PointsBelowLine(e, 0), PointsBelowLine(e, 1)};
   return input;
+}
+
+AuctionInference InterpretEngineAuction(const EngineState& e) {
+  BiddingState state = MakeBiddingState(MakeBiddingInput(e));
+  InterpretAuction(state);
+  return state.inference;
 }
 
 // The answer is kept until the auction changes (MakeCall, TakeBackCall and ResetAuction forget

@@ -3,6 +3,7 @@
 
 #include "bidding/state.hpp"
 #include "engine/engine.hpp"
+#include "model/inference.hpp"
 
 namespace vexor {
 
@@ -10,5 +11,10 @@ namespace vexor {
 // conventions, and for the game limit the play mode, the game type and each side's points
 // below the line in the current rubber or Chicago game.
 BiddingInput MakeBiddingInput(const EngineState& e);
+
+// The reading of the auction so far: each call's meaning and the ranges each seat has shown,
+// for the card play and the interpretation dialog. It depends on the calls alone, never on
+// the hands, so it tells no seat anything the auction did not.
+AuctionInference InterpretEngineAuction(const EngineState& e);
 
 }  // namespace vexor

@@ -56,6 +56,16 @@ TEST(ChooseComputerCall, TheComputerBidsEveryDealToALegalEnd) {
   }
 }
 
+TEST(InterpretEngineAuction, DependsOnTheCallsNeverOnTheHands) {
+  EngineState e = FreshEngine(12);
+  for (int i = 0; i < 6 && !IsAuctionComplete(e); ++i) MakeCall(e, ChooseComputerCall(e));
+  const AuctionInference reading = InterpretEngineAuction(e);
+  EngineState other = e;
+  std::swap(other.dealt[kNorth], other.dealt[kSouth]);
+  std::swap(other.dealt[kEast], other.dealt[kWest]);
+  EXPECT_EQ(InterpretEngineAuction(other), reading);
+}
+
 TEST(MakeBiddingInput, CarriesTheSeatsHandAndTheSidesPartScores) {
   EngineState e = NorthDeals();
   MakeCalls(e, "P");  // East to act
