@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bidding/driver.hpp"
 #include "bidding/flowchart.hpp"
@@ -89,6 +90,49 @@ inline InterpretedCall LastReading(const Situation& s) {
   const auto steps = InterpretAuctionSteps(state);
   EXPECT_FALSE(steps.empty());
   return steps.empty() ? InterpretedCall{} : steps.back();
+}
+
+// The branches a walk of one flowchart takes (jumps end it): for every node reached, bit 0 set
+// when it was left by its yes branch (or is a call), bit 1 when by its no branch.
+struct BranchTrace {
+  std::vector<int> taken;
+
+  void add(const BranchTrace& other) {
+    for (std::size_t i = 0; i < taken.size() && i < other.taken.size(); ++i)
+      taken[i] |= other.taken[i];
+  }
+  // The nodes or branches no walk took: "12" for a node never reached, "12 yes", "12 no".
+  std::vector<std::string> missing(const Flowchart& chart) const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < chart.nodes.size(); ++i) {
+      const std::string node = std::to_string(i);
+      if (taken[i] == 0) {
+        out.push_back(node);
+      } else if (chart.nodes[i].kind == kNodeTest) {
+        if ((taken[i] & 1) == 0) out.push_back(node + " yes");
+        if ((taken[i] & 2) == 0) out.push_back(node + " no");
+      }
+    }
+    return out;
+  }
+};
+
+inline BranchTrace TraceWalk(const Flowchart& chart, const Situation& s) {
+  BiddingState state = StateOf(s);
+  BranchTrace trace{std::vector<int>(chart.nodes.size(), 0)};
+  chart.prepare(state);
+  std::size_t index = 0;
+  for (std::size_t steps = 0; steps < chart.nodes.size() && index < chart.nodes.size(); ++steps) {
+    const FlowchartNode& node = chart.nodes[index];
+    if (node.kind != kNodeTest) {
+      trace.taken[index] |= 1;
+      break;
+    }
+    const bool yes = node.function(state) != 0;
+    trace.taken[index] |= yes ? 1 : 2;
+    index = yes ? node.yes : node.no;
+  }
+  return trace;
 }
 
 }  // namespace vexor::charts

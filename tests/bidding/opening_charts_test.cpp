@@ -215,5 +215,17 @@ TEST(OpeningReading, AcolOpenings) {
   EXPECT_EQ(LastReading({"", "P P P 3S", {kConvSystem2}}).shown.tpMin, 13);
 }
 
+TEST(OpeningCoverage, TheCaseTableTakesEveryBranch) {
+  BranchTrace all{std::vector<int>(kOpeningFlowchart.nodes.size(), 0)};
+  for (const auto& c : kOpeningCases) all.add(TraceWalk(kOpeningFlowchart, c.situation));
+  EXPECT_EQ(all.missing(kOpeningFlowchart), std::vector<std::string>{});
+}
+
+TEST(AcolOpeningCoverage, TheCaseTableTakesEveryBranch) {
+  BranchTrace all{std::vector<int>(kAcolOpeningFlowchart.nodes.size(), 0)};
+  for (const auto& c : kAcolCases) all.add(TraceWalk(kAcolOpeningFlowchart, c.situation));
+  EXPECT_EQ(all.missing(kAcolOpeningFlowchart), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace vexor::charts

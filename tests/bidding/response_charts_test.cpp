@@ -121,6 +121,19 @@ const ResponseCase kRespSuitCases[] = {
     {"pre-emptive game raise", {"2.K432.K5432.Q32", "1H P"}, "4H"},
     {"simple raise", {"432.K32.Q432.K32", "1H P"}, "2H"},
     {"forcing one notrump", {"2.K432.Q5432.432", "1S P", {kForcingNT}}, "1N"},
+    {"three-level overcall, too weak to double for penalty: CONSTR1 not built yet",
+     {"K432.K432.32.432", "1C 3D", {kNegative}},
+     "P"},
+    {"no four hearts for a negative double: two notrump with the spades stopped",
+     {"KJ2.Q32.Q432.K32", "1C 1S", {kNegative}},
+     "2N"},
+    {"no negative double with three spades; one notrump is too low: pass",
+     {"K32.32.KJ32.Q432", "1H 2C", {kNegative}},
+     "P"},
+    {"doubled: seven trumps and 13 TP: game", {".32.KJ98765.KQ32", "1D X"}, "4D"},
+    {"doubled: five trumps and 12 TP: three", {"2.32.KJ987.KQ432", "1D X"}, "3D"},
+    {"doubled: three small clubs, four diamonds", {"KJ32.Q32.5432.32", "1C X"}, "1D"},
+    {"doubled: five diamonds, weak, no four-card major", {"432.Q32.KJ432.32", "1C X"}, "1D"},
 };
 
 class RespSuitBranches : public testing::TestWithParam<ResponseCase> {};
@@ -169,6 +182,9 @@ const ResponseCase kForcingNotrumpCases[] = {
     {"responder: six hearts", {"2.KJ5432.Q32.432", "1S P 1N P 2C P", {kForcingNT}}, "2H"},
     {"responder: four cards in opener's minor: pass",
      {"2.K432.Q432.5432", "1S P 1N P 2C P", {kForcingNT}},
+     "P"},
+    {"responder after a two-heart rebid goes on to CONSTR1, not built yet: pass",
+     {"32.K32.Q432.K432", "1S P 1N P 2H P", {kForcingNT}},
      "P"},
     {"responder with 11 TP goes on to CONSTR1, not built yet: pass",
      {"32.KQ32.A432.K32", "1S P 1N P 2C P", {kForcingNT}},
@@ -322,6 +338,18 @@ TEST(FlowchartHelpers, NoBidPossibleIsNeverTheCheapest) {
   EXPECT_EQ(CheapestPlusLevels(c, kHearts, 1), 0);  // eight hearts is no bid
   EXPECT_TRUE(CheapestIsBelow(c, kHearts, 115));
   EXPECT_FALSE(CheapestIsBelow(c, kHearts, 114));
+}
+
+TEST(RespSuitCoverage, TheCaseTableTakesEveryBranch) {
+  BranchTrace all{std::vector<int>(kRespSuitFlowchart.nodes.size(), 0)};
+  for (const auto& c : kRespSuitCases) all.add(TraceWalk(kRespSuitFlowchart, c.situation));
+  EXPECT_EQ(all.missing(kRespSuitFlowchart), std::vector<std::string>{});
+}
+
+TEST(Forcing1NtCoverage, TheCaseTableTakesEveryBranch) {
+  BranchTrace all{std::vector<int>(kForcing1NtFlowchart.nodes.size(), 0)};
+  for (const auto& c : kForcingNotrumpCases) all.add(TraceWalk(kForcing1NtFlowchart, c.situation));
+  EXPECT_EQ(all.missing(kForcing1NtFlowchart), std::vector<std::string>{});
 }
 
 }  // namespace
