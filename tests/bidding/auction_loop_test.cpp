@@ -58,5 +58,39 @@ TEST(BidAllSeats, ContinuesAGivenAuction) {
   EXPECT_EQ(FirstIllegalCall(auction), "");
 }
 
+// A random legal call, mostly passes so that auctions run long, with doubles and redoubles
+// whenever they are allowed.
+Call RandomLegalCall(RandomState& random, const Auction& auction) {
+  const int roll = RandomBelow(random, 10);
+  if (roll == 0 && auction.doubleLegal) return Call::Double();
+  if (roll == 1 && auction.redoubleLegal) return Call::Redouble();
+  if (roll >= 7 && auction.lowestLegalBid <= 116) {
+    const int bid = auction.lowestLegalBid + RandomBelow(random, 6);
+    if (IsValidCallValue(bid)) return Call{bid};
+  }
+  return Call::Pass();
+}
+
+TEST(ChooseCall, AnyLegalAuctionGetsALegalCall) {
+  RandomState random;
+  SeedRandom(random, 12345);
+  RandomState dealing;
+  for (std::int32_t n = 1; n <= 2000; ++n) {
+    const Hands hands = DealFromNumber(dealing, n);
+    BiddingInput input;
+    input.vulnerability = VulnerabilityForDealNumber(n);
+    input.gameType = n % 4;
+    input.partScore = {RandomBelow(random, 120), RandomBelow(random, 120)};
+    input.auction.reset(DealerForDealNumber(n, 0));
+    const int length = RandomBelow(random, 14);
+    for (int i = 0; i < length && !input.auction.isComplete(); ++i)
+      input.auction.append(RandomLegalCall(random, input.auction));
+    if (input.auction.isComplete()) continue;
+    input.hand = hands[input.auction.seatToAct];
+    const Call call = ChooseCall(input);
+    EXPECT_TRUE(input.auction.isLegal(call)) << "deal " << n << ": " << CallText(call);
+  }
+}
+
 }  // namespace
 }  // namespace vexor
