@@ -2,11 +2,15 @@
 
 namespace vexor::shell {
 
-// Each answer below is where an engine verb goes: ChooseComputerCard, ComputerWantsToClaim,
-// SettleComputerClaim, EvaluateUserClaim, SettleUserClaim and the contract estimate.
-bool EngineComputerPlayer::CanChooseCards() const { return false; }
+// The card comes from the card-play engine. The claims and the contract estimate wait for
+// their engine verbs (ComputerWantsToClaim with SettleComputerClaim's play-out,
+// EvaluateUserClaim and SettleUserClaim, the estimate): until then the computer offers no claim,
+// the user's claim cannot be judged and the contract dialog opens on its plain default.
+bool EngineComputerPlayer::CanChooseCards() const { return true; }
 
-std::optional<Card> EngineComputerPlayer::ChooseCard(EngineState&) { return std::nullopt; }
+std::optional<Card> EngineComputerPlayer::ChooseCard(EngineState& e) {
+  return ChooseComputerCard(e);
+}
 
 bool EngineComputerPlayer::WantsToClaim(EngineState&) { return false; }
 

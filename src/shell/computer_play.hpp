@@ -27,8 +27,8 @@ class ComputerPlayer {
   virtual std::optional<SpecifiedContract> EstimateContract(const EngineState& e) = 0;
 };
 
-// Answers through the engine verbs. The card-play engine is not wired yet: until it is, no card
-// is chosen and the play waits.
+// Answers through the engine verbs. Where the engine has no card for a position yet, none is
+// chosen and the play waits.
 class EngineComputerPlayer : public ComputerPlayer {
  public:
   bool CanChooseCards() const override;

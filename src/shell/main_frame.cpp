@@ -1089,6 +1089,7 @@ void CMainFrame::StartPlayPhase() {
   }
   StartPlay(e);
   CloseTrick(e);
+  view_->ForgetPosition();
   state_.phase = kPhasePlay;
   view_->UpdateVisibleHands();
   RefreshStatus();
@@ -1148,6 +1149,7 @@ void CMainFrame::AbandonGame() {
 }
 
 void CMainFrame::ShowPlayInProgress() {
+  view_->ForgetPosition();
   state_.phase = kPhasePlay;
   view_->UpdateVisibleHands();
   SetStatusMessage("");

@@ -34,6 +34,23 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The card the seat to play must play when it has only one legal card (a singleton in the suit
+// led, the last card of the deal): no choice to make, so no engine needed.
+std::optional<Card> OnlyLegalCard(const EngineState& e) {
+  const Seat seat = GetPlayerToAct(e);
+  if (!IsSeat(seat)) return std::nullopt;
+  std::optional<Card> only;
+  for (Suit s = kClubs; s <= kSpades; ++s) {
+    for (int r = 0; r < kRankCount; ++r) {
+      const Card c = MakeCard(s, r);
+      if (!e.remaining[seat].holds(c) || !IsLegalCard(e, c)) continue;
+      if (only) return std::nullopt;
+      only = c;
+    }
+  }
+  return only;
+}
+
 }  // namespace
 
 CVexorView::CVexorView(CMainFrame& frame, bool startTimers) : QWidget(&frame), frame_(frame) {
@@ -246,16 +263,20 @@ bool CVexorView::PlayComputerCard(std::optional<Card> card, bool /*quiet: no sou
   warnedCard_ = Card{};
   if (!card && e.play.cardsPlayed() == 0) card = frame_.TakeSpecifiedLead();
   if (!card) {
-    if (!frame_.computer().CanChooseCards()) return false;
+    const int position = e.play.cardsPlayed();
+    if (!frame_.computer().CanChooseCards() || noCardAt_ == position) return false;
     // The message is on the screen before the computer starts thinking.
     frame_.SetStatusMessage("Computing card ...", true);
     WaitCursor wait;
     card = frame_.computer().ChooseCard(e);
+    if (!card) card = OnlyLegalCard(e);
+    if (!card) noCardAt_ = position;
   }
   if (!card || !IsLegalCard(e, *card)) {
     frame_.SetStatusMessage("");
     return false;
   }
+  noCardAt_ = -1;
   const bool openingLead = e.play.cardsPlayed() == 0;
   PlayCard(e, *card);
   keyCard_ = Card{};
@@ -374,6 +395,7 @@ void CVexorView::EndOfDeal() {
 
 void CVexorView::TakeBackPlay() {
   StopFlashing();
+  noCardAt_ = -1;
   TakeBackCard(Engine());
   UpdateVisibleHands();
   frame_.RefreshStatus();
@@ -382,6 +404,7 @@ void CVexorView::TakeBackPlay() {
 
 void CVexorView::ForwardPlay() {
   StopFlashing();
+  noCardAt_ = -1;
   ForwardCard(Engine());
   if (IsTrickComplete(Engine())) CountTrick(Engine());
   UpdateVisibleHands();

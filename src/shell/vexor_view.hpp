@@ -37,6 +37,8 @@ class CVexorView : public QWidget {
   void UpdateVisibleHands();
   void ShowCurrent();
   void StopFlashing();
+  // A new play begins: every position may be asked again.
+  void ForgetPosition() { noCardAt_ = -1; }
 
   // What is on the screen now, for the tests and the screenshot command.
   TableScene CurrentScene() const;
@@ -85,6 +87,9 @@ class CVexorView : public QWidget {
   bool warned_ = false;
   // The user's card chosen with the arrow keys.
   Card keyCard_{};
+  // The position (cards played so far) at which the computer last had no card: it is not asked
+  // again, and the status bar does not flicker, until the position changes.
+  int noCardAt_ = -1;
 };
 
 }  // namespace vexor::shell
