@@ -1,11 +1,13 @@
 // vexor call --hand S.H.D.C [--seat S] [--dealer N] [--vul V] [--auction "1H P"] [--json]: the
 // call the computer makes with one hand after an auction. Only that hand is given, so the
-// other hands cannot influence the choice.
+// other hands cannot influence the choice. The JSON form also says which rule of the driver
+// produced the call and which flowchart governed.
 
 #include <ostream>
 #include <sstream>
 
 #include "bidding/driver.hpp"
+#include "bidding/registry.hpp"
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
@@ -48,6 +50,26 @@ std::string ReadAuction(const std::string& text, Auction& auction) {
     auction.append(*call);
   }
   return {};
+}
+
+std::string_view SourceName(CallSource source) {
+  switch (source) {
+    case CallSource::kSlam:
+      return "slam";
+    case CallSource::kFreak:
+      return "freak";
+    case CallSource::kFlowchart:
+      return "flowchart";
+    case CallSource::kCompete:
+      return "compete";
+    case CallSource::kEscape:
+      return "escape";
+    case CallSource::kPenaltyDouble:
+      return "penalty double";
+    case CallSource::kNothing:
+      break;
+  }
+  return "none";
 }
 
 }  // namespace
@@ -124,11 +146,14 @@ int RunCall(const std::vector<std::string>& words, Io io) {
     }
   }
 
-  const Call call = ChooseCall(input);
+  BiddingState state = MakeBiddingState(input);
+  const CallDecision decision = DecideCall(state);
   if (args.has("json")) {
-    io.out << "{\"seat\":\"" << SeatLetter(toAct) << "\",\"call\":\"" << CallText(call) << "\"}\n";
+    io.out << "{\"seat\":\"" << SeatLetter(toAct) << "\",\"call\":\"" << CallText(decision.call)
+           << "\",\"source\":\"" << SourceName(decision.source) << "\",\"flowchart\":\""
+           << (decision.governing ? FlowchartName(*decision.governing) : "") << "\"}\n";
   } else {
-    io.out << CallText(call) << "\n";
+    io.out << CallText(decision.call) << "\n";
   }
   return kExitOk;
 }

@@ -146,7 +146,7 @@ TEST(CallCommand, AnswersWithOneCall) {
   const CliResult json =
       RunCli({"call", "--hand", "5432.432.432.432", "--dealer", "W", "--auction", "P", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(json.out, "{\"seat\":\"N\",\"call\":\"P\"}\n");
+  EXPECT_EQ(json.out.rfind("{\"seat\":\"N\",\"call\":\"P\",\"source\":", 0), 0u) << json.out;
 }
 
 TEST(CallCommand, RefusesBadInputNamingTheFault) {
