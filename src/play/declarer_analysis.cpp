@@ -398,7 +398,9 @@ void SettleHonourLosers(const PlayView& v, Suit s, SuitAnalysis& a) {
     } else if (t >= 0x300 && a.longLength >= 8 && a.losers >= 7) {
       a.honourLosers = 6;
     } else {
-      a.honourLosers = a.losers;
+      // The losers of the whole suit replace the honour count only where they are fewer: a
+      // crashing king-queen still loses its two tricks however many cards the defence holds.
+      a.honourLosers = std::min(a.honourLosers, a.losers);
     }
   }
   const bool threeTwo = (v.mineCount[s] == 3 && v.visibleCount[s] == 2) ||

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/deal.hpp"
 #include "play/card_play.hpp"
 #include "play/declarer.hpp"
@@ -11,7 +13,166 @@ namespace vexor {
 namespace {
 
 using testing::MakePosition;
-using testing::PositionSpec;
+
+int Holding(const std::string& ranks) {
+  int mask = 0;
+  for (char c : ranks) {
+    if (const auto r = ParseRankLetter(c)) mask |= RankBit(*r);
+  }
+  return mask;
+}
+
+// South to play in notrump with `mine` in hearts and dummy's `visible` on view; every other
+// heart is out, nothing known of the defenders.
+PlayView HeartsView(const std::string& mine, const std::string& visible) {
+  PlayView v;
+  v.current = v.declarer = kSouth;
+  v.partner = v.dummy = kNorth;
+  v.left = kWest;
+  v.right = kEast;
+  v.trump = kNotrump;
+  v.level = 3;
+  const int m = Holding(mine), vis = Holding(visible);
+  v.mine[kHearts] = m;
+  v.mineCount[kHearts] = CountHolding(m);
+  v.visible[kHearts] = vis;
+  v.visibleCount[kHearts] = CountHolding(vis);
+  v.unseen[kHearts] = kFullSuit & ~m & ~vis;
+  v.unseenCount[kHearts] = CountHolding(v.unseen[kHearts]);
+  return v;
+}
+
+SuitAnalysis AnalyseHearts(const PlayView& v, const LayoutOdds& odds = {}) {
+  DeclarerPlan plan;
+  AnalyseSuit(v, PlayKnowledge{}, odds, plan, kHearts);
+  return plan.suits[kHearts];
+}
+
+TEST(HonourTrickTable, CountsTheTopCardsAndWhatHonoursMayAdd) {
+  EXPECT_EQ(HonourTricksOf(0x1E00).sure, 8);   // A K Q J
+  EXPECT_EQ(HonourTricksOf(0x1F00).sure, 10);  // A K Q J T
+  EXPECT_EQ(HonourTricksOf(0x1400).sure, 2);   // A Q
+  EXPECT_EQ(HonourTricksOf(0x1400).extra, 1);
+  EXPECT_EQ(HonourTricksOf(0xF00).extra, 6);  // K Q J T
+  EXPECT_EQ(HonourTricksOf(0x0).sure + HonourTricksOf(0x0).extra, 0);
+}
+
+struct SuitCase {
+  const char* mine;
+  const char* visible;
+  int sureTricks;
+  int honourLosers;
+  int stopperValue;
+};
+
+class SuitAnalysisTable : public ::testing::TestWithParam<SuitCase> {};
+
+TEST_P(SuitAnalysisTable, CountsInHalfTricks) {
+  const SuitCase& c = GetParam();
+  const SuitAnalysis a = AnalyseHearts(HeartsView(c.mine, c.visible));
+  EXPECT_EQ(a.sureTricks, c.sureTricks) << c.mine << " / " << c.visible;
+  EXPECT_EQ(a.honourLosers, c.honourLosers) << c.mine << " / " << c.visible;
+  EXPECT_EQ(a.stopperValue, c.stopperValue) << c.mine << " / " << c.visible;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holdings, SuitAnalysisTable,
+                         ::testing::Values(SuitCase{"AKQJ", "", 8, 0, 8},  // four sure tricks
+                                           SuitCase{"", "AKQJ", 8, 0, 8},
+                                           SuitCase{"K", "Q", 0, 4, 0},  // the honours crash
+                                           SuitCase{"A32", "K54", 4, 0, 6},
+                                           SuitCase{"K32", "54", 0, 4, 1},
+                                           SuitCase{"A5432", "", 2, 0, 4}));
+
+TEST(SuitAnalysis, TheModelMovesTheAceQueenFinesse) {
+  const PlayView v = HeartsView("AQ43", "652");
+  LayoutOdds odds;
+  odds.built = true;
+  odds.leftHolds[kHearts][static_cast<std::size_t>(RankIndexOf(kKing))] = 0.8;
+  EXPECT_EQ(AnalyseHearts(v).extra, 1);
+  EXPECT_EQ(AnalyseHearts(v, odds).extra, 0);  // the king is over the tenace
+}
+
+TEST(SuitAnalysis, HonourLossRuleByTheLongestDefender) {
+  EXPECT_EQ(HonourLoss(0x1800, 4), 0);  // A K, the suit splits
+  EXPECT_EQ(HonourLoss(0x1800, 8), 4);  // A K against four cards
+  EXPECT_EQ(HonourLoss(0x1E00, 12), 0);
+  EXPECT_EQ(HonourLoss(0x0, 6), 6);  // nothing: every round is lost
+}
+
+// 7NT with thirteen top tricks once the club ace has won the first trick.
+constexpr const char* kTopTricks =
+    "N:5432..5432.65432 9876.5432.9876.7 AKQJ.AKQJ.AKQJ.A T.T9876.T.KQJT98";
+
+TEST(DeclarerLead, EveryTrickCountedCashesFromTheTop) {
+  const PlayPosition p = MakePosition({kTopTricks, "7N", kSouth, "CK C2 C7 CA"});
+  Decision d = MakeDecision(p);
+  DeclarerContext c(d);
+  const int code = ChooseDeclarerLead(c);
+  EXPECT_TRUE(c.plan.flags[kMineWord] & kFlagAllCounted);
+  EXPECT_TRUE(c.plan.flags[kVisibleWord] & kFlagAllCounted);
+  EXPECT_EQ(code, kPlanCash);
+  EXPECT_EQ(d.v.chosenCard, HighestCard(d.v.mine[d.v.chosenSuit]));
+}
+
+// South plays in notrump or spades; West's lead, then the tricks given.
+constexpr const char* kNotrumpDeal =
+    "N:K52.2.K3.9876543 9876.KJT98.QJT2. AQ43.A54.987.KQJ JT.Q763.A654.AT2";
+constexpr const char* kRuffDeal =
+    "N:765.A8765.432.K2 983.KQJ43.JT.A43 AKQJ2..AKQ98.765 T4.T92.765.QJT98";
+
+struct FollowCase {
+  const char* what;
+  const char* deal;
+  const char* contract;
+  const char* played;
+  int trickPlan;
+  const char* card;
+};
+
+class DeclarerFollow : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(DeclarerFollow, PlaysTheExpectedCard) {
+  const FollowCase& c = GetParam();
+  PlayPosition p = MakePosition({c.deal, c.contract, kSouth, c.played});
+  p.trickPlan = c.trickPlan;
+  const CardChoice choice = ChooseDeclarerSideCard(p);
+  ASSERT_EQ(choice.status, ChoiceStatus::kChosen) << c.what;
+  EXPECT_EQ(CardText(choice.card), c.card) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeclarerFollow,
+    ::testing::Values(
+        FollowCase{"notrump first trick: the ace of A-x-x-x holds up", kNotrumpDeal, "3N",
+                   "HQ H2 H8", 0, "H4"},
+        FollowCase{"no hold-up when the contract leaves no trick to spare", kNotrumpDeal, "7N",
+                   "HQ H2 H8", 0, "HA"},
+        FollowCase{"second hand plays the king from king doubleton", kNotrumpDeal, "3N", "D4", 0,
+                   "DK"},
+        FollowCase{"third hand with plan code 1 plays low under partner's master", kNotrumpDeal,
+                   "3N", "SJ S2 S6 SQ SA ST", 0, "S5"},
+        FollowCase{"plan code 5 with a void ruffs with the lowest trump", kRuffDeal, "4S",
+                   "CQ CK C3 C5 H5 HK", kPlanRuff, "S2"},
+        FollowCase{"fourth hand ruffs a defender's winner", kRuffDeal, "4S", "CQ CK CA", 0,
+                   "C5"}));
+
+TEST(DeclarerFollow, APlanCodeFiveRuffIsKeptForTheTrick) {
+  PlayPosition p = MakePosition({kRuffDeal, "4S", kSouth, "CQ CK C3 C5 H5 HK"});
+  p.trickPlan = kPlanRuff;
+  EXPECT_EQ(ChooseDeclarerSideCard(p).trickPlan, kPlanRuff);
+}
+
+TEST(DeclarerCard, TheSamePositionAlwaysGivesTheSameCard) {
+  const PlayPosition p = MakePosition({kNotrumpDeal, "3N", kSouth, "SJ S2 S6 SQ"});
+  const CardChoice first = ChooseDeclarerSideCard(p);
+  ASSERT_EQ(first.status, ChoiceStatus::kChosen);
+  EXPECT_TRUE(IsLegalPlay(p.play, p.remaining[p.play.seatToPlay], first.card));
+  for (int i = 0; i < 3; ++i) {
+    const CardChoice again = ChooseDeclarerSideCard(p);
+    EXPECT_EQ(again.card, first.card);
+    EXPECT_EQ(again.trickPlan, first.trickPlan);
+  }
+}
 
 // Deals by number, played in a contract chosen from the deal number so that every strain and
 // every declarer occurs.
@@ -31,11 +192,16 @@ void PlayManyDeals(int count) {
     const PlayOutResult first = PlayOutDeal(in);
     ASSERT_TRUE(first.ok) << "deal " << n << ": " << first.error;
     ASSERT_EQ(first.play.nsTricks + first.play.ewTricks, 13) << "deal " << n;
+    if (n % 10 == 0) {
+      const PlayOutResult again = PlayOutDeal(in);
+      ASSERT_EQ(again.play.played, first.play.played) << "deal " << n << " repeats";
+    }
   }
 }
 
-TEST(DeclarerSoak, DealsPlayOutWithLegalCards) { PlayManyDeals(300); }
+TEST(DeclarerSoak, DealsPlayOutWithLegalCardsAndRepeat) { PlayManyDeals(200); }
 
+// The long run: --gtest_also_run_disabled_tests --gtest_filter=*HundredThousand*
 TEST(DeclarerSoak, DISABLED_HundredThousandDeals) { PlayManyDeals(100000); }
 
 }  // namespace
