@@ -64,13 +64,13 @@ struct Follow {
   int lowest() const { return LowestCard(h); }
   int highest() const { return HighestCard(h); }
   int cheapestAboveWinning() const { return CheapestAbove(h, W); }
-  bool dummyPlayed() const {
-    // Dummy has played to this trick when it sits between the leader and the current seat.
+  bool hasPlayed(Seat seat) const {
     for (int j = 0; j < position(); ++j) {
-      if (d.position.play.seatAt(v.trick, j) == v.dummy) return true;
+      if (d.position.play.seatAt(v.trick, j) == seat) return true;
     }
     return false;
   }
+  bool dummyPlayed() const { return hasPlayed(v.dummy); }
   int dummyCardThisTrick() const {
     for (int j = 0; j < position(); ++j) {
       if (d.position.play.seatAt(v.trick, j) == v.dummy) {
@@ -121,10 +121,13 @@ int Follow::signalCard() {
     if (h < limit && (position() == 2 || h < kTen)) return notrump() ? lowest() : highest();
     return lowest();
   }
+  // Partner's lead stands when nothing of its suit beat it; the card judged is the one led
+  // when the trick has been ruffed.
   const bool ruffed = v.winningSuit != s;
   const bool partnersLeadStands = v.winningSeat == v.partner || ruffed;
+  const int judged = ruffed ? v.cardLed : W;
   const bool attitudeWanted = position() == 2 && D(s) < 0x1C00 && partnersLeadStands &&
-                              ruffed == false && W > kTen && (W > kQueen || partnerWinning());
+                              judged > kTen && (judged > kQueen || partnerWinning());
   if (attitudeWanted) {
     plan = 3;
     const bool queenLed = v.cardLed == kQueen;
@@ -264,8 +267,7 @@ int Follow::secondHand() {
   int p = shownOut(v.partner, s) ? 0 : std::max(Un(s) - k.knownLength[v.declarer][s], 0);
   if (v.doubleDummy) {
     const int dummyWithCard = D(s) | dummyCardThisTrick();
-    const bool declarerYetToPlay = !dummyPlayed() || position() < 2;
-    const int needed = declarerYetToPlay ? 1 : 0;
+    const int needed = hasPlayed(v.declarer) ? 0 : 1;
     bool dummyTopElsewhere = false;
     for (Suit t = 0; t < 4; ++t) dummyTopElsewhere = dummyTopElsewhere || (t != s && D(t) >= kKing);
     if (v.winningSuit == s && dummyWithCard >= 0xE00 && (h & kAce) && n > 1 && !dummyTopElsewhere &&
