@@ -93,6 +93,7 @@ struct Follow {
 
   int signalCard();
   int unblock();
+  int overtake() const;
   void computeEstimate();
   int run();
   int secondHand();
@@ -152,8 +153,26 @@ int Follow::signalCard() {
   return lowest();
 }
 
+// Third hand over partner's winning card: take over with the cheapest winner when the
+// defender's length outlasts the other hands and what is left still controls the suit.
+int Follow::overtake() const {
+  if (position() != 2 || !partnerWinning()) return 0;
+  const int card = cheapestAboveWinning();
+  if (card == 0) return 0;
+  const int dummyCount = dummyPlayed() ? Dn(s) : Dn(s) - 1;
+  if (n <= Un(s) || n <= dummyCount) return 0;
+  const int rest = h & ~card;
+  const int out = std::max(Un(s), dummyCount);
+  if (out <= 0) return card;
+  const int control = out > 13 ? 1 : kAceBit >> (out - 1);
+  return HighestCard(rest) >= control ? card : 0;
+}
+
 int Follow::unblock() {
-  if (partnerWinning()) return signalCard();
+  if (partnerWinning()) {
+    const int over = h >= W ? overtake() : 0;
+    return over != 0 ? over : signalCard();
+  }
   const int cheap = cheapestAboveWinning();
   return cheap != 0 ? cheap : signalCard();
 }
@@ -182,9 +201,14 @@ void Follow::computeEstimate() {
     }
     return;
   }
+  // Sure tricks in the other suits; dummy's short honours fall under the defender's and
+  // promote the cards below them.
   for (Suit t = 0; t < 4; ++t) {
     if (t == s || !(v.mine[t] & kAce)) continue;
-    estimate += std::min(TopSequenceLength(v.mine[t]), 5);
+    const int promoted = v.mine[t] | (DummyShortHonours(d, t) ? D(t) : 0);
+    const int run = TopSequenceLength(promoted);
+    const int runCards = run == 0 ? 0 : (kFullSuit << (13 - run)) & kFullSuit;
+    estimate += std::min(CountHolding(v.mine[t] & runCards), 5);
   }
 }
 
@@ -355,7 +379,10 @@ int Follow::thirdHand() {
       if (above != 0) return above;
       if (partnerWinning()) return signalCard();
     }
-    if (partnerWinning()) return signalCard();
+    if (partnerWinning()) {
+      const int over = overtake();
+      return over != 0 ? over : signalCard();
+    }
     return unblock();
   }
   // Declarer's right, or dummy already played: third hand high, as cheaply as will do.

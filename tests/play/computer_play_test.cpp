@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "play/card_play.hpp"
 
 namespace vexor {
 namespace {
@@ -65,6 +66,60 @@ TEST(ComputerCard, EveryDefendersCardIsLegalThroughADeal) {
       }
     }
     EXPECT_EQ(GetNorthSouthTricks(e) + GetEastWestTricks(e), 13);
+  }
+}
+
+}  // namespace
+}  // namespace vexor
+
+namespace vexor {
+namespace {
+
+Card LowestLegal(const EngineState& e) {
+  const CardSet& hand = e.remaining[e.play.seatToPlay];
+  for (int r = 0; r < 13; ++r) {
+    for (Suit s = 0; s < 4; ++s) {
+      const Card c = MakeCard(s, r);
+      if (hand.holds(c) && IsLegalCard(e, c)) return c;
+    }
+  }
+  return Card{};
+}
+
+TEST(ComputerCard, DefendersPlayLegalCardsOnManyDeals) {
+  // Numbered deals, each played in notrump and in a suit at the lowest and the highest level;
+  // every defender's card comes straight from the card choice and must be legal.
+  for (std::int32_t number = 1; number <= 24; ++number) {
+    for (const auto& [bid, level] :
+         {std::pair{Call::Bid(3, kNotrump), 1}, std::pair{Call::Bid(4, kHearts), 4}}) {
+      EngineState e;
+      ResetEngineState(e);
+      ApplyGameEvent(e, 2, DefaultEngineOptions());
+      MakeNumberedDeal(e, number);
+      ASSERT_TRUE(SetContractWithoutAuction(e, bid.value));
+      SetDeclarer(e, static_cast<Seat>(number % 4));
+      e.playingLevel = level;
+      StartPlay(e);
+      CloseTrick(e);
+      while (!IsPlayComplete(e)) {
+        const PlayPosition position = MakePlayPosition(e);
+        Card card;
+        if (IsDeclarerSideToPlay(position)) {
+          card = LowestLegal(e);
+        } else {
+          const CardChoice choice = ChooseCard(position);
+          ASSERT_EQ(choice.status, ChoiceStatus::kChosen) << "deal " << number;
+          card = choice.card;
+        }
+        ASSERT_TRUE(IsLegalCard(e, card))
+            << "deal " << number << " trick " << e.play.trick << ": " << CardText(card);
+        PlayCard(e, card);
+        if (IsTrickComplete(e)) {
+          CountTrick(e);
+          if (!IsPlayComplete(e)) CloseTrick(e);
+        }
+      }
+    }
   }
 }
 
