@@ -295,6 +295,26 @@ TEST(RespSuitReading, AnswersToTwoLevelOpenings) {
   EXPECT_EQ(weakRaise.shown.tpMin, 10);
   EXPECT_EQ(weakRaise.shown.tpMax, 12);
   EXPECT_EQ(LastReading({"", "2H P P", {kWeakTwos}}).shown.tpMax, 15);
+  // Positive answers to two clubs show 8 points; the negative does not.
+  EXPECT_EQ(LastReading({"", "2C P 2H", {kWeakTwos}}).shown.tpMin, 8);
+  EXPECT_EQ(LastReading({"", "2C P 2D", {kWeakTwos}}).shown.tpMin, 0);
+  // The Acol two clubs is answered step by step as well: two notrump is a positive.
+  const InterpretedCall acolTwoClubs = LastReading({"", "2C P 2N", {kAcol}});
+  EXPECT_EQ(acolTwoClubs.info.meaning, kMeaningNotrump);
+  EXPECT_EQ(acolTwoClubs.shown.tpMin, 8);
+  EXPECT_EQ(LastReading({"", "2C P 2D", {kAcol}}).info.meaning, kMeaningTwoBidNegative);
+  // Over an Acol strong two, two notrump is the negative.
+  EXPECT_EQ(LastReading({"", "2S P 2N", {kAcol}}).shown.hcpMax, 5);
+}
+
+// The Acol three-notrump response is bid with 13 to 15 and read so.
+TEST(RespSuitReading, AcolThreeNotrumpShowsWhatItIsBidWith) {
+  const Situation s{"KQ3.Q32.KJ32.A32", "1H P", {kAcol}};
+  EXPECT_EQ(WalkText(kRespSuitFlowchart, s), "3N");
+  const InterpretedCall reading = LastReading({"", "1H P 3N", {kAcol}});
+  EXPECT_EQ(reading.info.meaning, kMeaningNotrump);
+  EXPECT_EQ(reading.shown.hcpMin, 13);
+  EXPECT_EQ(reading.shown.hcpMax, 15);
 }
 
 TEST(Forcing1NtReading, OpenerRebidsAndResponderNextCall) {

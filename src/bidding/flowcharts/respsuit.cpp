@@ -595,7 +595,7 @@ int OneLevelSuitFromLowest(const BiddingState& s, int length, bool orMore) {
 }
 
 std::int16_t OneLevelNewSuit(BiddingState& s) {
-  if (Len(s, kHearts) == 5 && Len(s, kSpades) == 5) return NodeCall(BidCode(1, kSpades));
+  if (Len(s, kHearts) >= 5 && Len(s, kSpades) >= 5) return NodeCall(BidCode(1, kSpades));
   int a = 0;
   for (Suit t = kClubs; t <= kSpades; ++t) {
     if (SuitUnbid(s, t) && Len(s, t) >= 4) a = std::max(a, Len(s, t));
@@ -1224,7 +1224,10 @@ void InterpretOverOneLevel(const BiddingState& s, const ResponseSituation& r, Ca
 }
 
 // Over two clubs the answers are step by step: the negative two diamonds, or a positive.
+// The 8 points belong to the positive answers: the negative two diamonds is read before this,
+// and a pass over an intervening call is no positive.
 void InterpretOverTwoClubs(Call call, InferredHand& shown, CallInfo& info) {
+  if (!call.isBid()) return;
   shown.tpMin = 8;
   if (call == Call::Bid(2, kNotrump)) {
     info.meaning = kMeaningNotrump;
