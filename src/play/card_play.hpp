@@ -9,8 +9,8 @@
 namespace vexor {
 
 // The card for the seat to play in `position` (its remaining hand). The knowledge of the play
-// is rebuilt on every call, so the same position always gives the same card. Declarer's and
-// dummy's turns are answered with kDeclarerPlayNotBuilt for now.
+// is rebuilt on every call, so the same position always gives the same card, for the defenders
+// and for declarer and dummy alike.
 CardChoice ChooseCard(const PlayPosition& position);
 
 // Whether the seat to play is declarer or dummy.

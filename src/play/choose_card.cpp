@@ -115,9 +115,7 @@ Card MapToRealCard(const PlayView& view, const CardSet& hand, const PlayRecord& 
 
 CardChoice ChooseCard(const PlayPosition& position) {
   if (!IsPlayablePosition(position)) return {ChoiceStatus::kNoCardToPlay, {}, position.trickPlan};
-  if (IsDeclarerSideToPlay(position)) {
-    return {ChoiceStatus::kDeclarerPlayNotBuilt, {}, position.trickPlan};
-  }
+  if (IsDeclarerSideToPlay(position)) return ChooseDeclarerSideCard(position);
   const PlayRecord& play = position.play;
   const CardSet& hand = position.remaining[play.seatToPlay];
   if (hand.length() == 1) return Chosen(position, OnlyCard(hand));

@@ -24,6 +24,8 @@ void ChooseDefenderCard(Decision& d);
 void ChooseDefenderLead(Decision& d);
 void ChooseDefenderFollow(Decision& d);
 int ChooseCardInSuit(Decision& d, Suit s);
+// Declarer's and dummy's whole turn (declarer rules, equal cards, unblocking, real card).
+CardChoice ChooseDeclarerSideCard(const PlayPosition& position);
 // The score of every suit the leader holds (kNotHeld for the others), as the lead rules see them.
 inline constexpr int kNotHeld = -32768;
 std::array<int, 4> LeadSuitScores(Decision& d);

@@ -1,7 +1,6 @@
 #include "play/play_out.hpp"
 
 #include "play/card_play.hpp"
-#include "play/declarer.hpp"
 
 namespace vexor {
 
@@ -52,8 +51,7 @@ PlayOutResult PlayOutDeal(const PlayOutInput& input) {
       trickPlan = 0;  // every trick starts without a plan
     }
     const PlayPosition position = PositionForTurn(input, remaining, play, trickPlan);
-    const CardChoice choice =
-        IsDeclarerSideToPlay(position) ? ChooseDeclarerSideCard(position) : ChooseCard(position);
+    const CardChoice choice = ChooseCard(position);
     if (choice.status != ChoiceStatus::kChosen) {
       result.error = TurnName(play) + ": no card chosen";
       return result;

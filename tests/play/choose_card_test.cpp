@@ -25,12 +25,12 @@ TEST(ChooseCard, TheSamePositionAlwaysGivesTheSameCard) {
   }
 }
 
-TEST(ChooseCard, DeclarersTurnIsNotAnsweredYet) {
+TEST(ChooseCard, DummysTurnIsAnsweredByTheDeclarerRules) {
   const PlayPosition p = MakePosition({kDeal, "4S", kSouth, "CQ"});
   ASSERT_EQ(p.play.seatToPlay, kNorth);
   const CardChoice choice = ChooseCard(p);
-  EXPECT_EQ(choice.status, ChoiceStatus::kDeclarerPlayNotBuilt);
-  EXPECT_FALSE(choice.card.isValid());
+  EXPECT_EQ(choice.status, ChoiceStatus::kChosen);
+  EXPECT_TRUE(IsLegalPlay(p.play, p.remaining[kNorth], choice.card));
 }
 
 TEST(ChooseCard, NoCardWithoutAContractOrAPlayer) {

@@ -38,11 +38,13 @@ TEST(ComputerCard, TheHintIsTheCardThenPlayed) {
   EXPECT_FALSE(e.cachedCard.has_value());
 }
 
-TEST(ComputerCard, DeclarersSideGetsNoCardYet) {
+TEST(ComputerCard, DeclarersSideGetsItsCardCached) {
   EngineState e = FourSpadesBySouth();
   PlayCard(e, *ChooseComputerCard(e));  // West's lead; North (dummy) is next
-  EXPECT_FALSE(ChooseComputerCard(e).has_value());
-  EXPECT_FALSE(e.cachedCard.has_value());
+  const std::optional<Card> card = ChooseComputerCard(e);
+  ASSERT_TRUE(card.has_value());
+  EXPECT_TRUE(IsLegalCard(e, *card));
+  EXPECT_EQ(e.cachedCard, card);
 }
 
 TEST(ComputerCard, EveryDefendersCardIsLegalThroughADeal) {
