@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "run_cli.hpp"
 
 namespace vexor::cli {
@@ -56,6 +59,24 @@ TEST_P(CallCommandOverCharts, GivesTheFlowchartsCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, CallCommandOverCharts, testing::ValuesIn(kCallCases));
+
+// Over a run of deals every seat opens and every seat answers partner's suit opening.
+TEST(BidCommandOverCharts, EverySeatOpensAndResponds) {
+  const CliResult r = RunCli({"bid", "1", "--count", "64", "--explain"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::set<std::string> openers, responders;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string number, seat, call;
+    if (!(words >> number >> seat >> call) || number.empty() || number.back() != '.') continue;
+    if (line.find("natural opening (OPENING)") != std::string::npos) openers.insert(seat);
+    if (line.find("(RESPSUIT)") != std::string::npos) responders.insert(seat);
+  }
+  const std::set<std::string> seats{"North", "East", "South", "West"};
+  EXPECT_EQ(openers, seats);
+  EXPECT_EQ(responders, seats);
+}
 
 }  // namespace
 }  // namespace vexor::cli
