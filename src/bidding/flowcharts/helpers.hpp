@@ -75,11 +75,8 @@ inline bool OnlyWeVulnerable(const BiddingState& state) {
 inline bool OnlyTheyVulnerable(const BiddingState& state) {
   return state.context.weVulnerable == 0 && state.context.theyVulnerable != 0;
 }
-inline bool EqualVulnerability(const BiddingState& state) {
-  return (state.context.weVulnerable != 0) == (state.context.theyVulnerable != 0);
-}
 
-// The hand's shape, from the evaluation.
+// The hand's shape.
 inline bool EverySuitBetween(const CardSet& hand, int low, int high) {
   for (Suit s = kClubs; s <= kSpades; ++s) {
     if (hand.count[s] < low || hand.count[s] > high) return false;
@@ -144,8 +141,8 @@ inline bool HasOpeningValues(const BiddingState& state) {
   if (IsThirdSeat(state) && hcp >= 10 && (qt >= 4 || ev.longerMajorLength >= 5)) return true;
   return IsFourthSeat(state) && hand.count[kSpades] >= 5 && hand.count[kSpades] + hcp >= 15;
 }
-// Fourth seat with a long suit: the longest suit at the level its playing tricks reach (half
-// the whole tricks less six), pass below nine tricks.
+// Fourth seat with a long suit: the longest suit at the level its playing tricks reach (the
+// whole tricks less six), pass below nine tricks.
 inline int FourthSeatLongSuitCall(const HandEvaluation& evaluation) {
   if (evaluation.playingTricksTotal < 18) return Call::Pass().value;
   return BidCode(evaluation.playingTricksTotal / 2 - 6, evaluation.longestSuit);
