@@ -2,6 +2,7 @@
 // its state, and keeps the answer until the position changes.
 
 #include "engine/clock.hpp"
+#include "engine/computer_bid.hpp"
 #include "engine/engine.hpp"
 #include "play/card_play.hpp"
 
@@ -16,7 +17,8 @@ PlayPosition MakePlayPosition(const EngineState& e) {
   p.auction = e.auction;
   p.contract = e.auction.contract;
   p.play = e.play;
-  // The ranges shown in the auction stay unknown until the engine reads the auction for play.
+  // What each seat showed in the auction; a contract given without calls shows nothing.
+  if (e.auction.count > 0) p.shown = InterpretEngineAuction(e).hands;
   p.playingLevel = e.playingLevel;
   p.doubleDummy = e.doubleDummy != 0;
   p.fullAnalysis = e.playingLevel != 1 && !e.replayInProgress;

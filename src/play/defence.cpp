@@ -276,7 +276,11 @@ int Follow::againstHonour(int p) {
   int card = lowest();
   if (hasAce && !canBeat()) {
     if (v.inference) alternative(highest());
-    if (isLeft() && v.doubleDummy) {
+    if (isRight() && !notrump() && !IsTrump(v, s) && Un(s) > 0 &&
+        DeclarerLengthEstimate(d, s) < 2) {
+      // Declarer may hold a singleton: the ace is taken now or perhaps never.
+      card = kAce;
+    } else if (isLeft() && v.doubleDummy) {
       const int below = HighestBelow(h, HighestCard(v.partners[s]));
       if (below != 0) card = below;
     }

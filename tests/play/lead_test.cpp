@@ -93,6 +93,22 @@ TEST(OpeningLead, AHandOfOnlyBadSuitsStillLeadsASuitItHolds) {
   EXPECT_NE(d.v.chosenCard, 0);
 }
 
+TEST(OpeningLead, PartnersShownSuitIsLed) {
+  // Against 4S West leads the club sequence; once East has shown five diamonds in the auction,
+  // West leads a diamond instead.
+  const std::string deal = "N:AQ7.A76.KQ54.532 843..AT962.AK874 KJT95.JT98532..6 62.KQ4.J873.QJT9";
+  PlayPosition p = MakePosition({deal, "4S", kSouth, ""});
+  EXPECT_EQ(Chosen(p), "CQ");
+  p.shown[kEast].suitMin[kDiamonds] = 5;
+  EXPECT_EQ(Chosen(p), "D3");
+  // A suit declarer's side showed long is led less willingly.
+  PlayPosition longClubs = MakePosition({deal, "4S", kSouth, ""});
+  longClubs.shown[kNorth].suitMin[kClubs] = 5;
+  Decision plain = PrepareDefenderDecision(MakePosition({deal, "4S", kSouth, ""}));
+  Decision shown = PrepareDefenderDecision(longClubs);
+  EXPECT_LT(LeadSuitScores(shown)[kClubs], LeadSuitScores(plain)[kClubs]);
+}
+
 // West leads the six from 8-6-4 of hearts, later wins a diamond and leads hearts again.
 constexpr const char* kThreeSmallDeal =
     "N:AKJ3.AK2.KQJ2.53 987.QJT7.T986.QT T654.953.54.A876 Q2.864.A73.KJ942";
