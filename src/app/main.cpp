@@ -4,6 +4,7 @@
 //   bridge-vexor --screenshot FILE    writes a PNG of the window in mid-play and exits
 //                [--scale 2]          at 200% (or any factor)
 //                [--size 1280x800]    window size in view pixels
+//                [--start]            the start screen instead
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 #include "engine/engine.hpp"
@@ -28,7 +30,7 @@ const char* ArgumentAfter(int argc, char* argv[], const char* name) {
   return nullptr;
 }
 
-int WriteScreenshot(const QString& file, const QString& sizeText) {
+int WriteScreenshot(const QString& file, const QString& sizeText, bool startScreen) {
   // The picture shows the factory settings, never the user's own.
   QStandardPaths::setTestModeEnabled(true);
   QSettings(vexor::shell::kOrganization, vexor::shell::kApplication).clear();
@@ -41,8 +43,10 @@ int WriteScreenshot(const QString& file, const QString& sizeText) {
   vexor::shell::CMainFrame frame(setup);
   frame.resize(size);
   frame.show();
-  vexor::shell::SetUpMidPlayDeal(vexor::Engine());
-  frame.ShowPlayInProgress();
+  if (!startScreen) {
+    vexor::shell::SetUpMidPlayDeal(vexor::Engine());
+    frame.ShowPlayInProgress();
+  }
   QApplication::processEvents();
   const bool ok = frame.grab().save(file);
   frame.settings().saveOnExit = 0;
@@ -59,8 +63,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(vexor::shell::kApplication);
   if (screenshot != nullptr) {
     const char* size = ArgumentAfter(argc, argv, "--size");
+    const bool start = std::any_of(argv + 1, argv + argc,
+                                   [](const char* a) { return std::strcmp(a, "--start") == 0; });
     return WriteScreenshot(QString::fromLocal8Bit(screenshot),
-                           size != nullptr ? QString::fromLatin1(size) : QString());
+                           size != nullptr ? QString::fromLatin1(size) : QString(), start);
   }
 
   // One running copy: a lock in the user's runtime folder.

@@ -239,8 +239,12 @@ const std::initializer_list<int> kToolBarItems = {kCmdPrintDeal,
                                                   kCmdShowNorthSouth,
                                                   kCmdShowCurrent};
 
-// The status bar's panes after the message pane, in pixels.
+// The status bar's panes after the message pane, in pixels, and the widest text of each: a
+// pane is never narrower than its widest text in the font of the day.
 constexpr std::array<int, 6> kPaneWidths{115, 85, 65, 65, 85, 95};
+constexpr std::array<const char*, 6> kPaneWidestText{"Deal: 2147483647", "Dealer: North",
+                                                     "Vul: Neither",     "7 N** by North",
+                                                     "NS Tricks: 13",    "EW Tricks: 13"};
 
 // A 16 x 15 toolbar picture drawn in code.
 QIcon ToolIcon(int id) {
@@ -484,7 +488,8 @@ void CMainFrame::BuildStatusBar() {
     if (i == 0) {
       statusBar()->addWidget(label, 1);
     } else {
-      label->setMinimumWidth(kPaneWidths[i - 1]);
+      const int textWidth = label->fontMetrics().horizontalAdvance(kPaneWidestText[i - 1]) + 12;
+      label->setMinimumWidth(std::max(kPaneWidths[i - 1], textWidth));
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       statusBar()->addPermanentWidget(label);
     }

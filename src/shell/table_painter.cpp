@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace vexor::shell {
 
@@ -49,31 +50,87 @@ void PaintTextLines(QPainter& painter, const TableScene& scene, QColor text, qre
   }
 }
 
-// A picture for each start-screen button: a small fan of cards with the button's emblem.
+// A small label with the seat's name beside each hand, in the table text colour on a chip that
+// keeps it readable on any cloth.
+void PaintSeatLabels(QPainter& painter, const TableScene& scene, const TableLayout& layout,
+                     QColor text) {
+  const qreal s = layout.metrics.scale;
+  QFont f("DejaVu Sans");
+  f.setBold(true);
+  f.setPixelSize(static_cast<int>(std::lround(12 * s)));
+  painter.setFont(f);
+  const QFontMetrics fm(f);
+  const bool darkText = text.lightness() < 128;
+  const QColor chip = darkText ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 120);
+  const int pad = static_cast<int>(std::lround(6 * s));
+  const int gap = static_cast<int>(std::lround(8 * s));
+  for (Seat seat = kNorth; seat <= kWest; ++seat) {
+    const Rect& hand = layout.handBounds[seat];
+    if (hand.isEmpty()) continue;
+    QString label =
+        QString::fromLatin1(SeatName(seat).data(), static_cast<qsizetype>(SeatName(seat).size()));
+    if (seat == scene.declarer) label += QString::fromUtf8(" \u00B7 Declarer");
+    if (seat == scene.dummy) label += QString::fromUtf8(" \u00B7 Dummy");
+    const int w = fm.horizontalAdvance(label) + 2 * pad;
+    const int h = fm.height() + pad;
+    QRect box;
+    if (seat == kNorth || seat == kSouth) {
+      box = QRect(hand.x - gap - w, hand.y + (hand.h - h) / 2, w, h);
+    } else if (seat == kWest) {
+      box = QRect(hand.x, hand.y - gap - h, w, h);
+    } else {
+      box = QRect(hand.right() - w, hand.y - gap - h, w, h);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(chip);
+    painter.drawRoundedRect(box, h / 2.0, h / 2.0);
+    painter.setPen(text);
+    painter.drawText(box, Qt::AlignCenter, label);
+  }
+}
+
+// A picture for each start-screen button: a small fan of three cards, the front one showing the
+// button's emblem.
 void PaintButtonArt(QPainter& painter, QRectF box, int index, bool enabled) {
   static constexpr std::array<Suit, 6> kEmblem{kSpades, kHearts, kDiamonds,
                                                kClubs,  kHearts, kSpades};
-  const qreal h = std::min(box.height() * 0.55, box.width() * 0.55);
+  const Suit front = kEmblem[static_cast<std::size_t>(index)];
+  const qreal h = std::min(box.height() * 0.62, box.width() * 0.62);
   const qreal w = h * 71.0 / 96.0;
-  const QPointF c(box.center().x(), box.top() + h * 0.62 + box.height() * 0.08);
-  for (int i = -1; i <= 1; ++i) {
+  const QPointF pivot(box.center().x(), box.top() + box.height() * 0.12 + h * 1.05);
+  for (int i : {-1, 1, 0}) {
+    const Suit suit = i == 0 ? front : static_cast<Suit>((front + 2 + i) & 3);
     painter.save();
-    painter.translate(c.x(), c.y() + h * 0.45);
-    painter.rotate(14.0 * i);
+    painter.translate(pivot);
+    painter.rotate(16.0 * i);
+    painter.translate(0, -h * 0.08);
     const QRectF card(-w / 2, -h, w, h);
     painter.setPen(QPen(QColor(110, 116, 124), 1));
-    painter.setBrush(i == 0 ? QColor(Qt::white) : QColor(245, 246, 248));
+    painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, w * 0.08, w * 0.08);
-    if (i == 0) {
-      const QRectF sym(card.center().x() - w * 0.3, card.center().y() - w * 0.3, w * 0.6, w * 0.6);
-      painter.translate(sym.topLeft());
-      painter.scale(sym.width() / 100.0, sym.height() / 100.0);
-      QColor ink = SuitColor(kEmblem[static_cast<std::size_t>(index)]);
-      if (!enabled) ink = QColor(150, 150, 150);
-      painter.fillPath(SuitPath(kEmblem[static_cast<std::size_t>(index)]), ink);
-    }
+    const QColor ink = enabled ? SuitColor(suit) : QColor(150, 150, 150);
+    const auto symbol = [&painter, &ink, suit](QRectF r) {
+      painter.save();
+      painter.translate(r.topLeft());
+      painter.scale(r.width() / 100.0, r.height() / 100.0);
+      painter.fillPath(SuitPath(suit), ink);
+      painter.restore();
+    };
+    symbol(QRectF(card.left() + w * 0.08, card.top() + w * 0.08, w * 0.22, w * 0.22));
+    if (i == 0)
+      symbol(
+          QRectF(card.center().x() - w * 0.28, card.center().y() - w * 0.22, w * 0.56, w * 0.56));
     painter.restore();
   }
+}
+
+// Text in a box, made smaller until it fits on one line.
+void DrawFittedText(QPainter& painter, const QRectF& box, QFont font, const QString& text) {
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > box.width()) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  painter.setFont(font);
+  painter.drawText(box, Qt::AlignCenter, text);
 }
 
 }  // namespace
@@ -94,6 +151,7 @@ void PaintTable(QPainter& painter, QSize size, qreal dpr, const TableScene& scen
   painter.setRenderHint(QPainter::Antialiasing);
   PaintTextLines(painter, scene, colors.text, scale);
   if (scene.phase >= 1 && scene.phase <= 4) {
+    PaintSeatLabels(painter, scene, layout, colors.text);
     for (const PlacedCard& placed : layout.cards) {
       const bool lit = scene.highlightedCard.isValid() && placed.card == scene.highlightedCard;
       PaintCard(painter, placed, lit, art, scale, true);
@@ -130,10 +188,8 @@ void PaintStartScreen(QPainter& painter, QSize size, QColor face, const StartScr
   const QRect sub = ToQRect(layout.toView(kSubTitle));
   QFont subFont("DejaVu Sans");
   subFont.setPixelSize(static_cast<int>(14 * s));
-  painter.setFont(subFont);
   painter.setPen(QColor(70, 76, 84));
-  painter.drawText(sub, Qt::AlignCenter,
-                   "Contract bridge for one player and three computer partners");
+  DrawFittedText(painter, sub, subFont, "Contract bridge against three computer players");
 
   for (std::size_t i = 0; i < kStartButtons.size(); ++i) {
     const StartButton& b = kStartButtons[i];
@@ -152,20 +208,17 @@ void PaintStartScreen(QPainter& painter, QSize size, QColor face, const StartScr
     QFont f("DejaVu Sans");
     f.setBold(true);
     f.setPixelSize(static_cast<int>((b.rect.w > 200 ? 20 : 14) * s));
-    painter.setFont(f);
     painter.setPen(Qt::white);
     const QRectF label(r.left() + 4 * s, r.top() + r.height() * 0.66, r.width() - 8 * s,
                        r.height() * 0.16);
-    painter.drawText(label, Qt::AlignCenter,
-                     QString::fromLatin1(b.title.data(), static_cast<qsizetype>(b.title.size())));
+    DrawFittedText(painter, label, f,
+                   QString::fromLatin1(b.title.data(), static_cast<qsizetype>(b.title.size())));
     QFont cf("DejaVu Sans");
     cf.setPixelSize(static_cast<int>(10.5 * s));
-    painter.setFont(cf);
     painter.setPen(QColor(235, 240, 236));
     const QRectF caption(r.left() + 4 * s, label.bottom(), r.width() - 8 * s, r.height() * 0.16);
-    painter.drawText(
-        caption, Qt::AlignCenter | Qt::TextWordWrap,
-        QString::fromLatin1(b.caption.data(), static_cast<qsizetype>(b.caption.size())));
+    DrawFittedText(painter, caption, cf,
+                   QString::fromLatin1(b.caption.data(), static_cast<qsizetype>(b.caption.size())));
   }
 }
 

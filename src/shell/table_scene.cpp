@@ -14,6 +14,10 @@ TableScene BuildTableScene(const EngineState& e, const FrameState& frame, const 
       SuitDisplayOrder(inPlay ? std::optional<Strain>(GetContractStrain(e)) : std::nullopt);
   const Hands& cards = frame.phase == kPhaseFinished ? e.dealt : e.remaining;
   for (Seat s = kNorth; s <= kWest; ++s) scene.hands[s] = HandView{cards[s], frame.faceUp[s]};
+  if (frame.phase == kPhasePlay || frame.phase == kPhaseFinished) {
+    scene.declarer = GetDeclarer(e);
+    scene.dummy = PartnerOf(scene.declarer);
+  }
   if (!inPlay) return scene;
 
   const int count = GetCardsInTrick(e);

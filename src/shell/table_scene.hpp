@@ -19,7 +19,9 @@ struct TableScene {
   std::array<Card, 4> trick{};  // by seat; no card where the seat has not played
   Seat winningSeat = kNoSeat;   // highlighted once two or more cards are on the table
   Seat arrowSeat = kNoSeat;
-  Card highlightedCard{};  // the flashing hint card while it is lit
+  Card highlightedCard{};   // the flashing hint card while it is lit
+  Seat declarer = kNoSeat;  // during the play and after it, for the seat labels
+  Seat dummy = kNoSeat;
   std::vector<std::string> textLines;
 };
 
