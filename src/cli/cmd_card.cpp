@@ -8,6 +8,7 @@
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
+#include "play/card_play.hpp"
 
 namespace vexor::cli {
 
@@ -120,21 +121,22 @@ int RunCard(const std::vector<std::string>& words, Io io) {
     return kExitUsage;
   }
   const Seat seat = e.play.seatToPlay;
-  if (ArePartners(seat, GetDeclarer(e))) {
+  const CardChoice choice = ChooseCard(MakePlayPosition(e));
+  if (choice.status == ChoiceStatus::kDeclarerPlayNotBuilt) {
     io.err << kName << ": " << SeatName(seat)
            << " is to play for declarer's side, and declarer play is not built yet\n";
     return kExitFailure;
   }
-  const auto card = ChooseComputerCard(e);
-  if (!card) {
+  if (choice.status != ChoiceStatus::kChosen || !IsLegalCard(e, choice.card)) {
     io.err << kName << ": no card could be chosen for " << SeatName(seat) << "\n";
     return kExitFailure;
   }
+  const Card card = choice.card;
   if (args.has("json")) {
-    io.out << "{\"seat\": \"" << SeatLetter(seat) << "\", \"card\": \"" << CardText(*card)
+    io.out << "{\"seat\": \"" << SeatLetter(seat) << "\", \"card\": \"" << CardText(card)
            << "\"}\n";
   } else {
-    io.out << CardText(*card) << "\n";
+    io.out << CardText(card) << "\n";
   }
   return kExitOk;
 }

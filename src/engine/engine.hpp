@@ -191,8 +191,7 @@ bool CanClaim(const EngineState& e);
 // The card-play engine's view of the position: hands, auction, contract, play so far, level.
 PlayPosition MakePlayPosition(const EngineState& e);
 // The computer's card for the seat to play, kept until the next card is played or the trick
-// closes, so a hint and the card then played agree. Answers for the defenders only for now:
-// nothing for declarer's and dummy's turns, nor when no card is to be played.
+// closes, so a hint and the card then played agree. Nothing when no card is to be played.
 std::optional<Card> ChooseComputerCard(EngineState& e);
 // Whether a computer declarer may claim every remaining trick by the quick test.
 bool ComputerCanClaimAllTricks(const EngineState& e);

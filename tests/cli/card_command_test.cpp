@@ -30,12 +30,15 @@ TEST(CardCommand, TheSamePositionGivesTheSameCard) {
   EXPECT_EQ(RunCli(words).out, first.out);
 }
 
-TEST(CardCommand, DeclarersTurnIsRefusedPlainly) {
-  const auto r =
-      RunCli({"card", "--pbn", kDeal, "--contract", "4S", "--declarer", "S", "--played", "CQ"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("declarer play is not built yet"), std::string::npos) << r.err;
+TEST(CardCommand, AnswersForDummyAndDeclarerToo) {
+  const std::pair<const char*, const char*> turns[] = {{"CQ", "{\"seat\": \"N\""},
+                                                       {"CQ C2 CA", "{\"seat\": \"S\""}};
+  for (const auto& [played, seat] : turns) {
+    const auto r = RunCli({"card", "--pbn", kDeal, "--contract", "4S", "--declarer", "S",
+                           "--played", played, "--json"});
+    EXPECT_EQ(r.status, 0) << played << ": " << r.err;
+    EXPECT_EQ(r.out.rfind(seat, 0), 0u) << r.out;
+  }
 }
 
 struct BadInput {
