@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRadialGradient>
 #include <array>
 #include <cmath>
 
@@ -281,6 +282,7 @@ void CardArt::SetSize(int cardWidth, int cardHeight, qreal devicePixelRatio) {
   dpr_ = devicePixelRatio;
   faces_.clear();
   backPixmap_ = QPixmap();
+  shadow_ = QPixmap();
 }
 
 void CardArt::SetColors(QColor back, QColor highlight) {
@@ -323,6 +325,34 @@ const QPixmap& CardArt::Arrow(int seat, int width, int height, qreal devicePixel
   DrawArrow(painter, seat, QRectF(0, 0, width, height));
   painter.end();
   return *arrows_.insert(key, pixmap);
+}
+
+const QPixmap& CardArt::Shadow() {
+  if (!shadow_.isNull()) return shadow_;
+  shadow_ = NewPixmap(width_, height_, dpr_);
+  QPainter painter(&shadow_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 55));
+  const qreal radius = 5.0 * width_ / kUnitWidth;
+  painter.drawRoundedRect(QRectF(0, 0, width_, height_), radius, radius);
+  return shadow_;
+}
+
+const QPixmap& CardArt::Background(QSize size, QColor table, qreal devicePixelRatio) {
+  if (!background_.isNull() && background_.deviceIndependentSize().toSize() == size &&
+      background_.devicePixelRatio() == devicePixelRatio && backgroundColor_ == table) {
+    return background_;
+  }
+  background_ = NewPixmap(size.width(), size.height(), devicePixelRatio);
+  backgroundColor_ = table;
+  QPainter painter(&background_);
+  QRadialGradient light(QPointF(size.width() / 2.0, size.height() / 2.0),
+                        std::max(size.width(), size.height()) * 0.7);
+  light.setColorAt(0.0, table.lighter(104));
+  light.setColorAt(1.0, table.darker(150));
+  painter.fillRect(QRect(QPoint(0, 0), size), light);
+  return background_;
 }
 
 }  // namespace vexor::shell

@@ -25,6 +25,10 @@ class CardArt {
   const QPixmap& Face(Card card, bool highlighted);
   const QPixmap& Back();
   const QPixmap& Arrow(int seat, int width, int height, qreal devicePixelRatio);
+  // The soft shadow under a card, offset by the caller.
+  const QPixmap& Shadow();
+  // The cloth: the table colour with a soft light in the middle, drawn once per size.
+  const QPixmap& Background(QSize size, QColor table, qreal devicePixelRatio);
 
   int cardWidth() const { return width_; }
   int cardHeight() const { return height_; }
@@ -39,6 +43,9 @@ class CardArt {
   QHash<int, QPixmap> faces_;  // card code, +64 when highlighted
   QPixmap backPixmap_;
   QHash<int, QPixmap> arrows_;
+  QPixmap shadow_;
+  QPixmap background_;
+  QColor backgroundColor_;
 };
 
 // Draws one face or back at card scale (71 x 96 units) into `painter`; the pixmaps use these.

@@ -12,25 +12,10 @@ namespace {
 
 QRect ToQRect(const Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
-void PaintBackground(QPainter& painter, QSize size, QColor table) {
-  // A soft light in the middle of the cloth; the colour itself is the user's.
-  QRadialGradient light(QPointF(size.width() / 2.0, size.height() / 2.0),
-                        std::max(size.width(), size.height()) * 0.7);
-  light.setColorAt(0.0, table.lighter(104));
-  light.setColorAt(1.0, table.darker(150));
-  painter.fillRect(QRect(QPoint(0, 0), size), light);
-}
-
-void PaintShadow(QPainter& painter, const Rect& r, qreal scale) {
-  const qreal off = 1.5 * scale;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 55));
-  painter.drawRoundedRect(QRectF(r.x + off, r.y + off, r.w, r.h), 5 * scale, 5 * scale);
-}
-
 void PaintCard(QPainter& painter, const PlacedCard& placed, bool highlighted, CardArt& art,
                qreal scale, bool shadow) {
-  if (shadow) PaintShadow(painter, placed.rect, scale);
+  const int off = static_cast<int>(std::lround(1.5 * scale));
+  if (shadow) painter.drawPixmap(QPoint(placed.rect.x + off, placed.rect.y + off), art.Shadow());
   const QPixmap& picture = placed.card.isValid() ? art.Face(placed.card, highlighted) : art.Back();
   painter.drawPixmap(QPoint(placed.rect.x, placed.rect.y), picture);
 }
@@ -146,8 +131,8 @@ void PaintTable(QPainter& painter, QSize size, qreal dpr, const TableScene& scen
   const qreal scale = layout.metrics.scale;
   art.SetSize(layout.metrics.cardWidth, layout.metrics.cardHeight, dpr);
   art.SetColors(colors.cardBack, colors.highlight);
-  PaintBackground(painter, size.expandedTo(QSize(layout.area.width, layout.area.height)),
-                  colors.table);
+  const QSize area = size.expandedTo(QSize(layout.area.width, layout.area.height));
+  painter.drawPixmap(QPoint(0, 0), art.Background(area, colors.table, dpr));
   painter.setRenderHint(QPainter::Antialiasing);
   PaintTextLines(painter, scene, colors.text, scale);
   if (scene.phase >= 1 && scene.phase <= 4) {
