@@ -307,6 +307,24 @@ TEST(RespSuitReading, AnswersToTwoLevelOpenings) {
   EXPECT_EQ(LastReading({"", "2S P 2N", {kAcol}}).shown.hcpMax, 5);
 }
 
+// Acol jump raises are limit raises on four trumps and read so, not as game forcing.
+TEST(RespSuitReading, AcolRaisesShowWhatTheyAreBidWith) {
+  const Situation limit{"K432.Q432.K32.Q2", "1H P", {kAcol}};
+  EXPECT_EQ(WalkText(kRespSuitFlowchart, limit), "3H");
+  const InterpretedCall three = LastReading({"", "1H P 3H", {kAcol}});
+  EXPECT_EQ(three.shown.tpMin, 10);
+  EXPECT_EQ(three.shown.tpMax, 12);
+  EXPECT_EQ(three.shown.suitMin[kHearts], 4);
+  EXPECT_EQ(three.info.gameForcing, 0);
+  const InterpretedCall four = LastReading({"", "1H P 4H", {kAcol}});
+  EXPECT_EQ(four.shown.tpMin, 13);
+  EXPECT_EQ(four.shown.tpMax, 14);
+  const InterpretedCall minor = LastReading({"", "1D P 3D", {kAcol}});
+  EXPECT_EQ(minor.shown.suitMin[kDiamonds], 4);
+  EXPECT_EQ(minor.shown.tpMin, 10);
+  EXPECT_EQ(LastReading({"", "1H P 3H"}).info.gameForcing, 1);  // not so in Standard American
+}
+
 // The Acol three-notrump response is bid with 13 to 15 and read so.
 TEST(RespSuitReading, AcolThreeNotrumpShowsWhatItIsBidWith) {
   const Situation s{"KQ3.Q32.KJ32.A32", "1H P", {kAcol}};

@@ -1104,11 +1104,35 @@ int RaiseLevels(const ResponseSituation& r, Call call) {
   return call.level() - r.openingLevel;
 }
 
+// Acol jump raises are limit raises on four trumps, and the raise to game of a major is
+// 13 to 14: read them as the Acol responses bid them. False for the other raises.
+bool ShowAcolJumpRaise(int b, Strain o, InferredHand& shown) {
+  if (b == 2 && IsMinor(o)) {
+    shown.suitMin[o] = 4;
+    shown.tpMin = 10;
+    return true;
+  }
+  if (b == 2) {
+    shown.suitMin[o] = 4;
+    shown.tpMin = 10;
+    shown.tpMax = 12;
+    return true;
+  }
+  if (b == 3 && IsMajor(o)) {
+    shown.suitMin[o] = 4;
+    shown.tpMin = 13;
+    shown.tpMax = 14;
+    return true;
+  }
+  return false;
+}
+
 void ShowRaise(const BiddingState& s, const ResponseSituation& r, Call call, InferredHand& shown,
                CallInfo& info) {
   info.meaning = kMeaningRaise;
   const int b = RaiseLevels(r, call);
   const Strain o = r.o;
+  if (Acol(s) && ShowAcolJumpRaise(b, o, shown)) return;
   if (IsMinor(o)) {
     shown.suitMin[o] = b == 1 ? 4 : 5;
     if (b == 1) {
