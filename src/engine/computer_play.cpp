@@ -5,6 +5,7 @@
 #include "engine/computer_bid.hpp"
 #include "engine/engine.hpp"
 #include "play/card_play.hpp"
+#include "play/scoped_value.hpp"
 
 namespace vexor {
 
@@ -38,6 +39,41 @@ std::optional<Card> ChooseComputerCard(EngineState& e) {
 
 bool ComputerCanClaimAllTricks(const EngineState& e) {
   return CanClaimAllTricks(MakePlayPosition(e), true, e.human);
+}
+
+namespace {
+
+int PlayOut(EngineState& e) {
+  if (!IsSeat(e.play.seatToPlay) || e.auction.contract.level < 1) return 0;
+  const int side = SideOf(e.play.seatToPlay);
+  auto sideTricks = [&e, side] { return side == 0 ? e.play.nsTricks : e.play.ewTricks; };
+  const int before = sideTricks();
+  // A claim is judged at the lowest level whatever the settings say, and the level must come
+  // back however the play-out ends.
+  ScopedValue<int> level(e.playingLevel, 1);
+  e.cachedCard.reset();
+  while (!IsPlayComplete(e)) {
+    if (IsTrickComplete(e)) CloseTrick(e);
+    const std::optional<Card> card = ChooseComputerCard(e);
+    if (!card) break;
+    PlayCard(e, *card);
+    if (IsTrickComplete(e)) {
+      CountTrick(e);
+      if (!IsPlayComplete(e)) CloseTrick(e);
+    }
+  }
+  e.cachedCard.reset();
+  return sideTricks() - before;
+}
+
+}  // namespace
+
+int CountTricksByPlayout(EngineState& e, bool restore) {
+  if (!restore) return PlayOut(e);
+  // The play-out runs on a copy, so the position, the forward history and the cached card
+  // stay exactly as they were.
+  EngineState copy = e;
+  return PlayOut(copy);
 }
 
 }  // namespace vexor

@@ -195,6 +195,10 @@ PlayPosition MakePlayPosition(const EngineState& e);
 std::optional<Card> ChooseComputerCard(EngineState& e);
 // Whether a computer declarer may claim every remaining trick by the quick test.
 bool ComputerCanClaimAllTricks(const EngineState& e);
+// Plays the rest of the deal with the computer at every seat (at playing level 1) and returns
+// the tricks the side to play wins from now on. With `restore` the position is left exactly as
+// it was; without, the deal ends played out (a claim settled by play).
+int CountTricksByPlayout(EngineState& e, bool restore);
 std::optional<Card> RecordedCardForCurrentPlay(const EngineState& e, const PplDeal& record);
 bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int trick, int position);
 

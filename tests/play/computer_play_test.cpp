@@ -127,3 +127,47 @@ TEST(ComputerCard, DefendersPlayLegalCardsOnManyDeals) {
 
 }  // namespace
 }  // namespace vexor
+
+namespace vexor {
+namespace {
+
+TEST(ClaimPlayout, RestoringLeavesThePositionAndSettlingKeepsTheLevel) {
+  EngineState e;
+  ResetEngineState(e);
+  ApplyGameEvent(e, 2, DefaultEngineOptions());
+  ASSERT_TRUE(SetUserDeal(
+      e,
+      ParsePbnDeal("N:AQ7.A76.KQ54.532 843..AT962.AK874 KJT95.JT98532..6 62.KQ4.J873.QJT9").hands));
+  ASSERT_TRUE(SetContractWithoutAuction(e, Call::Bid(4, kSpades).value));
+  SetDeclarer(e, kSouth);
+  e.playingLevel = 4;
+  StartPlay(e);
+  CloseTrick(e);
+  for (int i = 0; i < 5; ++i) {
+    PlayCard(e, *ChooseComputerCard(e));
+    if (IsTrickComplete(e)) {
+      CountTrick(e);
+      CloseTrick(e);
+    }
+  }
+  const auto hint = ChooseComputerCard(e);  // cached before the claim
+  const PlayRecord before = e.play;
+  const Hands remaining = e.remaining;
+  const int claimed = CountTricksByPlayout(e, true);
+  EXPECT_GE(claimed, 0);
+  EXPECT_LE(claimed, 13 - before.trick);
+  EXPECT_EQ(e.play.cardsPlayed(), before.cardsPlayed());
+  EXPECT_EQ(e.remaining, remaining);
+  EXPECT_EQ(e.playingLevel, 4);
+  EXPECT_EQ(e.cachedCard, hint);
+  // Settling plays the same cards, ends the deal and gives the level back.
+  const Seat claimer = e.play.seatToPlay;
+  const int tricksBefore = SideOf(claimer) == 0 ? e.play.nsTricks : e.play.ewTricks;
+  EXPECT_EQ(CountTricksByPlayout(e, false), claimed);
+  EXPECT_TRUE(IsPlayComplete(e));
+  EXPECT_EQ(e.playingLevel, 4);
+  EXPECT_EQ((SideOf(claimer) == 0 ? e.play.nsTricks : e.play.ewTricks) - tricksBefore, claimed);
+}
+
+}  // namespace
+}  // namespace vexor
