@@ -26,6 +26,12 @@ void ChooseDefenderFollow(Decision& d);
 int ChooseCardInSuit(Decision& d, Suit s);
 // Declarer's and dummy's whole turn (declarer rules, equal cards, unblocking, real card).
 CardChoice ChooseDeclarerSideCard(const PlayPosition& position);
+// Card reading: whether the defender's own rules, in the position `d` describes (a view
+// restored as it was, with the holding to test as mine), would play `card` (relative) of suit
+// `s`. A lead asks the card within the suit, a ruff the ruffing card, a discard the discard
+// card, a follow whether the card is among the cards the rules consider right. The plan flags
+// of the suit are left as they were.
+bool DefenderRulesWouldPlay(Decision& d, Suit s, int card);
 // The score of every suit the leader holds (kNotHeld for the others), as the lead rules see them.
 inline constexpr int kNotHeld = -32768;
 std::array<int, 4> LeadSuitScores(Decision& d);

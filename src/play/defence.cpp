@@ -704,6 +704,35 @@ void ChooseDefenderFollow(Decision& d) {
   v.alternatives |= v.chosenCard;
 }
 
+bool DefenderRulesWouldPlay(Decision& d, Suit s, int card) {
+  PlayView& v = d.v;
+  if (s < 0 || s > 3 || (v.mine[s] & card) == 0) return false;
+  const int plan = v.planFlags[s];
+  const bool inference = v.inference;
+  const bool model = v.modelBuilt;
+  v.modelBuilt = false;
+  bool answer = false;
+  if (v.cardsInTrick == 0) {
+    answer = ChooseCardInSuit(d, s) == card;
+  } else if (v.mineCount[v.suitLed] == 0) {
+    Void rules(d);
+    const bool ruffs = v.trump != kNotrump && v.mineCount[v.trump] > 0 && rules.shouldRuff();
+    if (ruffs) {
+      answer = s == v.trump && rules.ruffingCard() == card;
+    } else {
+      answer = rules.discardCard(s) == card;
+    }
+  } else if (s == v.suitLed) {
+    v.inference = true;
+    ChooseDefenderFollow(d);
+    answer = (v.alternatives & card) != 0;
+  }
+  v.planFlags[s] = plan;
+  v.inference = inference;
+  v.modelBuilt = model;
+  return answer;
+}
+
 void ChooseDefenderCard(Decision& d) {
   if (d.v.cardsInTrick == 0) {
     ChooseDefenderLead(d);

@@ -2,6 +2,7 @@
 
 #include "play/card_play.hpp"
 #include "play/decision.hpp"
+#include "play/relative.hpp"
 #include "play_fixture.hpp"
 
 namespace vexor {
@@ -80,6 +81,29 @@ TEST(Defence, InferenceCollectsEveryCardTheRulesConsider) {
   Decision plain = PrepareDefenderDecision(p);
   ChooseDefenderFollow(plain);
   EXPECT_EQ(plain.v.alternatives, low);
+}
+
+TEST(Defence, CardReadingAsksWhatTheRulesWouldHavePlayed) {
+  // East's jack-nine against the ten: the jack is right, the four is not.
+  Decision split =
+      PrepareDefenderDecision(MakePosition({kSplitDeal, "3N", kSouth, "SK SA S7 S4 HT"}));
+  const int hearts = split.v.mine[kHearts];
+  EXPECT_TRUE(DefenderRulesWouldPlay(split, kHearts, HighestBit(hearts)));
+  EXPECT_FALSE(DefenderRulesWouldPlay(split, kHearts, LowestBit(hearts)));
+  // West's opening lead from 8-6-4: the six, not the eight; asking leaves the plan flags alone.
+  Decision lead = PrepareDefenderDecision(MakePosition({kHeartsDeal, "4S", kSouth, ""}));
+  const int small = lead.v.mine[kHearts];
+  EXPECT_TRUE(DefenderRulesWouldPlay(lead, kHearts, RankFromTop(small, 2)));
+  EXPECT_FALSE(DefenderRulesWouldPlay(lead, kHearts, HighestBit(small)));
+  EXPECT_EQ(lead.v.planFlags[kHearts], 0);
+  // East void in hearts in 3N: the first discard is the diamond six, not the two.
+  Decision discard =
+      PrepareDefenderDecision(MakePosition({kDeal, "3N", kSouth, "CQ C2 CK C6 S3 S5 S6 SQ HA"}));
+  const int diamonds = discard.v.mine[kDiamonds];
+  EXPECT_TRUE(DefenderRulesWouldPlay(discard, kDiamonds, RankFromTop(diamonds, 4)));
+  EXPECT_FALSE(DefenderRulesWouldPlay(discard, kDiamonds, LowestBit(diamonds)));
+  // A card the holding lacks is never right.
+  EXPECT_FALSE(DefenderRulesWouldPlay(discard, kHearts, 0x1000));
 }
 
 TEST(Defence, TheNotrumpLeadToReturnIsTheDefendersWonSuit) {
