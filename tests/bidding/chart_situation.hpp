@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +20,7 @@ namespace vexor::charts {
 struct Situation {
   std::string_view hand;
   std::string_view calls = "";
-  std::initializer_list<Convention> conventions = {};
+  std::vector<Convention> conventions = {};
   Seat dealer = kNorth;
   Vulnerability vulnerability = kVulNone;
   int ntLimit = 16;

@@ -83,6 +83,8 @@ class OpeningBranches : public testing::TestWithParam<OpeningCase> {};
 TEST_P(OpeningBranches, ReachTheirCall) {
   const OpeningCase& c = GetParam();
   EXPECT_EQ(WalkText(kOpeningFlowchart, c.situation), c.call) << c.situation.hand;
+  // Before anyone has opened the driver has nothing to add: its call is the flowchart's.
+  EXPECT_EQ(ChosenText(c.situation), c.call) << c.situation.hand;
 }
 
 INSTANTIATE_TEST_SUITE_P(Opening, OpeningBranches, testing::ValuesIn(kOpeningCases));
@@ -114,7 +116,10 @@ class AcolOpeningBranches : public testing::TestWithParam<OpeningCase> {};
 
 TEST_P(AcolOpeningBranches, ReachTheirCall) {
   const OpeningCase& c = GetParam();
-  EXPECT_EQ(WalkText(kAcolOpeningFlowchart, c.situation), c.call) << c.situation.hand;
+  Situation acol = c.situation;
+  acol.conventions = {kConvSystem2};
+  EXPECT_EQ(WalkText(kAcolOpeningFlowchart, acol), c.call) << c.situation.hand;
+  EXPECT_EQ(ChosenText(acol), c.call) << c.situation.hand;
 }
 
 INSTANTIATE_TEST_SUITE_P(Acol, AcolOpeningBranches, testing::ValuesIn(kAcolCases));

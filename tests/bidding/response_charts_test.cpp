@@ -141,6 +141,10 @@ class RespSuitBranches : public testing::TestWithParam<ResponseCase> {};
 TEST_P(RespSuitBranches, ReachTheirCall) {
   const ResponseCase& c = GetParam();
   EXPECT_EQ(WalkText(kRespSuitFlowchart, c.situation), c.call) << c.situation.hand;
+  // The driver makes the flowchart's call; only after a pass may its own rules add one.
+  if (std::string_view(c.call) != "P") {
+    EXPECT_EQ(ChosenText(c.situation), c.call);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(RespSuit, RespSuitBranches, testing::ValuesIn(kRespSuitCases));
@@ -196,6 +200,10 @@ class Forcing1NtBranches : public testing::TestWithParam<ResponseCase> {};
 TEST_P(Forcing1NtBranches, ReachTheirCall) {
   const ResponseCase& c = GetParam();
   EXPECT_EQ(WalkText(kForcing1NtFlowchart, c.situation), c.call) << c.situation.hand;
+  // The driver makes the flowchart's call; only after a pass may its own rules add one.
+  if (std::string_view(c.call) != "P") {
+    EXPECT_EQ(ChosenText(c.situation), c.call);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forcing1Nt, Forcing1NtBranches, testing::ValuesIn(kForcingNotrumpCases));
