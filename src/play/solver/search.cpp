@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace vexor::solver {
 
@@ -265,6 +267,68 @@ int SearchEngine::handQuickTricks(int seat, CardMask& relevant) const {
 // Sure tricks for the leader's side: the leader's own cashing tricks, or partner's after a lead
 // to partner's top card in a suit the opponents cannot ruff on the way.
 int SearchEngine::quickTricks(int leader, int tricksLeft, CardMask& relevant) const {
+  const int partner = leader ^ 2;
+  const int lho = (leader + 1) & 3;
+  const int rho = (leader + 3) & 3;
+  const CardMask alive = AllCards(hand_);
+  int total = 0;
+  int countedSuit = -1;
+  relevant = 0;
+  if (trump_ != kNotrump && CountSuit(hand_[lho] | hand_[rho], trump_) > 0) {
+    const unsigned mine = SuitBits(hand_[leader], trump_);
+    const unsigned others = SuitBits(alive, trump_) & ~mine;
+    const unsigned run = TopRun(mine, others);
+    const int w = CountBits(run);
+    if (CountSuit(hand_[lho], trump_) > w || CountSuit(hand_[rho], trump_) > w) {
+      return ruffableQuickTricks(leader, tricksLeft, relevant);
+    }
+    // The leader draws every opposing trump; from then on nobody can ruff our winners.
+    total += CountSuit(hand_[partner], trump_) <= w ? CountBits(mine) : w;
+    relevant |= FromSuitBits(run & (~run + 1), trump_);
+    countedSuit = trump_;
+  }
+  // Nobody can ruff: the leader cashes its winners, then (given an entry) partner cashes its.
+  // Only one hand holds a suit's top card, so each suit counts for one of them.
+  int viaPartner = 0;
+  CardMask partnerRelevant = 0;
+  bool entry = false;
+  for (int s = 0; s < 4; ++s) {
+    if (s == countedSuit) continue;
+    const unsigned a = SuitBits(alive, s);
+    if (a == 0) continue;
+    const unsigned top = HighestBitOf(a);
+    const unsigned mine = SuitBits(hand_[leader], s);
+    const unsigned theirs = SuitBits(hand_[partner], s);
+    const int cashing = (mine & top) != 0 ? leader : ((theirs & top) != 0 ? partner : -1);
+    if (cashing < 0) continue;
+    const unsigned holding = cashing == leader ? mine : theirs;
+    const unsigned others = a & ~holding;
+    const unsigned run = TopRun(holding, others);
+    const int w = CountBits(run);
+    const int other = cashing ^ 2;
+    const bool allFall = CountSuit(hand_[lho], s) <= w && CountSuit(hand_[rho], s) <= w &&
+                         CountSuit(hand_[other], s) <= w;
+    const int tricks = allFall ? CountBits(holding) : w;
+    const CardMask runLow = others != 0 ? FromSuitBits(run & (~run + 1), s) : 0;
+    if (cashing == leader) {
+      total += tricks;
+      relevant |= runLow;
+    } else {
+      viaPartner += tricks;
+      partnerRelevant |= runLow;
+      if (mine != 0) entry = true;
+    }
+  }
+  if (entry) {
+    total += viaPartner;
+    relevant |= partnerRelevant;
+  }
+  return std::min(total, tricksLeft);
+}
+
+// With opposing trumps left after the leader's top trumps, one hand cashes what cannot be
+// ruffed: the leader, or partner after a lead to its top card that nobody can ruff.
+int SearchEngine::ruffableQuickTricks(int leader, int tricksLeft, CardMask& relevant) const {
   CardMask own = 0;
   int best = handQuickTricks(leader, own);
   relevant = own;
@@ -381,8 +445,12 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
 
   CardMask all = 0;
   const Trick saved = trick;
+  // Per suit, cards below this one give the same result as one already searched.
+  std::array<CardMask, 4> sameAsSearched{};
   for (int i = 0; i < count; ++i) {
     const CardMask card = moves[static_cast<std::size_t>(i)].card;
+    const int suit = SuitOfCard(card);
+    if (card < sameAsSearched[suit]) continue;
     hand_[seat] ^= card;
     if (pos == 0) {
       trick.ledSuit = SuitOfCard(card);
@@ -412,10 +480,13 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
     trick = saved;
     if (aborted_) return false;
 
-    // When the card's rank mattered, so do the ranks of the cards it stood for.
-    const CardMask lane = childRelevant & SuitLane(SuitOfCard(card));
+    // When the card's rank mattered, so do the ranks of the cards it stood for. When it did
+    // not, no card of the suit below the ranks that mattered can do better.
+    const CardMask lane = childRelevant & SuitLane(suit);
     if (lane != 0 && card >= LowestCard(lane)) {
       childRelevant |= moves[static_cast<std::size_t>(i)].groupLow;
+    } else {
+      sameAsSearched[suit] = lane != 0 ? LowestCard(lane) : SuitLane(suit);
     }
     if (result == maxToMove) {
       relevant = childRelevant;
@@ -478,43 +549,58 @@ void SearchEngine::weighLead(int seat, Move* moves, int count) const {
   const int lho = (seat + 1) & 3;
   const int rho = (seat + 3) & 3;
   const CardMask alive = AllCards(hand_);
+  const int tricksLeft = CountMask(hand_[seat]);
   for (int i = 0; i < count; ++i) {
     Move& m = moves[i];
     const int s = SuitOfCard(m.card);
     const unsigned a = SuitBits(alive, s);
-    const CardMask top = FromSuitBits(HighestBitOf(a), s);
-    int w = 0;
-    const bool groupHasTop = m.card == top;
-    if ((hand_[seat] & top) != 0) {
-      w += groupHasTop ? 50 : -10;
-    } else if ((hand_[partner] & top) != 0) {
-      w += 40;
-    } else {
-      // Opponents hold the top: lead from a sequence below it, or low.
-      const unsigned second = HighestBitOf(a & ~HighestBitOf(a));
-      if (m.card == FromSuitBits(second, s) && SuitBits(m.card, s) != SuitBits(m.groupLow, s)) {
-        w += 20;
-      }
+    const unsigned top = HighestBitOf(a);
+    const unsigned second = HighestBitOf(a & ~top);
+    const unsigned mine = SuitBits(hand_[seat], s);
+    const unsigned partners = SuitBits(hand_[partner], s);
+    const unsigned lhoBits = SuitBits(hand_[lho], s);
+    const unsigned rhoBits = SuitBits(hand_[rho], s);
+    const bool lhoRuffs =
+        trump_ != kNotrump && s != trump_ && lhoBits == 0 && CountSuit(hand_[lho], trump_) > 0;
+    const bool rhoRuffs =
+        trump_ != kNotrump && s != trump_ && rhoBits == 0 && CountSuit(hand_[rho], trump_) > 0;
+    // Suits where the opponents have few choices give small subtrees.
+    int suitWeight = 0;
+    if (lhoRuffs || rhoRuffs) suitWeight -= 10;
+    if (((top | second) & rhoBits) != 0) suitWeight -= 18;
+    if (trump_ != kNotrump && s != trump_ && CountBits(mine) == 1 &&
+        CountSuit(hand_[seat], trump_) > 0 && (partners & top) != 0 && CountBits(partners) >= 2) {
+      suitWeight += 16;
     }
-    if (trump_ != kNotrump) {
-      const int lhoLen = CountSuit(hand_[lho], s);
-      const int rhoLen = CountSuit(hand_[rho], s);
-      const int partnerLen = CountSuit(hand_[partner], s);
-      const bool lhoRuffs = lhoLen == 0 && CountSuit(hand_[lho], trump_) > 0;
-      const bool rhoRuffs = rhoLen == 0 && CountSuit(hand_[rho], trump_) > 0;
-      const bool partnerRuffs = partnerLen == 0 && CountSuit(hand_[partner], trump_) > 0;
-      if (s == trump_) {
-        const int ourTrumps = CountSuit(hand_[seat] | hand_[partner], trump_);
-        const int theirTrumps = CountSuit(hand_[lho] | hand_[rho], trump_);
-        w += (theirTrumps == 0) ? -20 : (ourTrumps > theirTrumps ? 10 : -10);
+    const int lhoChoices = lhoBits != 0 ? 4 * CountBits(lhoBits) : tricksLeft + 4;
+    const int rhoChoices = rhoBits != 0 ? 4 * CountBits(rhoBits) : tricksLeft + 4;
+    suitWeight -= (lhoChoices + rhoChoices) * 32 / 15;
+
+    const int rank = RankOf(m.card);
+    const unsigned card = SuitBits(m.card, s);
+    const bool oppSingletonTop = (CountBits(lhoBits) == 1 && (lhoBits & top) != 0) ||
+                                 (CountBits(rhoBits) == 1 && (rhoBits & top) != 0);
+    const bool sequence = card != SuitBits(m.groupLow, s);
+    const bool wins = ((mine | partners) & top) != 0 && !lhoRuffs && !rhoRuffs;
+    int w;
+    if (oppSingletonTop) {
+      w = (wins ? 40 : 29) - rank;
+    } else if ((mine & top) != 0) {
+      if ((partners & second) != 0) {
+        w = (wins ? 50 : 44) - rank;
+      } else if (card == top) {
+        w = wins ? 31 : 25;
       } else {
-        if (partnerRuffs && !rhoRuffs) w += 30;
-        if (lhoRuffs) w -= 30;
-        if (rhoRuffs && !partnerRuffs) w -= 20;
+        w = (wins ? 19 : 13) - rank;
       }
+    } else if ((partners & top) != 0) {
+      w = ((mine & second) != 0 ? (wins ? 50 : 44) : (wins ? 35 : 29)) - rank;
+    } else if ((mine & second) != 0 && sequence) {
+      w = wins ? 40 : 29;
+    } else {
+      w = (wins ? 30 : 13) - rank;
     }
-    w -= RankOf(m.card) / 2;
-    m.weight = w;
+    m.weight = suitWeight + w;
   }
 }
 

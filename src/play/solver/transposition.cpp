@@ -6,15 +6,24 @@ namespace vexor::solver {
 
 namespace {
 std::size_t SlotCountFor(std::size_t maxEntries) {
-  std::size_t n = 1024;
+  std::size_t n = 4096;
   while (n < maxEntries / 2) n <<= 1;
   return n;
 }
 }  // namespace
 
 TranspositionTable::TranspositionTable(std::size_t maxEntries)
-    : slots_(SlotCountFor(maxEntries)), maxEntries_(maxEntries) {
-  entries_.reserve(std::min<std::size_t>(maxEntries, 1 << 16));
+    : slots_(kFirstSlots), maxEntries_(maxEntries), maxSlots_(SlotCountFor(maxEntries)) {}
+
+void TranspositionTable::grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Slot& s : old) {
+    if (s.generation != generation_) continue;
+    std::size_t i = slotIndex(PositionKey{s.lengths, s.leader});
+    while (slots_[i].generation == generation_) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = s;
+  }
 }
 
 void TranspositionTable::clear() {
@@ -61,6 +70,7 @@ TranspositionTable::Hit TranspositionTable::probe(const PositionKey& key,
 void TranspositionTable::store(const PositionKey& key, const RankPattern& pattern,
                                std::uint64_t relevant, std::uint16_t topCounts, int lower,
                                int upper) {
+  if (usedSlots_ * 2 >= slots_.size() && slots_.size() < maxSlots_) grow();
   if (entries_.size() >= maxEntries_ || usedSlots_ * 4 >= slots_.size() * 3) clear();
   std::size_t i = slotIndex(key);
   while (slots_[i].generation == generation_ &&

@@ -69,13 +69,18 @@ class TranspositionTable {
   };
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
   static constexpr int kMaxPerSlot = 96;
+  // The slot array starts small (a one-off solve should not pay for clearing megabytes) and
+  // doubles as positions arrive.
+  static constexpr std::size_t kFirstSlots = 4096;
 
   std::size_t slotIndex(const PositionKey& key) const;
   const Slot* findSlot(const PositionKey& key) const;
+  void grow();
 
   std::vector<Slot> slots_;
   std::vector<Entry> entries_;
   std::size_t maxEntries_;
+  std::size_t maxSlots_;
   std::size_t usedSlots_ = 0;
   std::uint32_t generation_ = 1;
 };
