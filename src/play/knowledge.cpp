@@ -32,7 +32,6 @@ struct Replay {
   Card winning{};
   Seat winningSeat = kNoSeat;
   Suit suitLed = kNoSuit;
-  std::array<Card, 4> trickCards{};
 
   bool defends(Seat s) const { return !ArePartners(s, declarer); }
 
@@ -125,7 +124,7 @@ struct Replay {
     return false;
   }
 
-  void applyFollow(int t, int j, Seat g, Card v) {
+  void applyFollow(int j, Seat g, Card v) {
     if (CardBeats(v, winning, trump)) {
       k.played[winning.suit] |= winning.bit;
       winning = v;
@@ -162,7 +161,6 @@ struct Replay {
         k.signalCard[g][u] = v.bit;
       }
     }
-    (void)t;
   }
 
   void completeTrick(int t) {
@@ -179,7 +177,7 @@ struct Replay {
     }
     // Declarer's side won although a defender may still hold a higher card: a finesse or a
     // ducked honour that the lead rules should remember.
-    int declarersCards = position.dealt[declarer].mask[s] & ~k.played[s];
+    const int declarersCards = position.dealt[declarer].mask[s] & ~k.played[s];
     const int higher = ~((winning.bit << 1) - 1) & kFullSuit;
     const int candidates = higher & ~k.played[s] & ~visible[s] & ~declarersCards;
     if (LowestBit(candidates) != 0) {
@@ -225,7 +223,7 @@ PlayKnowledge RebuildPlayKnowledge(const PlayPosition& position) {
     if (j == 0) {
       r.applyLead(t, g, v);
     } else {
-      r.applyFollow(t, j, g, v);
+      r.applyFollow(j, g, v);
     }
     int& known = k.knownLength[g][v.suit];
     if (known > 0) --known;
