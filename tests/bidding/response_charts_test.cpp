@@ -136,6 +136,33 @@ const ResponseCase kRespSuitCases[] = {
     {"doubled: five diamonds, weak, no four-card major", {"432.Q32.KJ432.32", "1C X"}, "1D"},
 };
 
+// Choices inside the computed calls.
+const ResponseCase kRespSuitChoices[] = {
+    {"splinter in the first short suit above the opening",
+     {"2.A432.KQ432.K32", "1H P", {kSplinters}},
+     "3S"},
+    {"five-five majors over one club: one spade", {"KQ432.AJ432.2.2", "1C P"}, "1S"},
+    {"two five-card suits at the two level: the higher", {"2.KQ432.AQ432.32", "1S P"}, "2H"},
+    {"the minor they overcalled is not bid: clubs instead", {"Q32.32.A32.KJ432", "1C 1D"}, "2C"},
+    {"doubled, four trumps and 13 TP: game", {"KQ32.K5432..5432", "1H X"}, "4H"},
+    {"Acol strong two, a five-card suit at the two level",
+     {"K5432.32.A32.432", "2H P", {kAcol}},
+     "2S"},
+    {"Acol strong two, a five-card suit at the three level",
+     {"32.K5432.A32.432", "2S P", {kAcol}},
+     "3H"},
+    {"Acol strong two, 11 balanced: three notrump", {"32.KQ3.Q432.A432", "2S P", {kAcol}}, "3N"},
+};
+
+class RespSuitChoices : public testing::TestWithParam<ResponseCase> {};
+
+TEST_P(RespSuitChoices, GiveTheirCall) {
+  const ResponseCase& c = GetParam();
+  EXPECT_EQ(WalkText(kRespSuitFlowchart, c.situation), c.call) << c.situation.hand;
+}
+
+INSTANTIATE_TEST_SUITE_P(RespSuit, RespSuitChoices, testing::ValuesIn(kRespSuitChoices));
+
 class RespSuitBranches : public testing::TestWithParam<ResponseCase> {};
 
 TEST_P(RespSuitBranches, ReachTheirCall) {
@@ -174,6 +201,22 @@ const ResponseCase kForcingNotrumpCases[] = {
     {"opener after one heart with four spades and 17: two spades",
      {"AQ32.AK432.K2.32", "1H P 1N P", {kForcingNT}},
      "2S"},
+    {"opener, five-five majors after one spade with 22: four hearts",
+     {"AKQ32.AQ432.K2.", "1S P 1N P", {kForcingNT}},
+     "4H"},
+    {"opener, four hearts after one spade with 20: three hearts",
+     {"AKQ32.AQ32.K32.2", "1S P 1N P", {kForcingNT}},
+     "3H"},
+    {"opener, four spades after one heart with 20: three spades",
+     {"AQ32.AKQ32.K32.2", "1H P 1N P", {kForcingNT}},
+     "3S"},
+    {"opener, seven spades and 19: four", {"AKQ5432.A2.K2.32", "1S P 1N P", {kForcingNT}}, "4S"},
+    {"responder: six clubs after two diamonds",
+     {"2.432.432.KJ5432", "1S P 1N P 2D P", {kForcingNT}},
+     "3C"},
+    {"responder: six diamonds after two clubs",
+     {"2.432.KJ5432.432", "1S P 1N P 2C P", {kForcingNT}},
+     "2D"},
     {"responder: five clubs and 8 TP raise the clubs",
      {"32.K32.432.KJ432", "1S P 1N P 2C P", {kForcingNT}},
      "3C"},
