@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/engine.hpp"
 #include "play/card_play.hpp"
 
@@ -89,11 +91,13 @@ Card LowestLegal(const EngineState& e) {
 }
 
 TEST(ComputerCard, DefendersPlayLegalCardsOnManyDeals) {
-  // Numbered deals, each played in notrump and in a suit at the lowest and the highest level;
-  // every defender's card comes straight from the card choice and must be legal.
+  // Numbered deals, each played in notrump and in a suit, at the lowest and the highest level,
+  // with and without Double Dummy; every defender's card comes straight from the card choice
+  // and must be legal.
   for (std::int32_t number = 1; number <= 24; ++number) {
-    for (const auto& [bid, level] :
-         {std::pair{Call::Bid(3, kNotrump), 1}, std::pair{Call::Bid(4, kHearts), 4}}) {
+    for (const auto& [bid, level, doubleDummy] :
+         {std::tuple{Call::Bid(3, kNotrump), 1, 0}, std::tuple{Call::Bid(4, kHearts), 4, 0},
+          std::tuple{Call::Bid(2, kSpades), 7, 1}, std::tuple{Call::Bid(6, kNotrump), 2, 1}}) {
       EngineState e;
       ResetEngineState(e);
       ApplyGameEvent(e, 2, DefaultEngineOptions());
@@ -101,6 +105,7 @@ TEST(ComputerCard, DefendersPlayLegalCardsOnManyDeals) {
       ASSERT_TRUE(SetContractWithoutAuction(e, bid.value));
       SetDeclarer(e, static_cast<Seat>(number % 4));
       e.playingLevel = level;
+      e.doubleDummy = doubleDummy;
       StartPlay(e);
       CloseTrick(e);
       while (!IsPlayComplete(e)) {
