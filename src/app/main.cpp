@@ -7,8 +7,6 @@
 //                [--start]            the start screen instead
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,6 +18,7 @@
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/screenshot.hpp"
+#include "shell/single_instance.hpp"
 
 namespace {
 
@@ -69,13 +68,9 @@ int main(int argc, char* argv[]) {
                            size != nullptr ? QString::fromLatin1(size) : QString(), start);
   }
 
-  // One running copy: a lock in the user's runtime folder.
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QDir::tempPath();
-  QLockFile lock(runtime + "/bridge-vexor.lock");
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(0)) {
-    QMessageBox::warning(nullptr, "Bridge Vexor", "Bridge Vexor is already running.");
+  vexor::shell::SingleInstance instance;
+  if (!instance.Acquire(vexor::shell::LockFolder())) {
+    QMessageBox::warning(nullptr, "Bridge Vexor", vexor::shell::kAlreadyRunningText);
     return 1;
   }
 

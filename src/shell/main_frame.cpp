@@ -356,6 +356,7 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   LoadStoredSettings();
   view_ = new CVexorView(*this, setup.startTimers);
   setCentralWidget(view_);
+  view_->setFocus();  // the arrow keys and Enter play cards without a click first
   BuildActions();
   BuildMenus();
   BuildToolBar();

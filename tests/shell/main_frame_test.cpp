@@ -374,6 +374,30 @@ class MainFrameTest : public QObject {
     QCOMPARE(GetTrickLeader(engine(), 0), kEast);
   }
 
+  void rotateTheHandsBeforeTheContract() {
+    asker_->dealNumber = 12;
+    asker_->biddingChoices = {BiddingChoice::kRotate, BiddingChoice::kSpecify};
+    asker_->rotation = 1;  // West's hand to South
+    StartDeal();
+    RandomState r{};
+    const Hands asDealt = DealFromNumber(r, 12);
+    QVERIFY(engine().dealt[kSouth] == asDealt[kWest]);
+    QCOMPARE(frame_->state().handsRotated, 0);  // the user's own choice, not a rotation to undo
+  }
+
+  void autoplayRunsTheRestQuickly() {
+    StartDeal();
+    AdvanceToUser();
+    asker_->answers = {true};  // quick: no pause after each trick
+    frame_->ExecuteCommand(kCmdAutoplay);
+    QCOMPARE(asker_->questions.back(),
+             std::string("Quick autoplay ? \n (do not pause after each trick) "));
+    QVERIFY(frame_->state().autoplay);
+    QCOMPARE(frame_->StatusPaneText(0), QString("Autoplay in Progress"));
+    for (int guard = 0; guard < 80 && asker_->dealCompletes == 0; ++guard) view()->OnTimer(2);
+    QCOMPARE(asker_->dealCompletes, 1);
+  }
+
   void noRotationWhenTheOptionSaysSo() {
     frame_->settings().doNotRotateHands = 1;
     asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};

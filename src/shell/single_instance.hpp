@@ -1,0 +1,25 @@
+#pragma once
+// One running copy of the program: a lock file in the user's runtime folder, held while the
+// program runs. A second start finds it taken.
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+namespace vexor::shell {
+
+class SingleInstance {
+ public:
+  // Takes the lock in `folder`; false when another running copy holds it.
+  bool Acquire(const QString& folder);
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+};
+
+// The folder for the lock: the runtime folder, or the temporary folder where there is none.
+QString LockFolder();
+
+inline constexpr const char* kAlreadyRunningText = "Bridge Vexor is already running.";
+
+}  // namespace vexor::shell
