@@ -34,6 +34,10 @@ constexpr std::array kCommands = {
     Command{"call", &RunCall,
             "call --hand S.H.D.C [--seat S] [--dealer N] [--vul V] [--auction \"1H P\"] [--json]: "
             "the call the computer makes with that hand after that auction"},
+    Command{"play", &RunPlay,
+            "play N|--pbn HANDS [--dealer S] [--vul V] [--contract 4S --declarer N] [--level L] "
+            "[--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four seats; the "
+            "auction, the tricks, the result and the score"},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -38,5 +38,6 @@ int RunImps(const std::vector<std::string>& args, Io io);
 int RunCard(const std::vector<std::string>& args, Io io);
 int RunBid(const std::vector<std::string>& args, Io io);
 int RunCall(const std::vector<std::string>& args, Io io);
+int RunPlay(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli

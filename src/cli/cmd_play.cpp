@@ -1,0 +1,293 @@
+// vexor play N|--pbn HANDS [--dealer S] [--vul V] [--contract 4S --declarer N] [--level L]
+// [--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four seats of a deal;
+// prints the auction, the thirteen tricks, the result and the score.
+
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "cli/args.hpp"
+#include "cli/commands.hpp"
+#include "cli/deal_input.hpp"
+#include "engine/engine.hpp"
+#include "formats/pbn_writer.hpp"
+#include "play/play_review.hpp"
+
+namespace vexor::cli {
+
+namespace {
+
+constexpr const char* kName = "vexor play";
+constexpr int kColumnWidth = 7;
+// The auction table runs from West, as bridge columns usually do.
+constexpr std::array<Seat, 4> kColumns = {kWest, kNorth, kEast, kSouth};
+
+struct PlayOptions {
+  bool json = false;
+  bool doubleDummy = false;
+  std::optional<std::string> out;
+};
+
+// Sets the contract of --contract (4S, 3NX, 6HXX) played by --declarer.
+std::string SetContract(EngineState& e, const Args& args) {
+  std::string bid = *args.value("contract");
+  int doubling = 0;
+  while (!bid.empty() && (bid.back() == 'X' || bid.back() == 'x')) {
+    ++doubling;
+    bid.pop_back();
+  }
+  const auto call = ParseCall(bid);
+  if (!call || !call->isBid() || doubling > 2) {
+    return "--contract takes a contract such as 4S, 3NX or 6HXX";
+  }
+  const auto text = args.value("declarer");
+  const auto declarer = text && text->size() == 1 ? ParseSeatLetter((*text)[0]) : std::nullopt;
+  if (!declarer) return "--contract needs --declarer N, E, S or W";
+  SetContractWithoutAuction(e, call->value);
+  SetDeclarer(e, *declarer);
+  SetDoubling(e, doubling);
+  return {};
+}
+
+// The computer makes every call; true when the auction ends in a contract.
+bool BidAllSeats(EngineState& e) {
+  while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
+  return IsAuctionComplete(e) && !FinishAuction(e);
+}
+
+// The computer plays every card; "" when all thirteen tricks were played legally.
+std::string PlayAllCards(EngineState& e) {
+  StartPlay(e);
+  while (!IsPlayComplete(e)) {
+    const Seat seat = e.play.seatToPlay;
+    const auto card = ChooseComputerCard(e);
+    if (!card) return "no card chosen for " + std::string(SeatName(seat));
+    if (!IsLegalCard(e, *card)) {
+      return CardText(*card) + " chosen for " + std::string(SeatName(seat)) + " is not legal";
+    }
+    PlayCard(e, *card);
+    if (IsTrickComplete(e)) {
+      CountTrick(e);
+      if (!IsPlayComplete(e)) CloseTrick(e);
+    }
+  }
+  return {};
+}
+
+std::string ResultText(int overUnder) {
+  if (overUnder < 0) return "down " + std::to_string(-overUnder);
+  if (overUnder == 0) return "made";
+  return "made with " + std::to_string(overUnder) + (overUnder == 1 ? " overtrick" : " overtricks");
+}
+
+int NorthSouthScore(const EngineState& e) {
+  if (e.auction.contract.level < 1) return 0;
+  const int score = GetDealScore(e).total();
+  return SideOf(e.auction.contract.declarer) == 0 ? score : -score;
+}
+
+void PrintAuction(const EngineState& e, std::ostream& out) {
+  std::vector<std::string> cells;
+  for (Seat s : kColumns) cells.emplace_back(SeatName(s));
+  for (std::size_t c = 0; kColumns[c] != e.auction.dealer; ++c) cells.emplace_back();
+  for (int i = 0; i < GetCallCount(e); ++i) cells.push_back(CallText(GetCall(e, i)));
+  for (std::size_t start = 0; start < cells.size(); start += 4) {
+    std::string row;
+    for (std::size_t i = start; i < std::min(start + 4, cells.size()); ++i) {
+      if (i > start) row.resize(static_cast<std::size_t>(kColumnWidth) * (i - start), ' ');
+      row += cells[i];
+    }
+    out << row << "\n";
+  }
+}
+
+// The winner of trick t leads the next one; the last trick's winner is the record's own.
+Seat TrickWinner(const PlayRecord& play, int t) {
+  return t == play.trick ? play.winner : play.leaders[static_cast<std::size_t>(t + 1)];
+}
+
+void PrintTricks(const EngineState& e, const PlayReview* review, std::ostream& out) {
+  const PlayRecord& play = e.play;
+  for (int t = 0; t < 13; ++t) {
+    std::ostringstream line;
+    line << std::setw(2) << t + 1 << ".";
+    for (int j = 0; j < 4; ++j) {
+      const Seat seat = play.seatAt(t, j);
+      std::string cell =
+          std::string(1, SeatLetter(seat)) + " " +
+          CardText(play.played[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)]);
+      if (seat == TrickWinner(play, t)) cell += "*";
+      if (review) {
+        const int cost = review->cost[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)];
+        if (cost > 0) cell += "(-" + std::to_string(cost) + ")";
+      }
+      line << "  " << std::left << std::setw(j == 3 ? 0 : 10) << cell;
+    }
+    std::string text = line.str();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out << text << "\n";
+  }
+}
+
+void PrintText(const EngineState& e, const PlayReview* review, std::ostream& out) {
+  const Contract& c = e.auction.contract;
+  if (GetDealNumber(e) > 0) out << "Deal " << GetDealNumber(e) << ", ";
+  out << "dealer " << SeatName(e.auction.dealer) << ", vulnerable "
+      << VulnerabilityName(e.vulnerability) << "\n";
+  if (GetCallCount(e) > 0) {
+    out << "\n";
+    PrintAuction(e, out);
+  }
+  out << "\n";
+  if (c.level < 1) {
+    out << "Passed out\nScore: 0\n";
+    return;
+  }
+  out << "Contract: " << ContractText(c) << " by " << SeatName(c.declarer) << "\n\n";
+  PrintTricks(e, review, out);
+  const int over = GetTricksOverContract(e);
+  out << "\nTricks: North-South " << GetNorthSouthTricks(e) << ", East-West "
+      << GetEastWestTricks(e) << "\n";
+  out << "Result: " << ContractText(c) << " by " << SeatName(c.declarer) << " " << ResultText(over)
+      << "\n";
+  const int score = NorthSouthScore(e);
+  out << "Score: North-South " << (score > 0 ? "+" : "") << score << "\n";
+  if (review) {
+    out << "Double dummy: " << review->doubleDummyTricks << " tricks for declarer; declarer lost "
+        << review->declarerLost << ", defence lost " << review->defenceLost << "\n";
+  }
+}
+
+void PrintJson(const EngineState& e, const PlayReview* review, std::ostream& out) {
+  const Contract& c = e.auction.contract;
+  out << "{\"deal\": " << GetDealNumber(e) << ", \"dealer\": \"" << SeatLetter(e.auction.dealer)
+      << "\", \"vulnerable\": \"" << PbnVulnerabilityName(e.vulnerability) << "\", \"auction\": [";
+  for (int i = 0; i < GetCallCount(e); ++i) {
+    out << (i ? ", " : "") << "\"" << CallText(GetCall(e, i)) << "\"";
+  }
+  out << "]";
+  if (c.level < 1) {
+    out << ", \"contract\": null, \"score\": 0}\n";
+    return;
+  }
+  out << ", \"contract\": \"" << ContractText(c) << "\", \"declarer\": \"" << SeatLetter(c.declarer)
+      << "\", \"tricks\": [";
+  const PlayRecord& play = e.play;
+  for (int t = 0; t < 13; ++t) {
+    out << (t ? ", " : "") << "{\"leader\": \""
+        << SeatLetter(play.leaders[static_cast<std::size_t>(t)]) << "\", \"cards\": [";
+    for (int j = 0; j < 4; ++j) {
+      out << (j ? ", " : "") << "\""
+          << CardText(play.played[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)])
+          << "\"";
+    }
+    out << "], \"winner\": \"" << SeatLetter(TrickWinner(play, t)) << "\"";
+    if (review) {
+      out << ", \"cost\": [";
+      for (int j = 0; j < 4; ++j) {
+        out << (j ? ", " : "")
+            << review->cost[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)];
+      }
+      out << "]";
+    }
+    out << "}";
+  }
+  out << "], \"northSouthTricks\": " << GetNorthSouthTricks(e)
+      << ", \"eastWestTricks\": " << GetEastWestTricks(e)
+      << ", \"declarerTricks\": " << GetDeclarerTricks(e)
+      << ", \"overUnder\": " << GetTricksOverContract(e) << ", \"score\": " << NorthSouthScore(e);
+  if (review) {
+    out << ", \"doubleDummy\": {\"declarerTricks\": " << review->doubleDummyTricks
+        << ", \"declarerLost\": " << review->declarerLost
+        << ", \"defenceLost\": " << review->defenceLost << "}";
+  }
+  out << "}\n";
+}
+
+PbnGame GameOf(const EngineState& e) {
+  PbnGame game;
+  game.event = "vexor play";
+  if (GetDealNumber(e) > 0) game.board = std::to_string(GetDealNumber(e));
+  game.hands = e.dealt;
+  game.dealer = e.auction.dealer;
+  game.vulnerability = e.vulnerability;
+  game.auction = e.auction;
+  game.contract = e.auction.contract;
+  game.play = e.play;
+  return game;
+}
+
+}  // namespace
+
+int RunPlay(const std::vector<std::string>& words, Io io) {
+  const std::set<std::string> valued = {"pbn",      "dealer", "vul", "contract",
+                                        "declarer", "level",  "out"};
+  Args args(words, valued);
+  std::set<std::string> known = valued;
+  known.insert({"json", "dd"});
+  if (!args.checkKnown(known)) {
+    io.err << kName << ": " << args.error() << "\n";
+    return kExitUsage;
+  }
+  EngineState e;
+  ResetEngineState(e);
+  if (!LoadDealFromArgs(args, e, kName, io.err)) return kExitUsage;
+  e.human = {false, false, false, false};
+  e.humanCount = 0;
+  if (auto text = args.value("level")) {
+    const auto level = ParseInteger(*text, 1, kMaxPlayingLevel);
+    if (!level) {
+      io.err << kName << ": --level takes a playing level from 1 to 7\n";
+      return kExitUsage;
+    }
+    e.playingLevel = static_cast<int>(*level);
+  }
+  if (args.has("declarer") && !args.has("contract")) {
+    io.err << kName << ": --declarer goes with --contract\n";
+    return kExitUsage;
+  }
+  const auto out = args.value("out");
+  if (out && out->empty()) {
+    io.err << kName << ": --out needs a file name\n";
+    return kExitUsage;
+  }
+  bool contract = true;
+  if (args.has("contract")) {
+    if (const std::string error = SetContract(e, args); !error.empty()) {
+      io.err << kName << ": " << error << "\n";
+      return kExitUsage;
+    }
+  } else {
+    contract = BidAllSeats(e);
+  }
+  if (contract) {
+    if (const std::string error = PlayAllCards(e); !error.empty()) {
+      io.err << kName << ": " << error << "\n";
+      return kExitFailure;
+    }
+  }
+  std::optional<PlayReview> review;
+  if (contract && args.has("dd")) {
+    review = ReviewPlay(e.dealt, e.auction.contract, e.play);
+    if (!review->ok) {
+      io.err << kName << ": the double-dummy review could not solve the play\n";
+      return kExitFailure;
+    }
+  }
+  if (out) {
+    std::string error;
+    if (!WritePbnGameFile(*out, GameOf(e), error)) {
+      io.err << kName << ": " << error << "\n";
+      return kExitFailure;
+    }
+  }
+  const PlayReview* shown = review ? &*review : nullptr;
+  if (args.has("json")) {
+    PrintJson(e, shown, io.out);
+  } else {
+    PrintText(e, shown, io.out);
+  }
+  return kExitOk;
+}
+
+}  // namespace vexor::cli

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "run_cli.hpp"
+
+namespace vexor::cli {
+namespace {
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(PlayCommand, AGivenContractIsPlayedToTheEnd) {
+  const CliResult r = RunCli({"play", "7", "--contract", "4S", "--declarer", "N"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Contract: 4S by North"), std::string::npos);
+  EXPECT_NE(r.out.find("13.  "), std::string::npos);
+  EXPECT_EQ(CountOf(r.out, "*"), 13);  // one winner a trick
+  EXPECT_NE(r.out.find("Tricks: North-South "), std::string::npos);
+  EXPECT_NE(r.out.find("Result: 4S by North "), std::string::npos);
+  EXPECT_NE(r.out.find("Score: North-South "), std::string::npos);
+}
+
+TEST(PlayCommand, TheComputerBidsWhenNoContractIsGiven) {
+  const CliResult r = RunCli({"play", "3"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("West   North  East   South"), std::string::npos);
+  EXPECT_NE(r.out.find("Contract: "), std::string::npos);
+}
+
+TEST(PlayCommand, TheSameDealPlaysTheSameWay) {
+  const std::vector<std::string> words = {"play", "12", "--level", "2"};
+  EXPECT_EQ(RunCli(words).out, RunCli(words).out);
+}
+
+TEST(PlayCommand, JsonListsTricksAndScore) {
+  const CliResult r = RunCli({"play", "--pbn",
+                              "N:K52.2.K3.9876543 9876.KJT98.QJT2. AQ43.A54.987.KQJ "
+                              "JT.Q763.A654.AT2",
+                              "--contract", "3N", "--declarer", "S", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("{\"deal\": 0", 0), 0u);
+  EXPECT_EQ(CountOf(r.out, "\"leader\""), 13);
+  EXPECT_NE(r.out.find("\"contract\": \"3N\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"score\": "), std::string::npos);
+}
+
+TEST(PlayCommand, OutWritesThePlayedDealAsPbn) {
+  const auto dir = std::filesystem::temp_directory_path() / "vexor_play_command_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "deal.pbn").string();
+  const CliResult r = RunCli({"play", "5", "--out", path});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("[Board \"5\"]"), std::string::npos);
+  EXPECT_NE(text.str().find("[Auction "), std::string::npos);
+  const CliResult missing = RunCli({"play", "5", "--out", (dir / "no" / "x.pbn").string()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("vexor play: "), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(PlayCommand, BadInputIsRefusedWithAMessage) {
+  for (const auto& words :
+       std::vector<std::vector<std::string>>{{"play"},
+                                             {"play", "7", "--contract", "8S", "--declarer", "N"},
+                                             {"play", "7", "--contract", "4S"},
+                                             {"play", "7", "--declarer", "N"},
+                                             {"play", "7", "--level", "9"},
+                                             {"play", "7", "--loud"}}) {
+    const CliResult r = RunCli(words);
+    EXPECT_EQ(r.status, 2) << words.back();
+    EXPECT_EQ(r.err.rfind("vexor play: ", 0), 0u) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace vexor::cli
