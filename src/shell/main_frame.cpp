@@ -980,8 +980,10 @@ void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
   view_->StopFlashing();
   SetStatusMessage("");
 
+  // The options block follows the settings at every deal (an option set loaded between deals
+  // takes effect here).
+  options_ = BuildEngineOptions(settings_);
   if (step == DealStep::kNewGame) {
-    options_ = BuildEngineOptions(settings_);
     if (settings_.gameType == kFrameChicagoDuplicate || settings_.gameType == kFrameChicagoRubber) {
       state_.chicagoPosition = 1;
     } else {
@@ -1014,6 +1016,14 @@ void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
 }
 
 bool CMainFrame::RunBiddingChoice() {
+  // "Always Bid for the Contract" goes straight to the auction once there is a bidding box.
+  if (settings_.alwaysBid != 0 && features_.biddingBox) {
+    state_.phase = kPhaseAuction;
+    ResetAuction(Engine());
+    RefreshStatus();
+    UpdateCommands();
+    return true;
+  }
   for (;;) {
     const BiddingChoice choice = ask().ChooseBidding(features_.biddingBox);
     switch (choice) {
