@@ -102,7 +102,19 @@ struct Follow {
   int againstHonour(int p);
   int dummyRule(bool& decided);
   int declarerHasCards() const;
+  bool holdUp() const;
 };
+
+// Double Dummy: the defender holding the ace over a strong dummy with no other entry holds it
+// up while declarer still has cards of the suit to lead towards it.
+bool Follow::holdUp() const {
+  if (!v.doubleDummy || v.winningSuit != s || !(h & kAce) || n < 2) return false;
+  if ((D(s) | dummyCardThisTrick()) < 0xE00) return false;
+  for (Suit t = 0; t < 4; ++t) {
+    if (t != s && D(t) >= kKing) return false;
+  }
+  return declarerHasCards() > (hasPlayed(v.declarer) ? 0 : 1);
+}
 
 int Follow::signalCard() {
   int& plan = v.planFlags[s];
@@ -294,14 +306,7 @@ int Follow::againstHonour(int p) {
 int Follow::secondHand() {
   int p = shownOut(v.partner, s) ? 0 : std::max(Un(s) - k.knownLength[v.declarer][s], 0);
   if (v.doubleDummy) {
-    const int dummyWithCard = D(s) | dummyCardThisTrick();
-    const int needed = hasPlayed(v.declarer) ? 0 : 1;
-    bool dummyTopElsewhere = false;
-    for (Suit t = 0; t < 4; ++t) dummyTopElsewhere = dummyTopElsewhere || (t != s && D(t) >= kKing);
-    if (v.winningSuit == s && dummyWithCard >= 0xE00 && (h & kAce) && n > 1 && !dummyTopElsewhere &&
-        declarerHasCards() > needed) {
-      return lowest();
-    }
+    if (holdUp()) return lowest();
     if (((h & kAce) && v.partners[s] == kKing) || ((h & kKing) && v.partners[s] == kAce)) {
       return lowest();
     }
@@ -371,9 +376,7 @@ int Follow::thirdHand() {
     const int dh = D(s);
     const bool dummyTenace =
         (dh & 0x1600) == 0x1600 || (dh & 0x1400) == 0x1400 || (dh & 0xA00) == 0xA00;
-    if (!dummyTenace && v.doubleDummy && (h & kAce) && n > 1 && declarerHasCards() > 0) {
-      return lowest();
-    }
+    if (!dummyTenace && holdUp()) return lowest();
     const int top = HighestCard(dh);
     int gap = top >> 1;
     while (gap != 0 && (dh & gap)) gap >>= 1;
@@ -390,6 +393,7 @@ int Follow::thirdHand() {
     return unblock();
   }
   // Declarer's right, or dummy already played: third hand high, as cheaply as will do.
+  if (holdUp()) return lowest();
   int start = highest();
   const int dh = D(s);
   const bool noAceInDummy = !(dh & kAce);

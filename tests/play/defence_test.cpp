@@ -9,6 +9,7 @@ namespace vexor {
 namespace {
 
 using testing::MakePosition;
+using testing::PositionSpec;
 
 // South plays 4S; East is void in hearts; West leads.
 constexpr const char* kDeal =
@@ -65,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "SK SA S7 S4 HT", "H4"},
                       DefenceCase{"a singleton of the suit led is played at once", kDeal, "4S",
                                   "CQ C2 CA C6 D2 S5 D3 D4 SK S6 S7 S3 ST", "S2"}));
+
+TEST(Defence, DoubleDummyHoldsUpTheAceOverDummysLongSuit) {
+  // Dummy's K-Q-J-10-3 of hearts and nothing else; East with A-5-4 sees that declarer still
+  // has two hearts to lead towards dummy, and ducks only when it can see the hands.
+  const char* deal = "N:5432.KQJT3.54.32 987.A54.9876.987 AKQJ.76.AKQ.AKQJ T6.982.JT32.T654";
+  PositionSpec spec{deal, "3N", kSouth, "H8 HT"};
+  EXPECT_EQ(CardText(ChooseCard(MakePosition(spec)).card), "HA");
+  spec.doubleDummy = true;
+  EXPECT_EQ(CardText(ChooseCard(MakePosition(spec)).card), "H4");
+}
 
 TEST(Defence, InferenceCollectsEveryCardTheRulesConsider) {
   // Second hand low from ace-seven-three; with the ace, card reading also counts the ace.
