@@ -322,6 +322,14 @@ class MainFrameTest : public QObject {
     QCOMPARE(seen, QString("Computing hint ..."));
     QVERIFY(view()->IsFlashing());
     QCOMPARE(view()->FlashingCard(), LowestLegalCard(engine()));
+    // Timer 3 makes the hint card flash; playing any card stops it.
+    QCOMPARE(view()->CurrentScene().highlightedCard, view()->FlashingCard());
+    view()->OnTimer(3);
+    QVERIFY(!view()->CurrentScene().highlightedCard.isValid());
+    view()->OnTimer(3);
+    QCOMPARE(view()->CurrentScene().highlightedCard, view()->FlashingCard());
+    PlayUserCard(0);
+    QVERIFY(!view()->IsFlashing());
   }
 
   void hintDisplayAnnouncesOnce() {
