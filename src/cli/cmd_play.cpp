@@ -1,6 +1,7 @@
 // vexor play N|--pbn HANDS [--dealer S] [--vul V] [--contract 4S --declarer N] [--level L]
-// [--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four seats of a deal;
-// prints the auction, the thirteen tricks, the result and the score.
+// [--count K] [--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four seats of
+// a deal; prints the auction, the thirteen tricks, the result and the score. With --count, K
+// deals from N on, one line each.
 
 #include <iomanip>
 #include <ostream>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kName = "vexor play";
 constexpr int kColumnWidth = 7;
+constexpr std::int64_t kMaxCount = 1000000;
 // The auction table runs from West, as bridge columns usually do.
 constexpr std::array<Seat, 4> kColumns = {kWest, kNorth, kEast, kSouth};
 
@@ -217,11 +219,57 @@ PbnGame GameOf(const EngineState& e) {
   return game;
 }
 
+// Bids (unless the contract is given) and plays the deal loaded in `e`; "" when it went to
+// the end, or passed out.
+std::string BidAndPlay(EngineState& e, const Args& args, std::optional<PlayReview>& review) {
+  bool contract = true;
+  if (args.has("contract")) {
+    if (std::string error = SetContract(e, args); !error.empty()) return error;
+  } else {
+    contract = BidAllSeats(e);
+  }
+  if (!contract) return {};
+  if (std::string error = PlayAllCards(e); !error.empty()) return error;
+  if (args.has("dd")) {
+    review = ReviewPlay(e.dealt, e.auction.contract, e.play);
+    if (!review->ok) return "the double-dummy review could not solve the play";
+  }
+  return {};
+}
+
+// One line a deal for a run of many.
+void PrintSummary(const EngineState& e, const PlayReview* review, std::ostream& out) {
+  const Contract& c = e.auction.contract;
+  out << "Deal " << GetDealNumber(e) << ": ";
+  if (c.level < 1) {
+    out << "passed out\n";
+    return;
+  }
+  const int score = NorthSouthScore(e);
+  out << ContractText(c) << " by " << SeatName(c.declarer) << ", " << GetDeclarerTricks(e)
+      << " tricks, North-South " << (score > 0 ? "+" : "") << score;
+  if (review) {
+    out << "; double dummy " << review->doubleDummyTricks << ", declarer lost "
+        << review->declarerLost << ", defence lost " << review->defenceLost;
+  }
+  out << "\n";
+}
+
+// The words that load deal number n with the same --dealer and --vul as the command's.
+std::vector<std::string> DealWords(std::int64_t n, const Args& args) {
+  std::vector<std::string> words = {std::to_string(n)};
+  for (const char* option : {"dealer", "vul"}) {
+    if (auto value = args.value(option))
+      words.insert(words.end(), {"--" + std::string(option), *value});
+  }
+  return words;
+}
+
 }  // namespace
 
 int RunPlay(const std::vector<std::string>& words, Io io) {
   const std::set<std::string> valued = {"pbn",      "dealer", "vul", "contract",
-                                        "declarer", "level",  "out"};
+                                        "declarer", "level",  "out", "count"};
   Args args(words, valued);
   std::set<std::string> known = valued;
   known.insert({"json", "dd"});
@@ -229,63 +277,64 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
     io.err << kName << ": " << args.error() << "\n";
     return kExitUsage;
   }
+  const auto usage = [&](const std::string& message) {
+    io.err << kName << ": " << message << "\n";
+    return kExitUsage;
+  };
   EngineState e;
   ResetEngineState(e);
   if (!LoadDealFromArgs(args, e, kName, io.err)) return kExitUsage;
-  e.human = {false, false, false, false};
-  e.humanCount = 0;
+  int level = 1;
   if (auto text = args.value("level")) {
-    const auto level = ParseInteger(*text, 1, kMaxPlayingLevel);
-    if (!level) {
-      io.err << kName << ": --level takes a playing level from 1 to 7\n";
-      return kExitUsage;
-    }
-    e.playingLevel = static_cast<int>(*level);
+    const auto parsed = ParseInteger(*text, 1, kMaxPlayingLevel);
+    if (!parsed) return usage("--level takes a playing level from 1 to 7");
+    level = static_cast<int>(*parsed);
   }
-  if (args.has("declarer") && !args.has("contract")) {
-    io.err << kName << ": --declarer goes with --contract\n";
-    return kExitUsage;
+  std::int64_t count = 1;
+  if (auto text = args.value("count")) {
+    const auto parsed = ParseInteger(*text, 1, kMaxCount);
+    if (!parsed) return usage("--count takes a number of deals from 1 to 1000000");
+    if (args.has("pbn")) return usage("--count goes with a deal number, not --pbn");
+    count = *parsed;
   }
+  if (args.has("declarer") && !args.has("contract"))
+    return usage("--declarer goes with --contract");
   const auto out = args.value("out");
-  if (out && out->empty()) {
-    io.err << kName << ": --out needs a file name\n";
-    return kExitUsage;
-  }
-  bool contract = true;
-  if (args.has("contract")) {
-    if (const std::string error = SetContract(e, args); !error.empty()) {
-      io.err << kName << ": " << error << "\n";
-      return kExitUsage;
+  if (out && out->empty()) return usage("--out needs a file name");
+
+  const std::int64_t first = args.has("pbn") ? 0 : GetDealNumber(e);
+  std::vector<PbnGame> games;
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      const Args next(DealWords(first + i, args), valued);
+      if (first + i > kMaxDealNumber || !LoadDealFromArgs(next, e, kName, io.err)) break;
     }
-  } else {
-    contract = BidAllSeats(e);
-  }
-  if (contract) {
-    if (const std::string error = PlayAllCards(e); !error.empty()) {
-      io.err << kName << ": " << error << "\n";
-      return kExitFailure;
+    e.human = {false, false, false, false};
+    e.humanCount = 0;
+    e.playingLevel = level;
+    std::optional<PlayReview> review;
+    if (std::string error = BidAndPlay(e, args, review); !error.empty()) {
+      const bool badContract = error.rfind("--", 0) == 0;
+      io.err << kName << ": " << (count > 1 ? "deal " + std::to_string(first + i) + ": " : "")
+             << error << "\n";
+      return badContract ? kExitUsage : kExitFailure;
     }
-  }
-  std::optional<PlayReview> review;
-  if (contract && args.has("dd")) {
-    review = ReviewPlay(e.dealt, e.auction.contract, e.play);
-    if (!review->ok) {
-      io.err << kName << ": the double-dummy review could not solve the play\n";
-      return kExitFailure;
+    if (out) games.push_back(GameOf(e));
+    const PlayReview* shown = review ? &*review : nullptr;
+    if (args.has("json")) {
+      PrintJson(e, shown, io.out);
+    } else if (count > 1) {
+      PrintSummary(e, shown, io.out);
+    } else {
+      PrintText(e, shown, io.out);
     }
   }
   if (out) {
     std::string error;
-    if (!WritePbnGameFile(*out, GameOf(e), error)) {
+    if (!WritePbnGamesFile(*out, games, error)) {
       io.err << kName << ": " << error << "\n";
       return kExitFailure;
     }
-  }
-  const PlayReview* shown = review ? &*review : nullptr;
-  if (args.has("json")) {
-    PrintJson(e, shown, io.out);
-  } else {
-    PrintText(e, shown, io.out);
   }
   return kExitOk;
 }

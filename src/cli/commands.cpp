@@ -36,8 +36,8 @@ constexpr std::array kCommands = {
             "the call the computer makes with that hand after that auction"},
     Command{"play", &RunPlay,
             "play N|--pbn HANDS [--dealer S] [--vul V] [--contract 4S --declarer N] [--level L] "
-            "[--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four seats; the "
-            "auction, the tricks, the result and the score"},
+            "[--count K] [--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four "
+            "seats; the auction, the tricks, the result and the score (one line a deal with K)"},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -97,10 +97,12 @@ std::string PbnGameText(const PbnGame& game) {
   return text;
 }
 
-bool WritePbnGameFile(const std::filesystem::path& path, const PbnGame& game, std::string& error) {
+bool WritePbnGamesFile(const std::filesystem::path& path, const std::vector<PbnGame>& games,
+                       std::string& error) {
+  std::string text;
+  for (std::size_t i = 0; i < games.size(); ++i) text += (i ? "\n" : "") + PbnGameText(games[i]);
   std::filesystem::path temporary = path;
   temporary += ".tmp";
-  const std::string text = PbnGameText(game);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
@@ -125,6 +127,10 @@ bool WritePbnGameFile(const std::filesystem::path& path, const PbnGame& game, st
     return false;
   }
   return true;
+}
+
+bool WritePbnGameFile(const std::filesystem::path& path, const PbnGame& game, std::string& error) {
+  return WritePbnGamesFile(path, {game}, error);
 }
 
 }  // namespace vexor

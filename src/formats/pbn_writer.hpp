@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/auction.hpp"
 #include "model/cards.hpp"
@@ -34,5 +35,8 @@ std::string PbnGameText(const PbnGame& game);
 // Writes the game to `path` whole: a temporary file beside it, then renamed over it. On
 // failure `error` says why and any file already at `path` is left as it was.
 bool WritePbnGameFile(const std::filesystem::path& path, const PbnGame& game, std::string& error);
+// Several games in one file, an empty line between them, written whole the same way.
+bool WritePbnGamesFile(const std::filesystem::path& path, const std::vector<PbnGame>& games,
+                       std::string& error);
 
 }  // namespace vexor

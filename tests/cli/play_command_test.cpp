@@ -68,14 +68,30 @@ TEST(PlayCommand, OutWritesThePlayedDealAsPbn) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(PlayCommand, CountPlaysARunOfDealsOneLineEach) {
+  const CliResult r = RunCli({"play", "20", "--count", "3"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Deal 20: ", 0), 0u);
+  EXPECT_EQ(CountOf(r.out, "\n"), 3);
+  EXPECT_NE(r.out.find("\nDeal 22: "), std::string::npos);
+  // Each deal of the run plays as it does alone.
+  const CliResult alone = RunCli({"play", "21", "--json"});
+  const CliResult run = RunCli({"play", "20", "--count", "2", "--json"});
+  EXPECT_NE(run.out.find(alone.out), std::string::npos);
+}
+
 TEST(PlayCommand, BadInputIsRefusedWithAMessage) {
-  for (const auto& words :
-       std::vector<std::vector<std::string>>{{"play"},
-                                             {"play", "7", "--contract", "8S", "--declarer", "N"},
-                                             {"play", "7", "--contract", "4S"},
-                                             {"play", "7", "--declarer", "N"},
-                                             {"play", "7", "--level", "9"},
-                                             {"play", "7", "--loud"}}) {
+  for (const auto& words : std::vector<std::vector<std::string>>{
+           {"play"},
+           {"play", "7", "--contract", "8S", "--declarer", "N"},
+           {"play", "7", "--contract", "4S"},
+           {"play", "7", "--declarer", "N"},
+           {"play", "7", "--level", "9"},
+           {"play", "7", "--count", "0"},
+           {"play", "--pbn",
+            "N:K52.2.K3.9876543 9876.KJT98.QJT2. AQ43.A54.987.KQJ JT.Q763.A654.AT2", "--count",
+            "2"},
+           {"play", "7", "--loud"}}) {
     const CliResult r = RunCli(words);
     EXPECT_EQ(r.status, 2) << words.back();
     EXPECT_EQ(r.err.rfind("vexor play: ", 0), 0u) << r.err;
