@@ -199,6 +199,16 @@ bool ComputerCanClaimAllTricks(const EngineState& e);
 // the tricks the side to play wins from now on. With `restore` the position is left exactly as
 // it was; without, the deal ends played out (a claim settled by play).
 int CountTricksByPlayout(EngineState& e, bool restore);
+// The user's claim: the tricks the side to play would take from now on (the position is left
+// as it was), and ending the deal with that play-out.
+int EvaluateUserClaim(EngineState& e);
+void SettleUserClaim(EngineState& e);
+// A computer declarer (neither declarer nor dummy human) offers to claim before the last two
+// tricks, once a deal, when the quick test gives it every remaining trick.
+bool ComputerWantsToClaim(const EngineState& e);
+// Declined: the computer does not offer again this deal. Accepted: the deal is played out for
+// the score, and the trick on the table stays the one at which the claim was made.
+void SettleComputerClaim(EngineState& e, bool accepted);
 std::optional<Card> RecordedCardForCurrentPlay(const EngineState& e, const PplDeal& record);
 bool MatchesRecordedCard(const EngineState& e, PplDeal& record, Card card, int trick, int position);
 
