@@ -367,6 +367,8 @@ void AnalyseDirection(const PlayView& v, const PlayKnowledge& k, DeclarerPlan& p
   int losers = std::max(base - a.extra, 0);
   losers = std::max(losers, a.honourLosers);
   losers = std::min(losers, base);
+  // No suit loses more tricks than the long hand has cards beyond its sure winners.
+  losers = std::min(losers, std::max(a.longLength - a.sureTricks, 0));
   if (IndexOf(a.topHonours) == kAQJT && a.longLength > 7 && losers > 0) losers = 1;
   losersOut = losers;
 }
@@ -397,11 +399,9 @@ void SettleHonourLosers(const PlayView& v, Suit s, SuitAnalysis& a) {
       a.honourLosers = 4;
     } else if (t >= 0x300 && a.longLength >= 8 && a.losers >= 7) {
       a.honourLosers = 6;
-    } else {
-      // The losers of the whole suit replace the honour count only where they are fewer: a
-      // crashing king-queen still loses its two tricks however many cards the defence holds.
-      a.honourLosers = std::min(a.honourLosers, a.losers);
     }
+    // Otherwise the honour count stands: a crashing king-queen loses its honours however few
+    // cards the suit has, while the suit's losers never exceed its length.
   }
   const bool threeTwo = (v.mineCount[s] == 3 && v.visibleCount[s] == 2) ||
                         (v.mineCount[s] == 2 && v.visibleCount[s] == 3);

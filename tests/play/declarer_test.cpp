@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/engine.hpp"
 #include "model/deal.hpp"
 #include "play/card_play.hpp"
 #include "play/declarer.hpp"
@@ -63,6 +64,7 @@ struct SuitCase {
   int sureTricks;
   int honourLosers;
   int stopperValue;
+  int losers;
 };
 
 class SuitAnalysisTable : public ::testing::TestWithParam<SuitCase> {};
@@ -73,15 +75,17 @@ TEST_P(SuitAnalysisTable, CountsInHalfTricks) {
   EXPECT_EQ(a.sureTricks, c.sureTricks) << c.mine << " / " << c.visible;
   EXPECT_EQ(a.honourLosers, c.honourLosers) << c.mine << " / " << c.visible;
   EXPECT_EQ(a.stopperValue, c.stopperValue) << c.mine << " / " << c.visible;
+  EXPECT_EQ(a.losers, c.losers) << c.mine << " / " << c.visible;
 }
 
+// Sure tricks, honour losers, stopper value and losers, all in half-tricks.
 INSTANTIATE_TEST_SUITE_P(Holdings, SuitAnalysisTable,
-                         ::testing::Values(SuitCase{"AKQJ", "", 8, 0, 8},  // four sure tricks
-                                           SuitCase{"", "AKQJ", 8, 0, 8},
-                                           SuitCase{"K", "Q", 0, 4, 0},  // the honours crash
-                                           SuitCase{"A32", "K54", 4, 0, 6},
-                                           SuitCase{"K32", "54", 0, 4, 1},
-                                           SuitCase{"A5432", "", 2, 0, 4}));
+                         ::testing::Values(SuitCase{"AKQJ", "", 8, 0, 8, 0},  // four sure tricks
+                                           SuitCase{"", "AKQJ", 8, 0, 8, 0},
+                                           SuitCase{"K", "Q", 0, 4, 0, 2},  // the honours crash
+                                           SuitCase{"A32", "K54", 4, 0, 6, 2},
+                                           SuitCase{"K32", "54", 0, 4, 1, 6},
+                                           SuitCase{"A5432", "", 2, 0, 4, 6}));
 
 TEST(SuitAnalysis, TheModelMovesTheAceQueenFinesse) {
   const PlayView v = HeartsView("AQ43", "652");
@@ -120,6 +124,13 @@ constexpr const char* kNotrumpDeal =
 constexpr const char* kRuffDeal =
     "N:765.A8765.432.K2 983.KQJ43.JT.A43 AKQJ2..AKQ98.765 T4.T92.765.QJT98";
 
+// West is void in hearts from the start; East leads them after winning the first trick.
+constexpr const char* kOverruffDeal =
+    "N:765.8765432.32.K 83.AKQJT9.JT.A54 AKQJ2..AKQ98.876 T94..7654.QJT932";
+// The same, with declarer's trumps below the defenders' ace and king.
+constexpr const char* kLowTrumpsDeal =
+    "N:87.8765432.32.K2 T43.AKQJT9.JT.A5 QJ652..AKQ98.876 AK9..7654.QJT943";
+
 struct FollowCase {
   const char* what;
   const char* deal;
@@ -142,19 +153,53 @@ TEST_P(DeclarerFollow, PlaysTheExpectedCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeclarerFollow,
-    ::testing::Values(
-        FollowCase{"notrump first trick: the ace of A-x-x-x holds up", kNotrumpDeal, "3N",
-                   "HQ H2 H8", 0, "H4"},
-        FollowCase{"no hold-up when the contract leaves no trick to spare", kNotrumpDeal, "7N",
-                   "HQ H2 H8", 0, "HA"},
-        FollowCase{"second hand plays the king from king doubleton", kNotrumpDeal, "3N", "D4", 0,
-                   "DK"},
-        FollowCase{"third hand with plan code 1 plays low under partner's master", kNotrumpDeal,
-                   "3N", "SJ S2 S6 SQ SA ST", 0, "S5"},
-        FollowCase{"plan code 5 with a void ruffs with the lowest trump", kRuffDeal, "4S",
-                   "CQ CK C3 C5 H5 HK", kPlanRuff, "S2"},
-        FollowCase{"fourth hand ruffs a defender's winner", kRuffDeal, "4S", "CQ CK CA", 0,
-                   "C5"}));
+    ::testing::Values(FollowCase{"notrump first trick: the ace of A-x-x-x holds up", kNotrumpDeal,
+                                 "3N", "HQ H2 H8", 0, "H4"},
+                      FollowCase{"no hold-up when the contract leaves no trick to spare",
+                                 kNotrumpDeal, "7N", "HQ H2 H8", 0, "HA"},
+                      FollowCase{"second hand plays the king from king doubleton", kNotrumpDeal,
+                                 "3N", "D4", 0, "DK"},
+                      FollowCase{"third hand with plan code 1 plays low under partner's master",
+                                 kNotrumpDeal, "3N", "SJ S2 S6 SQ SA ST", 0, "S5"},
+                      FollowCase{"plan code 5 with a void ruffs with the lowest trump", kRuffDeal,
+                                 "4S", "CQ CK C3 C5 H5 HK", kPlanRuff, "S2"},
+                      FollowCase{"fourth hand ruffs a defender's winner", kRuffDeal, "4S",
+                                 "CQ CK CA", 0, "C5"},
+                      FollowCase{"second hand ruffs low while left may still follow", kOverruffDeal,
+                                 "4S", "CQ CK CA C6 HA", 0, "S2"},
+                      FollowCase{"with left known void the ruff goes above every trump out",
+                                 kOverruffDeal, "4S", "CQ CK CA C6 HA D8 C2 H2 HK", 0, "SJ"},
+                      FollowCase{"no trump beats the defenders' best: the lowest trump",
+                                 kLowTrumpsDeal, "4S", "CQ CK CA C6 HA D8 D4 H2 HK", 0, "S2"}));
+
+// The plan written at declarer's lead is the engine's until the trick closes, so a hint and
+// the card then played for dummy or declarer read the same plan.
+TEST(DeclarerPlan, TheEngineKeepsTheLeadsPlanForTheTrick) {
+  EngineState e;
+  ResetEngineState(e);
+  ASSERT_TRUE(SetUserDeal(e, ParsePbnDeal(kRuffDeal).hands));
+  e.human = {false, false, false, false};
+  SetContractWithoutAuction(e, 4 * 16 + kSpades);
+  SetDeclarer(e, kSouth);
+  StartPlay(e);
+  for (const char* text : {"CQ", "CK", "C3", "C5"}) PlayCard(e, *ParseCard(text));
+  CountTrick(e);
+  CloseTrick(e);
+  ASSERT_EQ(e.play.seatToPlay, kNorth);
+  const CardChoice expected = ChooseCard(MakePlayPosition(e));
+  const Card lead = *ChooseComputerCard(e);
+  EXPECT_EQ(lead, expected.card);
+  EXPECT_EQ(e.trickPlan, expected.trickPlan);
+  PlayCard(e, lead);
+  EXPECT_EQ(e.trickPlan, expected.trickPlan);  // the card led was the one proposed
+  PlayCard(e, *ChooseComputerCard(e));         // East
+  EXPECT_EQ(e.trickPlan, expected.trickPlan);  // a defender passes it on untouched
+  PlayCard(e, *ChooseComputerCard(e));         // South reads it
+  PlayCard(e, *ChooseComputerCard(e));
+  CountTrick(e);
+  CloseTrick(e);
+  EXPECT_EQ(e.trickPlan, 0);
+}
 
 TEST(DeclarerFollow, APlanCodeFiveRuffIsKeptForTheTrick) {
   PlayPosition p = MakePosition({kRuffDeal, "4S", kSouth, "CQ CK C3 C5 H5 HK"});
