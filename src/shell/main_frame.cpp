@@ -940,7 +940,7 @@ void CMainFrame::ApplyChicagoPosition() {
   SetVulnerability(Engine(), state_.chicagoPosition - 1);
 }
 
-bool CMainFrame::DealBySource(DealStep step) {
+bool CMainFrame::DealBySource() {
   EngineState& e = Engine();
   const int source = settings_.dealSource;
   if (source <= kDealSlam) {
@@ -959,7 +959,6 @@ bool CMainFrame::DealBySource(DealStep step) {
     Repaint();
   };
   const auto showAll = [this] { ToggleShowMode(kShowAllHands); };
-  (void)step;
   const std::int32_t current = GetDealNumber(e);
   browse(current);
   const auto chosen = ask().DealNumber(current, browse, showAll);
@@ -990,9 +989,12 @@ void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
       state_.chicagoPosition = 0;
     }
   }
-  (void)nextAskedFor;  // the other table's replay comes with duplicate scoring
+  // After a scored duplicate deal the next deal is the other table's replay, unless the next
+  // deal was asked for; that replay comes with the duplicate score, so every next deal is a
+  // new board for now.
+  static_cast<void>(nextAskedFor);
   ApplyGameEvent(Engine(), GameEventFor(step), options_);
-  if (!DealBySource(step)) {
+  if (!DealBySource()) {
     AbandonGame();
     return;
   }
@@ -1142,6 +1144,17 @@ void CMainFrame::UserClaim() {
   if (!ask().Question(kTitle, question)) return;
   computer_->SettleUserClaim(e);
   view_->EndOfDeal();
+}
+
+bool CMainFrame::CanScoreDeals() const {
+  // A single deal needs no score sheet: its result goes to the statistics. The other game
+  // types show their sheets, which come with the scoring dialogs.
+  return features_.scoring || settings_.gameType == kFrameSingleDeal;
+}
+
+void CMainFrame::ScoreThisDeal() {
+  UndoRotation();
+  ScoreDeal(Engine());
 }
 
 void CMainFrame::AbandonGame() {

@@ -71,6 +71,10 @@ class CMainFrame : public QMainWindow {
   void StartPlayPhase();
   void AbandonGame();
   void UserClaim();
+  // "Score this Deal": the deal, as dealt, goes to the scorer of the game type.
+  void ScoreThisDeal();
+  // Whether the scorer of the current game type is there to take the deal.
+  bool CanScoreDeals() const;
 
   // Status bar: the given message (painted at once when `paintNow`) and the six panes.
   void SetStatusMessage(const std::string& text, bool paintNow = false);
@@ -126,7 +130,7 @@ class CMainFrame : public QMainWindow {
   void Repaint();
 
   int GameEventFor(DealStep step) const;
-  bool DealBySource(DealStep step);
+  bool DealBySource();
   void ApplyChicagoPosition();
   bool RunBiddingChoice();
   bool SpecifyContract();

@@ -367,7 +367,7 @@ void CVexorView::EndOfDeal() {
   repaint();
 
   DealCompleteOffer offer;
-  offer.score = frame_.features().scoring;
+  offer.score = frame_.CanScoreDeals();
   offer.saveToLibrary = frame_.features().library;
   offer.print = frame_.features().printing;
   offer.reviewBidding = GetCallCount(Engine()) > 0;
@@ -384,11 +384,16 @@ void CVexorView::EndOfDeal() {
       repaint();
       frame_.NewDeal(DealStep::kSameDeal);
       return;
-    case DealCompleteChoice::kNextDeal:
     case DealCompleteChoice::kScore:
+      frame_.ScoreThisDeal();
       frame_.state().phase = kPhaseBetween;
       repaint();
-      frame_.NewDeal(DealStep::kNextDeal, choice == DealCompleteChoice::kNextDeal);
+      frame_.NewDeal(DealStep::kNextDeal);
+      return;
+    case DealCompleteChoice::kNextDeal:
+      frame_.state().phase = kPhaseBetween;
+      repaint();
+      frame_.NewDeal(DealStep::kNextDeal, true);
       return;
   }
 }

@@ -156,6 +156,33 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));  // "Return to Main Menu"
   }
 
+  void singleDealIsScoredThenTheNextDealFollows() {
+    frame_->settings().gameType = kFrameSingleDeal;
+    asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};  // rotated to South
+    asker_->dealCompleteChoices = {DealCompleteChoice::kScore};
+    StartDeal();
+    QCOMPARE(frame_->state().handsRotated, 2);
+    const std::int32_t first = GetDealNumber(engine());
+    PlayOut(first);
+    QCOMPARE(asker_->dealCompletes, 1);
+    QVERIFY(asker_->lastOffer.score);
+    const std::int32_t next = NextDealNumber(static_cast<std::int64_t>(first) + 1);
+    QCOMPARE(GetDealNumber(engine()), next);
+    // The next deal is turned once from its own cards: nothing of the last rotation remains.
+    RandomState r{};
+    const Hands asDealt = DealFromNumber(r, next);
+    QCOMPARE(frame_->state().handsRotated, 2);
+    QVERIFY(engine().dealt[kSouth] == asDealt[kNorth]);
+    QVERIFY(engine().dealt[kEast] == asDealt[kWest]);
+  }
+
+  void duplicateOffersNoScoreYet() {
+    asker_->dealCompleteChoices = {DealCompleteChoice::kMainMenu};
+    StartDeal();
+    PlayOut(GetDealNumber(engine()));
+    QVERIFY(!asker_->lastOffer.score);
+  }
+
   void statusBarTexts() {
     asker_->dealNumber = 7;
     StartDeal();
