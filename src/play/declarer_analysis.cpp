@@ -539,7 +539,11 @@ void AnalyseAllSuits(const PlayView& v, const PlayKnowledge& k, const LayoutOdds
   }
 
   int counted = 2 * v.trick;
-  if (suitContract) counted += plan.suits[v.trump].longLength;
+  // The trumps count as tricks less those the defenders' trumps will take.
+  if (suitContract) {
+    const SuitAnalysis& trumps = plan.suits[v.trump];
+    counted += std::max(trumps.longLength - trumps.losers, 0);
+  }
   int losers = 0;
   for (Suit s = 0; s < 4; ++s) {
     if (IsTrump(v, s)) continue;

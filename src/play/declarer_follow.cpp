@@ -120,6 +120,9 @@ int Follow::secondHand() {
   if ((mineWord() & kFlagTricksCounted) && !IsTrump(v, s)) {        // 4
     if ((t & 0x1E00) == kKing && (M & kKing) && v.mineCount[s] >= 3 && h2 > W) return unblock();
     if ((t & 0x1E00) == (kKing | kJack) && V >= kTen && V > W) return cheap;
+    // The tricks are counted: a sure winner over the card led is taken now.
+    const int winner = CheapestAbove(M, std::max(W, HighestBit(v.unseen[s])));
+    if (winner != 0) return winner;
     return cashOrRunCard();
   }
   if (v.visibleCount[s] == 1 && (t & 0x1C00) == (kAce | kQueen) && V >= kJack &&

@@ -675,6 +675,10 @@ void CashOrRun(DeclarerContext& c, Suit s) {
     if (EntriesFromVisibleElsewhere(v, c.plan, s) < limit) return cash();
   }
   Handler h(c, s);
+  // A low lead goes toward the other hand's higher cards; with the top cards in hand there is
+  // nothing to lead toward and they are cashed.
+  const bool somethingToLeadToward = HighestCard(V) > HighestCard(M);
+  if (!somethingToLeadToward) return cash();
   if (CrossingBlocked(v, s, V, M)) return h.lowToward();
   if (!CrossingBlocked(v, s, M, V)) {
     if (a.shortLength < 4 && topRun < v.unseenCount[s] + 1 && 2 * topRun <= a.longLength) {
