@@ -21,6 +21,8 @@ void EngineComputerPlayer::SettleComputerClaim(EngineState& e, bool accepted) {
 
 std::optional<int> EngineComputerPlayer::EvaluateUserClaim(EngineState&) { return std::nullopt; }
 
+bool EngineComputerPlayer::CanJudgeClaims() const { return false; }
+
 void EngineComputerPlayer::SettleUserClaim(EngineState&) {}
 
 std::optional<SpecifiedContract> EngineComputerPlayer::EstimateContract(const EngineState&) {

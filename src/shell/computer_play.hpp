@@ -22,6 +22,8 @@ class ComputerPlayer {
   // Tricks the side of the seat to play would take of the rest, or nothing when the claim
   // cannot be judged.
   virtual std::optional<int> EvaluateUserClaim(EngineState& e) = 0;
+  // Whether the user's claims can be judged at all; the Claim command waits for it.
+  virtual bool CanJudgeClaims() const = 0;
   virtual void SettleUserClaim(EngineState& e) = 0;
   // The contract the deal is worth, to preset the "Specify Contract" dialog.
   virtual std::optional<SpecifiedContract> EstimateContract(const EngineState& e) = 0;
@@ -36,6 +38,7 @@ class EngineComputerPlayer : public ComputerPlayer {
   bool WantsToClaim(EngineState& e) override;
   void SettleComputerClaim(EngineState& e, bool accepted) override;
   std::optional<int> EvaluateUserClaim(EngineState& e) override;
+  bool CanJudgeClaims() const override;
   void SettleUserClaim(EngineState& e) override;
   std::optional<SpecifiedContract> EstimateContract(const EngineState& e) override;
 };

@@ -582,7 +582,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return computer_->CanChooseCards() && phase >= 2 && phase <= 3 && !online && !auto_ &&
              (phase == 3 || features_.biddingBox);
     case kCmdClaim:
-      return phase == 3 && IsUserToPlay() && CanClaim(e) && !auto_ && state_.mode != 1;
+      return computer_->CanJudgeClaims() && phase == 3 && IsUserToPlay() && CanClaim(e) && !auto_ &&
+             state_.mode != 1;
     case kCmdTakeBack:
       return !online && !auto_ && phase == 3 && (IsUserToPlay() || IsPlayComplete(e)) &&
              CanTakeBackCard(e);
@@ -1128,10 +1129,7 @@ void CMainFrame::UndoRotation() {
 void CMainFrame::UserClaim() {
   EngineState& e = Engine();
   const auto tricks = computer_->EvaluateUserClaim(e);
-  if (!tricks) {
-    ask().Message(kTitle, "The claim cannot be judged yet.");
-    return;
-  }
+  if (!tricks) return;
   std::string question;
   if (*tricks == 0) {
     question = "You can't claim any tricks. Do you wish to concede the remaining tricks?";

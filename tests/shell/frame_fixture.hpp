@@ -42,6 +42,7 @@ class ScriptedComputer : public ComputerPlayer {
     if (!accepted) e.claimDeclined = true;
   }
   std::optional<int> EvaluateUserClaim(EngineState&) override { return userClaimTricks; }
+  bool CanJudgeClaims() const override { return true; }
   void SettleUserClaim(EngineState&) override { settledUserClaim = true; }
   std::optional<SpecifiedContract> EstimateContract(const EngineState&) override {
     return std::nullopt;

@@ -505,6 +505,36 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->state().faceUp[kNorth], true);
   }
 
+  void acceleratorsReachTheirCommands() {
+    StartDeal();
+    frame_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTest::keyClick(frame_.get(), Qt::Key_F5);
+    QCOMPARE(frame_->state().showMode, static_cast<int>(kShowAllHands));
+    QTest::keyClick(frame_.get(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(frame_->state().showMode, static_cast<int>(kShowNorthSouth));
+    QCOMPARE(frame_->action(kCmdHint)->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(frame_->action(kCmdTakeBack)->shortcut(), QKeySequence(Qt::Key_F9));
+    QCOMPARE(frame_->action(kCmdForward)->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(frame_->action(kCmdLibrary)->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(frame_->action(kCmdStopAuto)->shortcut(), QKeySequence(Qt::Key_Escape));
+  }
+
+  void takeBackAndForward() {
+    StartDeal();
+    AdvanceToUser();
+    PlayUserCard(0);
+    const int played = engine().play.cardsPlayed();
+    QVERIFY(frame_->IsCommandEnabled(kCmdTakeBack) || !UserToPlay());
+    AdvanceToUser();
+    QVERIFY(frame_->IsCommandEnabled(kCmdTakeBack));
+    frame_->ExecuteCommand(kCmdTakeBack);
+    QVERIFY(engine().play.cardsPlayed() < played);
+    QVERIFY(frame_->IsCommandEnabled(kCmdForward));
+    frame_->ExecuteCommand(kCmdForward);
+    QVERIFY(engine().play.cardsPlayed() >= played - 1);
+  }
+
   void reviewPlayListsTheTricks() {
     StartDeal();
     view()->OnTimer(1);
