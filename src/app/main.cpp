@@ -5,6 +5,7 @@
 //                [--scale 2]          at 200% (or any factor)
 //                [--size 1280x800]    window size in view pixels
 //                [--start]            the start screen instead
+//                [--all]              every hand face up
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,7 +30,7 @@ const char* ArgumentAfter(int argc, char* argv[], const char* name) {
   return nullptr;
 }
 
-int WriteScreenshot(const QString& file, const QString& sizeText, bool startScreen) {
+int WriteScreenshot(const QString& file, const QString& sizeText, bool startScreen, bool allHands) {
   // The picture shows the factory settings, never the user's own.
   QStandardPaths::setTestModeEnabled(true);
   QSettings(vexor::shell::kOrganization, vexor::shell::kApplication).clear();
@@ -45,6 +46,7 @@ int WriteScreenshot(const QString& file, const QString& sizeText, bool startScre
   if (!startScreen) {
     vexor::shell::SetUpMidPlayDeal(vexor::Engine());
     frame.ShowPlayInProgress();
+    if (allHands) frame.ExecuteCommand(vexor::shell::kCmdShowAll);
   }
   QApplication::processEvents();
   const bool ok = frame.grab().save(file);
@@ -62,10 +64,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(vexor::shell::kApplication);
   if (screenshot != nullptr) {
     const char* size = ArgumentAfter(argc, argv, "--size");
-    const bool start = std::any_of(argv + 1, argv + argc,
-                                   [](const char* a) { return std::strcmp(a, "--start") == 0; });
+    const auto flag = [argc, argv](const char* name) {
+      return std::any_of(argv + 1, argv + argc,
+                         [name](const char* a) { return std::strcmp(a, name) == 0; });
+    };
     return WriteScreenshot(QString::fromLocal8Bit(screenshot),
-                           size != nullptr ? QString::fromLatin1(size) : QString(), start);
+                           size != nullptr ? QString::fromLatin1(size) : QString(), flag("--start"),
+                           flag("--all"));
   }
 
   vexor::shell::SingleInstance instance;

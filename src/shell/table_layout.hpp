@@ -45,7 +45,7 @@ struct TableMetrics {
   int backStep = 12;  // between overlapping card backs
   int faceStep = 19;  // between face-up cards of one suit: room for the corner index
   int suitGap = 9;    // extra space between two suits in a row
-  int rowStep = 30;   // between the suit rows of an East or West hand
+  int rowStep = 38;   // between the suit rows of an East or West hand: rank and suit show
   int margin = 5;     // hands from the table's edge
   int trickGap = 30;  // trick cards out from the table's centre
   int arrowGapNorthSouth = 25;
