@@ -203,7 +203,9 @@ int Follow::thirdHand() {
   const bool leftOut = k.shownOut[v.left][s];
   const bool rightOut = k.shownOut[v.right][s];
   const LayoutOdds& odds = c.odds;
-  switch (code) {
+  // A cash that a defender has beaten, or can still beat, is played as a plain lead.
+  const bool cashStands = PartnerIsWinning(v) && HighestBit(unseen) < W;
+  switch (code == kPlanCash && !cashStands ? static_cast<int>(kPlanLow) : code) {
     case kPlanCash:
       return lo;
     case kPlanHonourLead:

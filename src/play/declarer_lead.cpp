@@ -15,6 +15,12 @@ constexpr bool Has(int holding, int cards) { return (holding & cards) == cards; 
 int TrumpOf(const PlayView& v) { return v.trump; }
 bool SideSuit(const PlayView& v, Suit s) { return v.trump != kNotrump && s != v.trump; }
 
+// A top card led tells the partner to play low only when it is sure to win; a top card that
+// a defender can still beat is a plain lead.
+int CashCode(const PlayView& v, Suit s, int card) {
+  return card > HighestBit(v.unseen[s]) ? kPlanCash : kPlanLow;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Tests
 
@@ -114,7 +120,7 @@ struct Handler {
     a.candidateCard = card;
     a.planCode = plan;
   }
-  void cash() { take(HighestCard(M), kPlanCash); }
+  void cash() { take(HighestCard(M), CashCode(c.v, s, HighestCard(M))); }
   void low(int plan) { take(LowestCard(M), plan); }
   void highHonour() { take(HighestCard(M), kPlanHonourLead); }
   void noCard() { take(0, kPlanNone); }
@@ -291,7 +297,7 @@ struct Rater {
 
   int cash() {
     a.candidateCard = HighestCard(v.mine[s]);
-    a.planCode = kPlanCash;
+    a.planCode = CashCode(v, s, a.candidateCard);
     return 0;
   }
   void low(int code) {
@@ -657,7 +663,7 @@ void CashOrRun(DeclarerContext& c, Suit s) {
     a.candidateCard = card;
     a.planCode = code;
   };
-  const auto cash = [&] { take(HighestCard(M), kPlanCash); };
+  const auto cash = [&] { take(HighestCard(M), CashCode(v, s, HighestCard(M))); };
   if (v.visibleCount[s] == 0) {
     if ((c.plan.flags[kVisibleWord] & kFlagHoldsTrumps) && m < (kKing | kQueen)) {
       return take(LowestCard(M), kPlanCash);
@@ -731,7 +737,7 @@ int ChooseDeclarerLead(DeclarerContext& c) {
       } else if (a.losers > 0 && d > 1 && !plan.pureCrossruff) {
         rating = d + 128;
         a.candidateCard = HighestCard(v.mine[s]);
-        a.planCode = kPlanCash;
+        a.planCode = CashCode(v, s, a.candidateCard);
       } else if (v.visibleCount[s] > 0 || v.visibleCount[v.trump] == 0 ||
                  (d < 2 && !plan.pureCrossruff)) {
         rating = 1;
