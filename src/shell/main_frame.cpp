@@ -969,6 +969,17 @@ bool CMainFrame::DealBySource() {
 }
 
 void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
+  // "Advance to the Next Deal" in the bidding choice deals again here, not by calling itself,
+  // so skipping many deals never deepens the stack.
+  for (;;) {
+    if (!DealOneDeal(step, nextAskedFor)) return;
+    if (RunBiddingChoice() != ChoiceOutcome::kNextDeal) return;
+    step = DealStep::kNextDeal;
+    nextAskedFor = true;
+  }
+}
+
+bool CMainFrame::DealOneDeal(DealStep step, bool nextAskedFor) {
   // The deal just played is seen as dealt before anything follows it.
   UndoRotation();
   if (state_.phase != kPhaseStart) state_.phase = kPhaseBetween;
@@ -984,11 +995,9 @@ void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
   // takes effect here).
   options_ = BuildEngineOptions(settings_);
   if (step == DealStep::kNewGame) {
-    if (settings_.gameType == kFrameChicagoDuplicate || settings_.gameType == kFrameChicagoRubber) {
-      state_.chicagoPosition = 1;
-    } else {
-      state_.chicagoPosition = 0;
-    }
+    const bool chicago =
+        settings_.gameType == kFrameChicagoDuplicate || settings_.gameType == kFrameChicagoRubber;
+    state_.chicagoPosition = chicago ? 1 : 0;
   }
   // After a scored duplicate deal the next deal is the other table's replay, unless the next
   // deal was asked for; that replay comes with the duplicate score, so every next deal is a
@@ -997,14 +1006,14 @@ void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
   ApplyGameEvent(Engine(), GameEventFor(step), options_);
   if (!DealBySource()) {
     AbandonGame();
-    return;
+    return false;
   }
   if (settings_.gameType == kFrameSingleDeal && state_.chicagoPosition == 0) {
     const DealSetting current{GetDealer(Engine()), GetVulnerability(Engine())};
     const auto chosen = ask().DealerAndVulnerability(current);
     if (!chosen) {
       AbandonGame();
-      return;
+      return false;
     }
     SetDealer(Engine(), chosen->dealer);
     SetVulnerability(Engine(), chosen->vulnerability);
@@ -1015,17 +1024,17 @@ void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
   Repaint();
   RefreshStatus();
   UpdateCommands();
-  if (!RunBiddingChoice()) return;
+  return true;
 }
 
-bool CMainFrame::RunBiddingChoice() {
+CMainFrame::ChoiceOutcome CMainFrame::RunBiddingChoice() {
   // "Always Bid for the Contract" goes straight to the auction once there is a bidding box.
   if (settings_.alwaysBid != 0 && features_.biddingBox) {
     state_.phase = kPhaseAuction;
     ResetAuction(Engine());
     RefreshStatus();
     UpdateCommands();
-    return true;
+    return ChoiceOutcome::kStarted;
   }
   for (;;) {
     const BiddingChoice choice = ask().ChooseBidding(features_.biddingBox);
@@ -1036,9 +1045,9 @@ bool CMainFrame::RunBiddingChoice() {
         ResetAuction(Engine());
         RefreshStatus();
         UpdateCommands();
-        return true;
+        return ChoiceOutcome::kStarted;
       case BiddingChoice::kSpecify:
-        if (SpecifyContract()) return true;
+        if (SpecifyContract()) return ChoiceOutcome::kStarted;
         continue;
       case BiddingChoice::kRotate:
         if (const auto k = ask().RotateHands()) {
@@ -1048,11 +1057,10 @@ bool CMainFrame::RunBiddingChoice() {
         }
         continue;
       case BiddingChoice::kNextDeal:
-        NewDeal(DealStep::kNextDeal, true);
-        return false;
+        return ChoiceOutcome::kNextDeal;
       case BiddingChoice::kAbandon:
         AbandonGame();
-        return false;
+        return ChoiceOutcome::kAbandoned;
     }
   }
 }

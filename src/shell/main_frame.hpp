@@ -132,7 +132,9 @@ class CMainFrame : public QMainWindow {
   int GameEventFor(DealStep step) const;
   bool DealBySource();
   void ApplyChicagoPosition();
-  bool RunBiddingChoice();
+  enum class ChoiceOutcome { kStarted, kNextDeal, kAbandoned };
+  bool DealOneDeal(DealStep step, bool nextAskedFor);
+  ChoiceOutcome RunBiddingChoice();
   bool SpecifyContract();
   void UndoRotation();
   void ToggleShowMode(int mode);

@@ -409,6 +409,14 @@ class MainFrameTest : public QObject {
     QCOMPARE(GetTrickLeader(engine(), 0), kEast);
   }
 
+  void skippingDealsInTheBiddingChoice() {
+    asker_->biddingChoices = std::deque<BiddingChoice>(200, BiddingChoice::kNextDeal);
+    asker_->biddingChoices.push_back(BiddingChoice::kSpecify);
+    ClickStartButton(1);
+    QCOMPARE(asker_->dealNumberDialogs, 201);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+  }
+
   void rotateTheHandsBeforeTheContract() {
     asker_->dealNumber = 12;
     asker_->biddingChoices = {BiddingChoice::kRotate, BiddingChoice::kSpecify};
