@@ -344,7 +344,10 @@ const QPixmap& CardArt::Background(QSize size, QColor table, qreal devicePixelRa
       background_.devicePixelRatio() == devicePixelRatio && backgroundColor_ == table) {
     return background_;
   }
-  background_ = NewPixmap(size.width(), size.height(), devicePixelRatio);
+  // Opaque, so that copying it is a plain copy with no blending.
+  background_ = QPixmap(size * devicePixelRatio);
+  background_.setDevicePixelRatio(devicePixelRatio);
+  background_.fill(table);
   backgroundColor_ = table;
   QPainter painter(&background_);
   QRadialGradient light(QPointF(size.width() / 2.0, size.height() / 2.0),
