@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -22,9 +23,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* bar = new QHBoxLayout;
   auto* contents = new QPushButton("Contents", this);
   auto* back = new QPushButton("Back", this);
+  search_ = new QLineEdit(this);
+  search_->setPlaceholderText("Search this page");
+  search_->setClearButtonEnabled(true);
   bar->addWidget(contents);
   bar->addWidget(back);
   bar->addStretch(1);
+  bar->addWidget(search_);
   layout->addLayout(bar);
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);
@@ -32,6 +37,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(browser_, 1);
   connect(contents, &QPushButton::clicked, this, [this] { ShowPage("index.html"); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(search_, &QLineEdit::returnPressed, this, [this] { Find(search_->text()); });
   resize(720, 640);
 }
 
@@ -47,5 +53,20 @@ QString HelpWindow::CurrentPage() const {
 }
 
 QString HelpWindow::PageText() const { return browser_->toPlainText(); }
+
+void HelpWindow::StartSearch() {
+  show();
+  raise();
+  search_->setFocus();
+  search_->selectAll();
+}
+
+bool HelpWindow::Find(const QString& text) {
+  if (text.isEmpty()) return false;
+  if (browser_->find(text)) return true;
+  // Past the last place: start again from the top.
+  browser_->moveCursor(QTextCursor::Start);
+  return browser_->find(text);
+}
 
 }  // namespace vexor::shell

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QTextBrowser;
 
 namespace vexor::shell {
@@ -16,9 +17,14 @@ class HelpWindow : public QWidget {
   void ShowPage(const QString& page);
   QString CurrentPage() const;
   QString PageText() const;
+  // Shows the window with the cursor in the search field.
+  void StartSearch();
+  // Finds the next place of `text` in the page shown, from the top after the last one.
+  bool Find(const QString& text);
 
  private:
   QTextBrowser* browser_ = nullptr;
+  QLineEdit* search_ = nullptr;
 };
 
 // Where the help pages are: beside the installed program, else the source tree's data folder.

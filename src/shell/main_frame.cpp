@@ -899,6 +899,11 @@ void CMainFrame::AboutBox() {
 }
 
 void CMainFrame::HelpCommand(int id) {
+  if (id == kCmdHelpSearch) {
+    OpenHelpPage("index.html");
+    help_->StartSearch();
+    return;
+  }
   switch (id) {
     case kCmdHelpGettingStarted:
       OpenHelpPage("getting-started.html");

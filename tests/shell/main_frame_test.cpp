@@ -632,6 +632,9 @@ class MainFrameTest : public QObject {
     QVERIFY(help->PageText().contains("Specify the Contract"));
     frame_->ExecuteCommand(kCmdHelpContents);
     QCOMPARE(help->CurrentPage(), QString("index.html"));
+    frame_->ExecuteCommand(kCmdHelpSearch);
+    QVERIFY(help->Find("Claiming"));
+    QVERIFY(!help->Find("no such words anywhere"));
   }
 };
 
