@@ -389,6 +389,36 @@ class MainFrameTest : public QObject {
     QCOMPARE(engine().play.cardsPlayed(), before + 1);
   }
 
+  void hintAlwaysDisplayedFlashesAtEveryTurn() {
+    frame_->settings().hintDisplay = kHintAlwaysDisplay;
+    StartDeal();
+    AdvanceToUser();
+    QVERIFY(view()->IsFlashing());
+    QCOMPARE(view()->FlashingCard(), LowestLegalCard(engine()));
+  }
+
+  void hintDisplayIfDifferentShowsTheCardOnce() {
+    frame_->settings().hintDisplay = kHintDisplayIfDifferent;
+    StartDeal();
+    AdvanceToUser();
+    const Seat seat = GetPlayerToAct(engine());
+    const Card computerCard = LowestLegalCard(engine());
+    Card other{};
+    for (Suit s = kSpades; s >= kClubs && !other.isValid(); --s) {
+      for (int r = kRankCount - 1; r >= 0 && !other.isValid(); --r) {
+        const Card c = MakeCard(s, r);
+        if (c != computerCard && engine().remaining[seat].holds(c) && IsLegalCard(engine(), c))
+          other = c;
+      }
+    }
+    if (!other.isValid()) QSKIP("only one legal card here");
+    QVERIFY(!view()->CheckUserCard(other));
+    QCOMPARE(asker_->messages.back(),
+             std::string("Hint Display|The Bridge Vexor would make the flashing play."));
+    QVERIFY(view()->IsFlashing());
+    QVERIFY(view()->CheckUserCard(other));  // a second try is accepted
+  }
+
   void partnerDeclaresAndTheRotationDoesNotOutliveTheDeal() {
     asker_->dealNumber = 11;
     asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};
