@@ -311,11 +311,22 @@ bool ShouldRuff(const DeclarerContext& c) {
 }
 
 // How much keeping a suit whole is worth, judged by what the analysis loses when its lowest
-// card goes: nothing lost rates 144 and more (longer suits first), then one band of 16 less for
-// each half-trick of stopper, sure tricks, total tricks, losers or entries given up.
-constexpr int kDiscardFree = 144;
+// card goes. The losses rank in this order: a stopper (the suit the defence could run), then
+// sure tricks, then tricks to come and losers, then entries; each has two bands of 16 (two
+// half-tricks or more, then one), the worst first; nothing lost rates 144 and more, longer
+// suits first. Trumps are kept for ruffing whatever the analysis says.
 constexpr int kDiscardBand = 16;
-constexpr int kTrumpDiscard = 16;
+constexpr int kDiscardFree = 9 * kDiscardBand;
+constexpr int kTrumpDiscard = kDiscardBand;
+
+int DiscardBand(int stopperLost, int sureLost, int tricksLost, int entriesLost) {
+  const std::array<int, 4> losses{stopperLost, sureLost, tricksLost, entriesLost};
+  for (std::size_t i = 0; i < losses.size(); ++i) {
+    if (losses[i] >= 2) return kDiscardBand * static_cast<int>(2 * i + 1);
+    if (losses[i] == 1) return kDiscardBand * static_cast<int>(2 * i + 2);
+  }
+  return kDiscardFree;
+}
 
 int DiscardRating(const DeclarerContext& c, Suit s) {
   const PlayView& v = c.v;
@@ -328,15 +339,13 @@ int DiscardRating(const DeclarerContext& c, Suit s) {
   DeclarerPlan trialPlan = c.plan;
   AnalyseAllSuits(trial, c.k, c.odds, trialPlan);
   const SuitAnalysis& after = trialPlan.suits[s];
-  const int lost = std::max(before.stopperValue - after.stopperValue, 0) +
-                   std::max(before.sureTricks - after.sureTricks, 0) +
-                   std::max(before.totalTricks - after.totalTricks, 0) +
-                   std::max(after.losers - before.losers, 0) +
-                   std::max(before.entryFromMine + before.entryFromVisible - after.entryFromMine -
-                                after.entryFromVisible,
-                            0);
-  if (lost == 0) return kDiscardFree + v.mineCount[s];
-  return std::max(kDiscardFree - kDiscardBand * lost, kDiscardBand);
+  const auto drop = [](int was, int is) { return std::max(was - is, 0); };
+  const int band = DiscardBand(
+      drop(before.stopperValue, after.stopperValue), drop(before.sureTricks, after.sureTricks),
+      drop(before.totalTricks, after.totalTricks) + drop(after.losers, before.losers),
+      drop(before.entryFromMine + before.entryFromVisible,
+           after.entryFromMine + after.entryFromVisible));
+  return band == kDiscardFree ? kDiscardFree + v.mineCount[s] : band;
 }
 
 int Discard(DeclarerContext& c) {

@@ -131,6 +131,10 @@ constexpr const char* kOverruffDeal =
 constexpr const char* kLowTrumpsDeal =
     "N:87.8765432.32.K2 T43.AKQJT9.JT.A5 QJ652..AKQ98.876 AK9..7654.QJT943";
 
+// 1NT by South; dummy's diamond king is guarded once, West holds the ace and East the length.
+constexpr const char* kGuardDeal =
+    "N:98753.976.KJ5.74 6.J842.QT763.852 AQJT.AT5.42.AQT3 K42.KQ3.A98.KJ96";
+
 struct FollowCase {
   const char* what;
   const char* deal;
@@ -153,24 +157,26 @@ TEST_P(DeclarerFollow, PlaysTheExpectedCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeclarerFollow,
-    ::testing::Values(FollowCase{"notrump first trick: the ace of A-x-x-x holds up", kNotrumpDeal,
-                                 "3N", "HQ H2 H8", 0, "H4"},
-                      FollowCase{"no hold-up when the contract leaves no trick to spare",
-                                 kNotrumpDeal, "7N", "HQ H2 H8", 0, "HA"},
-                      FollowCase{"second hand plays the king from king doubleton", kNotrumpDeal,
-                                 "3N", "D4", 0, "DK"},
-                      FollowCase{"third hand with plan code 1 plays low under partner's master",
-                                 kNotrumpDeal, "3N", "SJ S2 S6 SQ SA ST", 0, "S5"},
-                      FollowCase{"plan code 5 with a void ruffs with the lowest trump", kRuffDeal,
-                                 "4S", "CQ CK C3 C5 H5 HK", kPlanRuff, "S2"},
-                      FollowCase{"fourth hand ruffs a defender's winner", kRuffDeal, "4S",
-                                 "CQ CK CA", 0, "C5"},
-                      FollowCase{"second hand ruffs low while left may still follow", kOverruffDeal,
-                                 "4S", "CQ CK CA C6 HA", 0, "S2"},
-                      FollowCase{"with left known void the ruff goes above every trump out",
-                                 kOverruffDeal, "4S", "CQ CK CA C6 HA D8 C2 H2 HK", 0, "SJ"},
-                      FollowCase{"no trump beats the defenders' best: the lowest trump",
-                                 kLowTrumpsDeal, "4S", "CQ CK CA C6 HA D8 D4 H2 HK", 0, "S2"}));
+    ::testing::Values(
+        FollowCase{"notrump first trick: the ace of A-x-x-x holds up", kNotrumpDeal, "3N",
+                   "HQ H2 H8", 0, "H4"},
+        FollowCase{"no hold-up when the contract leaves no trick to spare", kNotrumpDeal, "7N",
+                   "HQ H2 H8", 0, "HA"},
+        FollowCase{"second hand plays the king from king doubleton", kNotrumpDeal, "3N", "D4", 0,
+                   "DK"},
+        FollowCase{"third hand with plan code 1 plays low under partner's master", kNotrumpDeal,
+                   "3N", "SJ S2 S6 SQ SA ST", 0, "S5"},
+        FollowCase{"plan code 5 with a void ruffs with the lowest trump", kRuffDeal, "4S",
+                   "CQ CK C3 C5 H5 HK", kPlanRuff, "S2"},
+        FollowCase{"fourth hand ruffs a defender's winner", kRuffDeal, "4S", "CQ CK CA", 0, "C5"},
+        FollowCase{"second hand ruffs low while left may still follow", kOverruffDeal, "4S",
+                   "CQ CK CA C6 HA", 0, "S2"},
+        FollowCase{"with left known void the ruff goes above every trump out", kOverruffDeal, "4S",
+                   "CQ CK CA C6 HA D8 C2 H2 HK", 0, "SJ"},
+        FollowCase{"no trump beats the defenders' best: the lowest trump", kLowTrumpsDeal, "4S",
+                   "CQ CK CA C6 HA D8 D4 H2 HK", 0, "S2"},
+        FollowCase{"a discard keeps the stopper guarded, a spare small card goes", kGuardDeal, "1N",
+                   "H3 H6 HJ H5 H2 HT HQ H7 HK H9 H4 HA D2 D8 DJ DQ H8 C3 C9", 0, "S3"}));
 
 // The plan written at declarer's lead is the engine's until the trick closes, so a hint and
 // the card then played for dummy or declarer read the same plan.
