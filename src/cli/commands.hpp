@@ -39,5 +39,6 @@ int RunCard(const std::vector<std::string>& args, Io io);
 int RunBid(const std::vector<std::string>& args, Io io);
 int RunCall(const std::vector<std::string>& args, Io io);
 int RunPlay(const std::vector<std::string>& args, Io io);
+int RunDd(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli
