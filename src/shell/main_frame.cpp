@@ -964,7 +964,7 @@ bool CMainFrame::DealBySource() {
     RefreshStatus();
     Repaint();
   };
-  const auto showAll = [this] { ToggleShowMode(kShowAllHands); };
+  const auto showAll = [this] { ExecuteCommand(kCmdShowAll); };
   const std::int32_t current = GetDealNumber(e);
   browse(current);
   const auto chosen = ask().DealNumber(current, browse, showAll);
