@@ -2,28 +2,27 @@
 
 namespace vexor::shell {
 
-// The card comes from the card-play engine. The claims and the contract estimate wait for
-// their engine verbs (ComputerWantsToClaim with SettleComputerClaim's play-out,
-// EvaluateUserClaim and SettleUserClaim, the estimate): until then the computer offers no claim,
-// the user's claim cannot be judged and the contract dialog opens on its plain default.
+// Every answer is the engine's; only the contract estimate waits for an engine verb, so the
+// "Specify Contract" dialog opens on its plain default.
 bool EngineComputerPlayer::CanChooseCards() const { return true; }
 
 std::optional<Card> EngineComputerPlayer::ChooseCard(EngineState& e) {
   return ChooseComputerCard(e);
 }
 
-bool EngineComputerPlayer::WantsToClaim(EngineState&) { return false; }
+bool EngineComputerPlayer::WantsToClaim(EngineState& e) { return ComputerWantsToClaim(e); }
 
 void EngineComputerPlayer::SettleComputerClaim(EngineState& e, bool accepted) {
-  // A declined claim is not offered again in this deal.
-  if (!accepted) e.claimDeclined = true;
+  vexor::SettleComputerClaim(e, accepted);
 }
 
-std::optional<int> EngineComputerPlayer::EvaluateUserClaim(EngineState&) { return std::nullopt; }
+std::optional<int> EngineComputerPlayer::EvaluateUserClaim(EngineState& e) {
+  return vexor::EvaluateUserClaim(e);
+}
 
-bool EngineComputerPlayer::CanJudgeClaims() const { return false; }
+bool EngineComputerPlayer::CanJudgeClaims() const { return true; }
 
-void EngineComputerPlayer::SettleUserClaim(EngineState&) {}
+void EngineComputerPlayer::SettleUserClaim(EngineState& e) { vexor::SettleUserClaim(e); }
 
 std::optional<SpecifiedContract> EngineComputerPlayer::EstimateContract(const EngineState&) {
   return std::nullopt;

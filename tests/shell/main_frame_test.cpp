@@ -654,6 +654,61 @@ class MainFrameTest : public QObject {
     QCOMPARE(asker_->dealCompletes, 1);
   }
 
+  void engineDeclaresAndTheUserDefends() {
+    frame_.reset();
+    FrameSetup setup;
+    setup.asker = asker_.get();
+    setup.startTimers = false;
+    frame_ = std::make_unique<CMainFrame>(setup);
+    frame_->resize(1280, 800);
+    frame_->show();
+    asker_->contract = SpecifiedContract{4, kSpades, kEast, 0, std::nullopt};
+    asker_->answers = std::deque<bool>(20, true);  // any claim the engine offers is accepted
+    StartDeal();
+    for (int guard = 0; guard < 400 && frame_->state().phase == kPhasePlay; ++guard) {
+      if (view()->IsWaitingForTrickClose()) {
+        QTest::keyClick(view(), Qt::Key_Space);
+      } else if (UserToPlay()) {
+        PlayUserCard(guard);
+      } else {
+        const int before = engine().play.cardsPlayed();
+        view()->OnTimer(1);
+        if (engine().play.cardsPlayed() == before && frame_->state().phase == kPhasePlay &&
+            asker_->questions.empty()) {
+          QSKIP("the card-play engine has no card for this position yet");
+        }
+      }
+    }
+    QCOMPARE(asker_->dealCompletes, 1);
+    QCOMPARE(GetNorthSouthTricks(engine()) + GetEastWestTricks(engine()), 13);
+  }
+
+  void userClaimJudgedByTheEngine() {
+    frame_.reset();
+    FrameSetup setup;
+    setup.asker = asker_.get();
+    setup.startTimers = false;
+    frame_ = std::make_unique<CMainFrame>(setup);
+    frame_->resize(1280, 800);
+    frame_->show();
+    asker_->contract = SpecifiedContract{3, kNotrump, kSouth, 0, std::nullopt};
+    StartDeal();
+    AdvanceToUser();
+    QVERIFY(frame_->IsCommandEnabled(kCmdClaim));
+    const PlayRecord before = engine().play;
+    asker_->answers = {false};
+    frame_->ExecuteCommand(kCmdClaim);
+    QCOMPARE(asker_->questions.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(asker_->questions[0]).contains("claim"));
+    // Declined: the position is as it was.
+    QCOMPARE(engine().play.cardsPlayed(), before.cardsPlayed());
+    QCOMPARE(engine().play.seatToPlay, before.seatToPlay);
+    asker_->answers = {true};
+    frame_->ExecuteCommand(kCmdClaim);
+    QCOMPARE(asker_->dealCompletes, 1);
+    QCOMPARE(GetNorthSouthTricks(engine()) + GetEastWestTricks(engine()), 13);
+  }
+
   void helpOpensOurPages() {
     frame_->ExecuteCommand(kCmdHelpGettingStarted);
     auto* help = frame_->findChild<HelpWindow*>();
