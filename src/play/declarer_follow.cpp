@@ -48,7 +48,15 @@ struct Follow {
   // Declarer needs no signals: with partner winning the lowest card, otherwise the cheapest
   // card that takes the trick. The short hand's unblocking happens after the choice.
   int unblock() const {
-    if (PartnerIsWinning(v) || ruffed()) return lo;
+    if (ruffed()) return lo;
+    if (PartnerIsWinning(v)) {
+      // Third hand overtakes partner's card when the second hand has shown out, so that the
+      // last hand holds every card still out, one of them above partner's.
+      const bool lastHandBeatsIt =
+          v.cardsInTrick == 2 && k.shownOut[v.right][s] && HighestBit(v.unseen[s]) > W;
+      const int sure = CheapestAbove(M, HighestBit(v.unseen[s]));
+      return lastHandBeatsIt && sure != 0 ? sure : lo;
+    }
     const int above = CheapestAbove(M, W);
     return above != 0 ? above : lo;
   }
