@@ -135,6 +135,10 @@ constexpr const char* kLowTrumpsDeal =
 constexpr const char* kGuardDeal =
     "N:98753.976.KJ5.74 6.J842.QT763.852 AQJT.AT5.42.AQT3 K42.KQ3.A98.KJ96";
 
+// 1H by South: dummy runs a heart toward A-K-9 and West shows out.
+constexpr const char* kOvertakeDeal =
+    "S:94.AK9763.J965.6 KJ7.T4.K873.T983 62.Q852.AT.AQ742 AQT853.J.Q42.KJ5";
+
 struct FollowCase {
   const char* what;
   const char* deal;
@@ -176,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"no trump beats the defenders' best: the lowest trump", kLowTrumpsDeal, "4S",
                    "CQ CK CA C6 HA D8 D4 H2 HK", 0, "S2"},
         FollowCase{"a discard keeps the stopper guarded, a spare small card goes", kGuardDeal, "1N",
-                   "H3 H6 HJ H5 H2 HT HQ H7 HK H9 H4 HA D2 D8 DJ DQ H8 C3 C9", 0, "S3"}));
+                   "H3 H6 HJ H5 H2 HT HQ H7 HK H9 H4 HA D2 D8 DJ DQ H8 C3 C9", 0, "S3"},
+        FollowCase{"third hand overtakes when the second hand shows out", kOvertakeDeal, "1H",
+                   "D3 DT DQ D5 D2 D6 D7 DA HQ HJ H3 H4 H8 S8", 0, "HK"}));
 
 // The plan written at declarer's lead is the engine's until the trick closes, so a hint and
 // the card then played for dummy or declarer read the same plan.
