@@ -49,6 +49,11 @@ inline unsigned TopRun(unsigned holding, unsigned others) {
   return holding & ~((HighestBitOf(others) << 1) - 1);
 }
 
+// The suit lengths of all hands, four bits each, kept up to date as cards are played.
+constexpr std::uint64_t LengthBit(int seat, int suit) {
+  return std::uint64_t{1} << (16 * seat + 4 * suit);
+}
+
 inline CardMask AllCards(const std::array<CardMask, 4>& h) { return h[0] | h[1] | h[2] | h[3]; }
 
 }  // namespace
@@ -72,6 +77,7 @@ int SearchEngine::solve(const SearchPosition& position, const Clock* clock, std:
     return 0;
   }
   hand_ = position.hands;
+  lengths_ = lengthKey();
   trump_ = position.trump;
   if (trump_ != tableTrump_) {
     table_.clear();
@@ -133,8 +139,7 @@ bool SearchEngine::test(int target) {
 std::uint64_t SearchEngine::lengthKey() const {
   std::uint64_t key = 0;
   for (int h = 0; h < 4; ++h)
-    for (int s = 0; s < 4; ++s)
-      key |= static_cast<std::uint64_t>(CountSuit(hand_[h], s)) << (16 * h + 4 * s);
+    for (int s = 0; s < 4; ++s) key += CountSuit(hand_[h], s) * LengthBit(h, s);
   return key;
 }
 
@@ -409,14 +414,20 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
   }
 
   const CardMask alive = AllCards(hand_);
-  const PositionKey key{lengthKey(), leader};
-  const RankPattern pattern = rankPattern(alive);
+  const PositionKey key{lengths_, leader};
   // The question in the leader's terms: does the leader's side take at least `ask`?
   const int ask = leaderIsMax ? need : tricksLeft - need + 1;
-  const auto hit = table_.probe(key, pattern, ask);
-  if (hit.found) {
-    relevant = topCards(hit.topCounts, alive);
-    return leaderIsMax == hit.atLeast;
+  const std::uint32_t families = table_.families(key);
+  RankPattern pattern;
+  bool havePattern = false;
+  if (families != TranspositionTable::kNoFamilies) {
+    pattern = rankPattern(alive);
+    havePattern = true;
+    const auto hit = table_.probe(families, pattern, ask);
+    if (hit.found) {
+      relevant = topCards(hit.topCounts, alive);
+      return leaderIsMax == hit.atLeast;
+    }
   }
 
   Trick& trick = tricks_[static_cast<std::size_t>(t)];
@@ -427,6 +438,7 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
   assert((relevant & ~alive) == 0);
   const bool leaderAtLeast = leaderIsMax == result;
   const std::uint16_t topCounts = relevantTopCounts(relevant, alive);
+  if (!havePattern) pattern = rankPattern(alive);
   table_.store(key, pattern, relevantPatternBits(topCounts, alive), topCounts,
                leaderAtLeast ? ask : 0, leaderAtLeast ? tricksLeft : ask - 1);
   return result;
@@ -451,7 +463,9 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
     const CardMask card = moves[static_cast<std::size_t>(i)].card;
     const int suit = SuitOfCard(card);
     if (card < sameAsSearched[suit]) continue;
+    const std::uint64_t lengthBit = LengthBit(seat, suit);
     hand_[seat] ^= card;
+    lengths_ -= lengthBit;
     if (pos == 0) {
       trick.ledSuit = SuitOfCard(card);
       trick.winner = card;
@@ -477,6 +491,7 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
       result = searchPly(t, pos + 1, need, childRelevant);
     }
     hand_[seat] ^= card;
+    lengths_ += lengthBit;
     trick = saved;
     if (aborted_) return false;
 
@@ -609,46 +624,37 @@ void SearchEngine::weighFollow(const Trick& trick, int pos, int seat, Move* move
   const bool partnerWinning = SideOf(trick.winnerSeat) == SideOf(seat);
   const int ledSuit = trick.ledSuit;
   const CardMask alive = AllCards(hand_);
-  // The best the opponents still to play can do against a card: their top in the led suit, or
-  // a trump when they are void.
+  // Only the next hand can still beat this one's card (the one after is partner): with its top
+  // card of the led suit, or with a trump when void.
+  unsigned nextTop = 0;
+  unsigned nextTrump = 0;
+  bool nextFollows = false;
+  if (pos < 3) {
+    const CardMask next = hand_[(seat + 1) & 3];
+    const unsigned follow = SuitBits(next, ledSuit);
+    nextFollows = follow != 0;
+    nextTop = HighestBitOf(follow);
+    if (!nextFollows && trump_ != kNotrump) nextTrump = HighestBitOf(SuitBits(next, trump_));
+  }
   auto beatenLater = [&](CardMask card) {
-    for (int p = pos + 1; p < 4; ++p) {
-      const int other = (trick.leader + p) & 3;
-      if (SideOf(other) == SideOf(seat)) continue;
-      const CardMask follow = hand_[other] & SuitLane(ledSuit);
-      if (follow != 0) {
-        if (SuitOfCard(card) == ledSuit &&
-            HighestBitOf(SuitBits(follow, ledSuit)) > SuitBits(card, ledSuit)) {
-          return true;
-        }
-      } else if (trump_ != kNotrump) {
-        const CardMask trumps = hand_[other] & SuitLane(trump_);
-        if (trumps != 0 && (SuitOfCard(card) != trump_ ||
-                            HighestBitOf(SuitBits(trumps, trump_)) > SuitBits(card, trump_))) {
-          return true;
-        }
-      }
-    }
-    return false;
+    if (pos == 3) return false;
+    const int s = SuitOfCard(card);
+    if (nextFollows) return s == ledSuit && nextTop > SuitBits(card, s);
+    return nextTrump != 0 && (s != trump_ || nextTrump > SuitBits(card, s));
   };
-  auto beatsWinner = [&](CardMask card) {
-    const bool sameSuit = SuitOfCard(card) == SuitOfCard(trick.winner);
-    return (sameSuit && card > trick.winner) ||
-           (!sameSuit && trump_ != kNotrump && SuitOfCard(card) == trump_);
-  };
+  const bool partnerHolds = partnerWinning && !beatenLater(trick.winner);
+  const int winnerSuit = SuitOfCard(trick.winner);
   for (int i = 0; i < count; ++i) {
     Move& m = moves[i];
     const int rank = RankOf(m.card);
     const int s = SuitOfCard(m.card);
-    int w = 0;
-    if (partnerWinning && (pos == 3 || !beatenLater(trick.winner))) {
+    const bool beats =
+        s == winnerSuit ? m.card > trick.winner : (trump_ != kNotrump && s == trump_);
+    int w;
+    if (partnerHolds) {
       w = 50 - rank;  // partner has the trick: play low
-    } else if (beatsWinner(m.card)) {
-      if (pos == 3 || !beatenLater(m.card)) {
-        w = (s == ledSuit ? 90 : 80) - rank;  // cheapest sure winner
-      } else {
-        w = 30 - rank;
-      }
+    } else if (beats) {
+      w = beatenLater(m.card) ? 30 - rank : (s == ledSuit ? 90 : 80) - rank;
     } else {
       w = 20 - rank;
     }

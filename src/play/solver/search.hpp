@@ -70,6 +70,7 @@ class SearchEngine {
   bool timeIsUp();
 
   std::array<CardMask, 4> hand_{};
+  std::uint64_t lengths_ = 0;  // four bits a hand and suit: the table's key
   int trump_ = kNotrump;
   int maxSide_ = 0;
   std::array<Trick, 14> tricks_{};

@@ -51,11 +51,14 @@ const TranspositionTable::Slot* TranspositionTable::findSlot(const PositionKey& 
   }
 }
 
-TranspositionTable::Hit TranspositionTable::probe(const PositionKey& key,
-                                                  const RankPattern& pattern, int tricks) const {
+std::uint32_t TranspositionTable::families(const PositionKey& key) const {
   const Slot* slot = findSlot(key);
-  if (slot == nullptr) return {};
-  for (std::uint32_t i = slot->head; i != kNone;) {
+  return slot == nullptr ? kNone : slot->head;
+}
+
+TranspositionTable::Hit TranspositionTable::probe(std::uint32_t families,
+                                                  const RankPattern& pattern, int tricks) const {
+  for (std::uint32_t i = families; i != kNone;) {
     const Entry& e = entries_[i];
     if (((pattern.eastWest & e.relevant) == e.eastWest) &&
         ((pattern.southWest & e.relevant) == e.southWest)) {

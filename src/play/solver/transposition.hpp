@@ -37,9 +37,14 @@ class TranspositionTable {
   // Forgets everything; cheap, so a new trump costs nothing.
   void clear();
 
-  // Looks for a stored family that settles "does the leader's side take at least `tricks` of
-  // the remaining tricks?".
-  Hit probe(const PositionKey& key, const RankPattern& pattern, int tricks) const;
+  // The families stored for this distribution and leader (kNoFamilies when none), so that a
+  // probe can skip building the rank pattern of a position never seen.
+  static constexpr std::uint32_t kNoFamilies = 0xFFFFFFFF;
+  std::uint32_t families(const PositionKey& key) const;
+
+  // Looks among `families` for one that settles "does the leader's side take at least
+  // `tricks` of the remaining tricks?".
+  Hit probe(std::uint32_t families, const RankPattern& pattern, int tricks) const;
 
   // Records that the leader's side takes at least `lower` and at most `upper` tricks for every
   // position agreeing with `pattern` on the bits of `relevant` (topCounts as in Hit).
@@ -67,7 +72,7 @@ class TranspositionTable {
     std::int8_t lower;
     std::int8_t upper;
   };
-  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  static constexpr std::uint32_t kNone = kNoFamilies;
   static constexpr int kMaxPerSlot = 96;
   // The slot array starts small (a one-off solve should not pay for clearing megabytes) and
   // doubles as positions arrive.
