@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"a discard keeps the stopper guarded, a spare small card goes", kGuardDeal, "1N",
                    "H3 H6 HJ H5 H2 HT HQ H7 HK H9 H4 HA D2 D8 DJ DQ H8 C3 C9", 0, "S3"},
         FollowCase{"third hand overtakes when the second hand shows out", kOvertakeDeal, "1H",
-                   "D3 DT DQ D5 D2 D6 D7 DA HQ HJ H3 H4 H8 S8", 0, "HK"}));
+                   "D3 DT DQ D5 D2 D6 D7 DA HQ HJ H3 H4 H8 S8", kPlanHonourLead, "HK"}));
 
 // The plan written at declarer's lead is the engine's until the trick closes, so a hint and
 // the card then played for dummy or declarer read the same plan.
