@@ -624,10 +624,19 @@ void ChooseByControl(DeclarerContext& c) {
   v.chosenCard = plan.suits[chosen].candidateCard;
 }
 
+// In notrump a suit the partnership cannot stop, where a defender holds more cards than either
+// of our hands, hands the defence the lead and the run of its long cards: each of those cards
+// weighs against the lead as much as a loser of our own.
+int NotrumpRunForTheDefence(const PlayView& v, const SuitAnalysis& a) {
+  if (v.trump != kNotrump || a.stopperValue > 0) return 0;
+  return std::max(a.longestDefender - a.longLength, 0);
+}
+
 int LeadDesirability(const DeclarerContext& c, Suit s, int entriesFromMine) {
   const SuitAnalysis& a = c.plan.suits[s];
   int d = a.priority;
   if (!DefendersMayHoldTrumps(c.v)) d += 13 - a.losers / 2;
+  d -= NotrumpRunForTheDefence(c.v, a);
   const bool awkward = BetterLedFromVisible(c.v, c.k, c.plan, s) || a.candidateCard == 0;
   if (awkward && entriesFromMine > 3) d += 3;
   if (awkward) d -= 3;
