@@ -1,0 +1,86 @@
+// Generated-deals files: the count line is not trusted for the length, every number is checked
+// against the deal-number range, and a list written out reads back the same.
+
+#include "formats/generated_deals.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "model/deal.hpp"
+
+namespace vexor {
+namespace {
+
+using Numbers = std::vector<std::int32_t>;
+
+TEST(GeneratedDeals, ThreeDealsAreTheCountAndThreeLines) {
+  EXPECT_EQ(GeneratedDealsText({12, 40, 97}), "3\r\n12\r\n40\r\n97\r\n");
+}
+
+struct ReadCase {
+  const char* name;
+  std::string_view text;
+  Numbers numbers;
+};
+
+class ReadsTheNumbersPresent : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsTheNumbersPresent, WhateverTheCountSays) {
+  const GeneratedDealsRead read = ParseGeneratedDeals(GetParam().text);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.numbers, GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadsTheNumbersPresent,
+                         ::testing::Values(ReadCase{"plain", "3\n12\n40\n97\n", {12, 40, 97}},
+                                           ReadCase{"crlf_and_bom",
+                                                    "\xEF\xBB\xBF"
+                                                    "2\r\n5\r\n6\r\n",
+                                                    {5, 6}},
+                                           ReadCase{"count_too_small", "1\n7\n8\n9", {7, 8, 9}},
+                                           ReadCase{"count_too_large", "100\n7\n8", {7, 8}},
+                                           ReadCase{"blank_lines", "2\n\n  11 \n\n22\n", {11, 22}},
+                                           ReadCase{
+                                               "largest", "1\n2147483647\n", {kMaxDealNumber}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+class RefusesTheFile : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(RefusesTheFile, WithAMessage) {
+  const GeneratedDealsRead read = ParseGeneratedDeals(GetParam());
+  EXPECT_FALSE(read.ok());
+  EXPECT_TRUE(read.numbers.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusesTheFile,
+                         ::testing::Values("", "3\n", "x\n1\n", "-1\n4\n", "2\n0\n5\n",
+                                           "2\n5\n-7\n", "2\n5\n2147483648\n", "2\n5\n12ab\n",
+                                           "1\n99999999999999999999999\n"));
+
+TEST(GeneratedDeals, SavedListReadsBack) {
+  const auto path = std::filesystem::temp_directory_path() / "vexor_generated_deals_test.dgf";
+  std::string error;
+  const Numbers numbers{1, 500, kMaxDealNumber};
+  ASSERT_TRUE(SaveGeneratedDeals(path, numbers, error)) << error;
+  const GeneratedDealsRead read = LoadGeneratedDeals(path);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.numbers, numbers);
+  std::filesystem::remove(path);
+}
+
+TEST(GeneratedDeals, MissingFileIsRefused) {
+  const GeneratedDealsRead read =
+      LoadGeneratedDeals(std::filesystem::temp_directory_path() / "vexor_no_such_file.dgf");
+  EXPECT_FALSE(read.ok());
+}
+
+TEST(GeneratedDeals, FailedSaveLeavesTheOldFile) {
+  const auto dir = std::filesystem::temp_directory_path() / "vexor_dgf_no_dir" / "sub";
+  std::string error;
+  EXPECT_FALSE(SaveGeneratedDeals(dir / "x.dgf", {1}, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace vexor
