@@ -24,6 +24,8 @@ bool EngineComputerPlayer::CanJudgeClaims() const { return true; }
 
 void EngineComputerPlayer::SettleUserClaim(EngineState& e) { vexor::SettleUserClaim(e); }
 
+Call ComputerPlayer::ChooseCall(EngineState& e) { return ChooseComputerCall(e); }
+
 std::optional<SpecifiedContract> EngineComputerPlayer::EstimateContract(const EngineState&) {
   return std::nullopt;
 }

@@ -27,6 +27,9 @@ class ComputerPlayer {
   virtual void SettleUserClaim(EngineState& e) = 0;
   // The contract the deal is worth, to preset the "Specify Contract" dialog.
   virtual std::optional<SpecifiedContract> EstimateContract(const EngineState& e) = 0;
+  // The call for the seat to act (also the hint), cached by the engine until the auction
+  // changes. Every player bids through the engine unless a test scripts its own calls.
+  virtual Call ChooseCall(EngineState& e);
 };
 
 // Answers through the engine verbs. Where the engine has no card for a position yet, none is

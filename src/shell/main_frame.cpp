@@ -14,9 +14,13 @@
 #include <filesystem>
 
 #include "engine/clock.hpp"
+#include "engine/computer_bid.hpp"
 #include "engine/shell_support.hpp"
+#include "shell/bidding_box.hpp"
 #include "shell/dialogs.hpp"
+#include "shell/evaluation_dialog.hpp"
 #include "shell/help_window.hpp"
+#include "shell/interpretation_dialog.hpp"
 #include "shell/option_set.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/vexor_view.hpp"
@@ -352,8 +356,11 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
       std::make_unique<GuardedAsker>(*this, setup.asker != nullptr ? *setup.asker : *ownAsker_);
   if (setup.computer == nullptr) ownComputer_ = std::make_unique<EngineComputerPlayer>();
   computer_ = setup.computer != nullptr ? setup.computer : ownComputer_.get();
+  if (setup.biddingAsker == nullptr) ownBiddingAsker_ = std::make_unique<DialogBiddingAsker>(this);
+  biddingAsker_ = setup.biddingAsker != nullptr ? setup.biddingAsker : ownBiddingAsker_.get();
 
   LoadStoredSettings();
+  startTimers_ = setup.startTimers;
   view_ = new CVexorView(*this, setup.startTimers);
   setCentralWidget(view_);
   view_->setFocus();  // the arrow keys and Enter play cards without a click first
@@ -585,11 +592,14 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return computer_->CanJudgeClaims() && phase == 3 && IsUserToPlay() && CanClaim(e) && !auto_ &&
              state_.mode != 1;
     case kCmdTakeBack:
+      if (phase == 2) return !online && !auto_ && IsUserToCall() && CanTakeBackCall(e);
       return !online && !auto_ && phase == 3 && (IsUserToPlay() || IsPlayComplete(e)) &&
              CanTakeBackCard(e);
     case kCmdForward:
+      if (phase == 2) return !online && !auto_ && IsUserToCall() && CanForward(e);
       return !online && !auto_ && phase == 3 && IsUserToPlay() && CanForward(e);
     case kCmdHint:
+      if (phase == 2) return !auto_ && IsUserToCall() && !IsReplayInProgress(e);
       return !auto_ && phase == 3 && IsUserToPlay() && computer_->CanChooseCards();
     case kCmdNextDeal:
       return phase != 0 && !online && state_.mode == 0 && state_.chicagoPosition == 0;
@@ -598,7 +608,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdFlowcharts:
       return features_.flowcharts && (phase == 2 || phase == 3);
     case kCmdHandEvaluation:
-      return features_.handEvaluation && phase >= 2 && IsUserToPlay();
+      return features_.handEvaluation && (phase == 2 ? IsUserToCall() : IsUserToPlay());
     case kCmdAuctionInterpretation:
       return features_.auctionInterpretation && phase >= 2;
     case kCmdPlayerStatistics:
@@ -721,13 +731,34 @@ void CMainFrame::ExecuteCommand(int id) {
       UserClaim();
       break;
     case kCmdTakeBack:
-      view_->TakeBackPlay();
+      if (state_.phase == kPhaseAuction) {
+        if (box_) box_->TakeBack();
+      } else {
+        view_->TakeBackPlay();
+      }
       break;
     case kCmdForward:
-      view_->ForwardPlay();
+      if (state_.phase == kPhaseAuction) {
+        if (box_) box_->Forward();
+      } else {
+        view_->ForwardPlay();
+      }
       break;
     case kCmdHint:
-      view_->ShowHint();
+      if (state_.phase == kPhaseAuction) {
+        if (box_) box_->ShowHint();
+      } else {
+        view_->ShowHint();
+      }
+      break;
+    case kCmdAutobid:
+      state_.autobid = true;
+      break;
+    case kCmdHandEvaluation:
+      ShowHandEvaluation();
+      break;
+    case kCmdAuctionInterpretation:
+      ShowAuctionInterpretation();
       break;
     case kCmdNextDeal:
       if (ask().Question(kTitle, "Are you sure you want to abandon the current deal?")) {
@@ -795,6 +826,7 @@ void CMainFrame::ExecuteCommand(int id) {
   }
   RefreshStatus();
   UpdateCommands();
+  if (box_) box_->Refresh();
   Repaint();
 }
 
@@ -994,6 +1026,7 @@ bool CMainFrame::DealOneDeal(DealStep step, bool nextAskedFor) {
   state_.showMode = kShowNone;
   specifiedLead_.reset();
   view_->StopFlashing();
+  CloseBiddingBox();
   SetStatusMessage("");
 
   // The options block follows the settings at every deal (an option set loaded between deals
@@ -1037,8 +1070,7 @@ CMainFrame::ChoiceOutcome CMainFrame::RunBiddingChoice() {
   if (settings_.alwaysBid != 0 && features_.biddingBox) {
     state_.phase = kPhaseAuction;
     ResetAuction(Engine());
-    RefreshStatus();
-    UpdateCommands();
+    OpenBiddingBox();
     return ChoiceOutcome::kStarted;
   }
   for (;;) {
@@ -1048,8 +1080,7 @@ CMainFrame::ChoiceOutcome CMainFrame::RunBiddingChoice() {
         if (!features_.biddingBox) continue;
         state_.phase = kPhaseAuction;
         ResetAuction(Engine());
-        RefreshStatus();
-        UpdateCommands();
+        OpenBiddingBox();
         return ChoiceOutcome::kStarted;
       case BiddingChoice::kSpecify:
         if (SpecifyContract()) return ChoiceOutcome::kStarted;
@@ -1093,6 +1124,7 @@ bool CMainFrame::SpecifyContract() {
 
 void CMainFrame::StartPlayPhase() {
   EngineState& e = Engine();
+  CloseBiddingBox();
   if (GetContractLevel(e) == 0) {
     view_->EndOfDeal();
     return;
@@ -1169,6 +1201,7 @@ void CMainFrame::ScoreThisDeal() {
 }
 
 void CMainFrame::AbandonGame() {
+  CloseBiddingBox();
   UndoRotation();
   state_.chicagoPosition = 0;
   state_.matchLines.clear();
@@ -1195,6 +1228,51 @@ void CMainFrame::ShowPlayInProgress() {
   SetStatusMessage("");
   UpdateCommands();
   Repaint();
+}
+
+}  // namespace vexor::shell
+
+namespace vexor::shell {
+
+// ---------------------------------------------------------------------------------------------
+// The auction
+
+bool CMainFrame::IsUserToCall() const {
+  return state_.phase == kPhaseAuction && !state_.autobid && !IsAuctionComplete(Engine()) &&
+         IsHumanSeat(Engine(), GetPlayerToAct(Engine()));
+}
+
+BiddingBox* CMainFrame::biddingBox() const { return box_.data(); }
+
+void CMainFrame::OpenBiddingBox() {
+  CloseBiddingBox();
+  box_ = new BiddingBox(*this, *biddingAsker_, std::move(followDeal_), startTimers_);
+  followDeal_.reset();
+  RefreshStatus();
+  UpdateCommands();
+  box_->Open();
+}
+
+void CMainFrame::CloseBiddingBox() {
+  if (!box_) return;
+  // The box may be closing from inside its own handler: it goes once the handler has returned.
+  box_->hide();
+  box_->deleteLater();
+  box_ = nullptr;
+}
+
+void CMainFrame::ShowHandEvaluation() {
+  HandEvaluationDialog dialog(HandEvaluationForDialog(Engine()), this);
+  ModalScope scope(*this);
+  biddingAsker_->ShowDialog(dialog);
+}
+
+void CMainFrame::ShowAuctionInterpretation() {
+  // The table is drawn turned while the hands are rotated by two seats.
+  AuctionInterpretationDialog dialog(InterpretEngineAuction(Engine()), state_.handsRotated == 2,
+                                     this);
+  ModalScope scope(*this);
+  biddingAsker_->ShowDialog(dialog);
 }
 
 }  // namespace vexor::shell

@@ -24,6 +24,8 @@ class QToolBar;
 
 namespace vexor::shell {
 
+class BiddingAsker;
+class BiddingBox;
 class CVexorView;
 class HelpWindow;
 
@@ -47,6 +49,7 @@ struct Features {
 struct FrameSetup {
   Asker* asker = nullptr;              // nothing: real dialogs
   ComputerPlayer* computer = nullptr;  // nothing: the engine
+  BiddingAsker* biddingAsker = nullptr;  // nothing: the "Contract" and information dialogs
   bool startTimers = true;             // tests step the view's loop themselves
   Features features{};
 };
@@ -101,6 +104,10 @@ class CMainFrame : public QMainWindow {
   std::optional<Card> TakeSpecifiedLead();
   const Features& features() const { return features_; }
   void OpenHelpPage(const QString& page);
+  // The bidding box while the auction runs, else nothing.
+  BiddingBox* biddingBox() const;
+  // A recorded auction the user is to reproduce in the next auction (follow mode).
+  void SetFollowDeal(std::optional<PplDeal> record) { followDeal_ = std::move(record); }
 
   // Counts the question and message boxes open during the play, so the timers stand still.
   class ModalScope {
@@ -148,6 +155,11 @@ class CMainFrame : public QMainWindow {
   void AboutBox();
   void HelpCommand(int id);
   bool IsUserToPlay() const;
+  bool IsUserToCall() const;
+  void OpenBiddingBox();
+  void CloseBiddingBox();
+  void ShowHandEvaluation();
+  void ShowAuctionInterpretation();
 
   Features features_;
   std::unique_ptr<Asker> ownAsker_;
@@ -167,6 +179,11 @@ class CMainFrame : public QMainWindow {
   std::array<QLabel*, 7> panes_{};
   QHash<int, QAction*> actions_;
   QPointer<HelpWindow> help_;
+  std::unique_ptr<BiddingAsker> ownBiddingAsker_;
+  BiddingAsker* biddingAsker_ = nullptr;
+  QPointer<BiddingBox> box_;
+  std::optional<PplDeal> followDeal_;
+  bool startTimers_ = true;
   bool saved_ = false;
 };
 
