@@ -211,9 +211,13 @@ int Follow::thirdHand() {
   const bool leftOut = k.shownOut[v.left][s];
   const bool rightOut = k.shownOut[v.right][s];
   const LayoutOdds& odds = c.odds;
-  // A cash that a defender has beaten, or can still beat, is played as a plain lead.
+  // A cash that a defender has beaten, or can still beat, is played as a plain lead, and so is
+  // an "honour" lead of a spot card: neither can be left to win by itself.
   const bool cashStands = PartnerIsWinning(v) && HighestBit(unseen) < W;
-  switch (code == kPlanCash && !cashStands ? static_cast<int>(kPlanLow) : code) {
+  const bool honourStands = W >= kTen || HighestBit(unseen) < W;
+  const bool plain =
+      (code == kPlanCash && !cashStands) || (code == kPlanHonourLead && !honourStands);
+  switch (plain ? static_cast<int>(kPlanLow) : code) {
     case kPlanCash:
       return lo;
     case kPlanHonourLead:
@@ -233,8 +237,9 @@ int Follow::thirdHand() {
           (visibleWord() & kFlagEntryFound) && (M & kTopFive) == (kAce | kQueen | kTen)) {
         card = kTen;
       }
-      const bool nothingBetween =
-          (unseen & ~((card << 1) - 1) & ((W << 1) - 1) & ~W) == 0 || card < W;
+      // No card still out lies between partner's winning card and ours: ours adds nothing.
+      const int between = card > W ? unseen & (card - 1) & ~((W << 1) - 1) : 0;
+      const bool nothingBetween = between == 0;
       if (PartnerIsWinning(v) && code == kPlanFinesse && nothingBetween) card = lo;
       return card;
     }

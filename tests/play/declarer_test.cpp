@@ -139,6 +139,10 @@ constexpr const char* kGuardDeal =
 constexpr const char* kOvertakeDeal =
     "S:94.AK9763.J965.6 KJ7.T4.K873.T983 62.Q852.AT.AQ742 AQT853.J.Q42.KJ5";
 
+// 2NT by South: dummy leads its last spade toward A-J-x-x with the queen and ten out.
+constexpr const char* kFinesseDeal =
+    "E:Q842.7.AQJ72.972 AJ753.Q5.T94.864 T9.KT9643.865.T5 K6.AJ82.K3.AKQJ3";
+
 struct FollowCase {
   const char* what;
   const char* deal;
@@ -182,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"a discard keeps the stopper guarded, a spare small card goes", kGuardDeal, "1N",
                    "H3 H6 HJ H5 H2 HT HQ H7 HK H9 H4 HA D2 D8 DJ DQ H8 C3 C9", 0, "S3"},
         FollowCase{"third hand overtakes when the second hand shows out", kOvertakeDeal, "1H",
-                   "D3 DT DQ D5 D2 D6 D7 DA HQ HJ H3 H4 H8 S8", kPlanHonourLead, "HK"}));
+                   "D3 DT DQ D5 D2 D6 D7 DA HQ HJ H3 H4 H8 S8", kPlanHonourLead, "HK"},
+        FollowCase{"third hand finesses the jack with a card out between", kFinesseDeal, "2N",
+                   "H6 H2 H7 HQ S3 S9 SK S8 S6 S2", 0, "SJ"}));
 
 // The plan written at declarer's lead is the engine's until the trick closes, so a hint and
 // the card then played for dummy or declarer read the same plan.
