@@ -134,3 +134,36 @@ TEST(History, ForwardCounterIsZeroAtTheStartOfPlay) {
 
 }  // namespace
 }  // namespace vexor
+
+namespace vexor {
+namespace {
+
+using namespace vexor::testing;
+
+TEST(History, TakeBackAWholeTrickAfterTheUsersLeadThenForwardLeavesItUncounted) {
+  EngineState e = FreshEngine(3);
+  SetDealer(e, kEast);
+  ResetAuction(e);
+  MakeCalls(e, "1C P P P");  // East declares, South (the user) leads
+  FinishAuction(e);
+  StartPlay(e);
+  CloseTrick(e);
+  const Hands dealt = e.remaining;
+  ASSERT_TRUE(IsHumanToPlay(e, false));
+  for (int i = 0; i < 4; ++i) PlayCard(e, LowestLegalCard(e));
+  ASSERT_TRUE(IsTrickComplete(e));
+
+  TakeBackCard(e);
+  EXPECT_EQ(GetCardsInTrick(e), 0);
+  EXPECT_EQ(e.remaining, dealt);
+  EXPECT_EQ(e.forwardCounter, 4);
+  EXPECT_EQ(GetPlayerToAct(e), kSouth);
+
+  ForwardCard(e);
+  EXPECT_TRUE(IsTrickComplete(e));
+  EXPECT_EQ(GetNorthSouthTricks(e) + GetEastWestTricks(e), 0);  // the caller counts it
+  EXPECT_EQ(e.forwardCounter, 0);
+}
+
+}  // namespace
+}  // namespace vexor
