@@ -6,9 +6,11 @@
 //                [--size 1280x800]    window size in view pixels
 //                [--start]            the start screen instead
 //                [--all]              every hand face up
+//                [--auction]          the bidding box in the auction instead
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -16,10 +18,12 @@
 #include <cstring>
 
 #include "engine/engine.hpp"
+#include "shell/bidding_box.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/screenshot.hpp"
 #include "shell/single_instance.hpp"
+#include "shell/vexor_view.hpp"
 
 namespace {
 
@@ -30,7 +34,53 @@ const char* ArgumentAfter(int argc, char* argv[], const char* name) {
   return nullptr;
 }
 
-int WriteScreenshot(const QString& file, const QString& sizeText, bool startScreen, bool allHands) {
+// The features that are finished; the rest stay disabled in the menus.
+vexor::shell::Features ProgramFeatures() {
+  vexor::shell::Features f;
+  f.biddingBox = true;
+  f.handEvaluation = true;
+  f.auctionInterpretation = true;
+  return f;
+}
+
+// The window with the bidding box over it, as the screen shows them: the box is a window of
+// its own, so it is painted over the frame's picture at its place, with a title bar.
+QImage WithBiddingBox(vexor::shell::CMainFrame& frame, vexor::shell::BiddingBox& box) {
+  QImage picture = frame.grab().toImage();
+  const QPixmap client = box.grab();
+  const int titleHeight = 26;
+  QPoint at = box.geometry().topLeft() - frame.geometry().topLeft();
+  at.ry() = std::max(titleHeight + 4, at.y());
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRect window(at.x() - 1, at.y() - titleHeight, client.width() + 2,
+                     client.height() + titleHeight + 1);
+  for (int i = 6; i > 0; --i) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 10));
+    p.drawRoundedRect(window.adjusted(-i, -i + 3, i, i + 3), 8, 8);
+  }
+  p.setBrush(QColor(52, 58, 70));
+  p.drawRoundedRect(window, 6, 6);
+  p.setPen(Qt::white);
+  QFont f = box.font();
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRect(window.left() + 10, window.top(), window.width() - 20, titleHeight),
+             Qt::AlignVCenter | Qt::AlignLeft, box.windowTitle());
+  p.drawPixmap(at, client);
+  return picture;
+}
+
+// Answers nothing: the picture's bidding box never reaches the end of the auction.
+class SilentBiddingAsker : public vexor::shell::BiddingAsker {
+ public:
+  bool ContractRebid(const QString&, bool) override { return false; }
+  void ShowDialog(QDialog&) override {}
+};
+
+int WriteScreenshot(const QString& file, const QString& sizeText, bool startScreen, bool allHands,
+                    bool auction) {
   // The picture shows the factory settings, never the user's own.
   QStandardPaths::setTestModeEnabled(true);
   QSettings(vexor::shell::kOrganization, vexor::shell::kApplication).clear();
@@ -40,9 +90,26 @@ int WriteScreenshot(const QString& file, const QString& sizeText, bool startScre
     size = QSize(parts[0].toInt(), parts[1].toInt());
   vexor::shell::FrameSetup setup;
   setup.startTimers = false;
+  setup.features = ProgramFeatures();
   vexor::shell::CMainFrame frame(setup);
   frame.resize(size);
   frame.show();
+  if (auction) {
+    vexor::shell::SetUpAuctionDeal(vexor::Engine());
+    frame.state().phase = vexor::shell::kPhaseAuction;
+    frame.view()->UpdateVisibleHands();
+    frame.SetStatusMessage("");
+    frame.UpdateCommands();
+    SilentBiddingAsker silent;
+    auto* box = new vexor::shell::BiddingBox(frame, silent, std::nullopt, false);
+    box->Open();
+    box->ShowHint();
+    QApplication::processEvents();
+    const bool ok = WithBiddingBox(frame, *box).save(file);
+    delete box;
+    frame.settings().saveOnExit = 0;
+    return ok ? 0 : 1;
+  }
   if (!startScreen) {
     vexor::shell::SetUpMidPlayDeal(vexor::Engine());
     frame.ShowPlayInProgress();
@@ -70,7 +137,7 @@ int main(int argc, char* argv[]) {
     };
     return WriteScreenshot(QString::fromLocal8Bit(screenshot),
                            size != nullptr ? QString::fromLatin1(size) : QString(), flag("--start"),
-                           flag("--all"));
+                           flag("--all"), flag("--auction"));
   }
 
   vexor::shell::SingleInstance instance;
@@ -79,7 +146,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  vexor::shell::CMainFrame frame;
+  vexor::shell::FrameSetup setup;
+  setup.features = ProgramFeatures();
+  vexor::shell::CMainFrame frame(setup);
   frame.ShowWithStoredPlacement();
   return app.exec();
 }

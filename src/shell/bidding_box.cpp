@@ -182,7 +182,7 @@ void DialogBiddingAsker::ShowDialog(QDialog& dialog) { dialog.exec(); }
 BidButton::BidButton(Call bid, QWidget* parent) : QPushButton(parent), bid_(bid) {
   setObjectName(QString("bid%1").arg(bid.value));
   setAccessibleName(Q(CallText(bid)));
-  setMinimumSize(44, 28);
+  setFixedSize(48, 25);
   setAutoDefault(false);
 }
 
@@ -205,7 +205,7 @@ void BidButton::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(30, 110, 220, 40));
     p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
   }
-  p.setFont(CallFont(font(), std::max(12, height() * 9 / 20), true));
+  p.setFont(CallFont(font(), std::max(12, height() / 2), true));
   DrawCall(p, QRectF(rect()), bid_, isEnabled() ? palette().color(QPalette::ButtonText) : Qt::gray);
 }
 
@@ -278,7 +278,7 @@ BiddingBox::~BiddingBox() = default;
 
 void BiddingBox::BuildControls() {
   auto* outer = new QVBoxLayout(this);
-  outer->setSpacing(10);
+  outer->setSpacing(8);
 
   // The calls so far, under the four seat labels.
   auto* sheet = new QFrame(this);
@@ -312,7 +312,7 @@ void BiddingBox::BuildControls() {
   // The bids: one column per strain, one row per level.
   auto* grid = new QGridLayout();
   grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(3);
+  grid->setVerticalSpacing(2);
   for (Strain s = kClubs; s <= kNotrump; ++s) {
     auto* head = new QLabel(this);
     head->setAlignment(Qt::AlignCenter);
@@ -337,7 +337,11 @@ void BiddingBox::BuildControls() {
       grid->addWidget(b, level, s + 1);
     }
   }
-  outer->addLayout(grid);
+  auto* centred = new QHBoxLayout();
+  centred->addStretch(1);
+  centred->addLayout(grid);
+  centred->addStretch(1);
+  outer->addLayout(centred);
 
   auto* calls = new QHBoxLayout();
   pass_ = new QPushButton("&Pass", this);
@@ -345,7 +349,7 @@ void BiddingBox::BuildControls() {
   double_ = new QPushButton("&Double", this);
   double_->setObjectName("double");
   for (QPushButton* b : {pass_, double_}) {
-    b->setMinimumHeight(30);
+    b->setMinimumHeight(28);
     b->setAutoDefault(false);
     QFont f = b->font();
     f.setBold(true);

@@ -43,6 +43,18 @@ void SetUpMidPlayDeal(EngineState& e) {
   }
 }
 
+void SetUpAuctionDeal(EngineState& e) {
+  ResetEngineState(e);
+  ApplyGameEvent(e, 0, DefaultEngineOptions());
+  MakeNumberedDeal(e, 1);
+  ResetAuction(e);
+  // Every seat bids as the computer would, until South has called once and is to call again.
+  for (int guard = 0; guard < 12 && !IsAuctionComplete(e); ++guard) {
+    if (GetPlayerToAct(e) == kSouth && GetCallCount(e) >= 4) break;
+    MakeCall(e, ChooseComputerCall(e));
+  }
+}
+
 QImage RenderMidPlayTable(QSize size, qreal dpr) {
   EngineState e;
   SetUpMidPlayDeal(e);

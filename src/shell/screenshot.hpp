@@ -13,6 +13,9 @@ namespace vexor::shell {
 // Sets `e` to deal 1 played in four spades by South, two tricks and two cards into the third.
 void SetUpMidPlayDeal(EngineState& e);
 
+// Sets `e` to deal 1 in the auction: the computer's calls up to South's second turn.
+void SetUpAuctionDeal(EngineState& e);
+
 // The table alone, painted into an image of `size` view pixels at `dpr` device pixels each.
 QImage RenderMidPlayTable(QSize size, qreal dpr);
 
