@@ -7,7 +7,6 @@ namespace {
 // The engine's events by step (new game, next deal, same deal) and game type.
 constexpr int kEvents[3][5] = {{6, 3, 6, 0, 14}, {7, 4, 7, 1, 15}, {9, 5, 9, 2, 16}};
 constexpr int kReplayEvent = 8;
-constexpr int kUserEnteredSource = 5;
 
 bool IsGameType(int type) { return type >= kTypeDuplicate && type <= kTypeChicagoRubber; }
 
@@ -26,7 +25,7 @@ GameEnd BoardComplete(GameProgress& game) {
 GameProgress StartGame(int gameTypeSetting, int dealSource) {
   GameProgress game;
   game.gameType = IsGameType(gameTypeSetting) ? gameTypeSetting : kTypeDuplicate;
-  if (dealSource == kUserEnteredSource) game.gameType = kTypeSingleDeal;
+  if (dealSource == kSourceUserEntered) game.gameType = kTypeSingleDeal;
   game.chicagoPosition = IsChicagoType(game.gameType) ? 1 : 0;
   return game;
 }

@@ -19,6 +19,13 @@ enum GameTypeSetting : int {
 };
 inline constexpr int kChicagoBoards = 4;
 
+// The "Deal Source" setting values that are not random deals.
+enum DealSourceSetting : int {
+  kSourceNumbered = 4,
+  kSourceUserEntered = 5,
+  kSourceGenerated = 6,
+};
+
 constexpr bool IsDuplicateType(int type) {
   return type == kTypeDuplicate || type == kTypeChicagoDuplicate;
 }

@@ -41,7 +41,7 @@ class HandEntry {
   bool IsComplete() const;
   // The hands seat by seat in slot order, the missing cards left out.
   Hands ToHands() const;
-  const Slots& slots() const { return slots_; }
+  const Slots& cardSlots() const { return slots_; }
 
  private:
   bool AddToSeat(Seat seat, Card card);

@@ -18,6 +18,7 @@
 #include "engine/shell_support.hpp"
 #include "shell/bidding_box.hpp"
 #include "shell/dialogs.hpp"
+#include "shell/game_dialogs.hpp"
 #include "shell/evaluation_dialog.hpp"
 #include "shell/help_window.hpp"
 #include "shell/interpretation_dialog.hpp"
@@ -356,6 +357,8 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
       std::make_unique<GuardedAsker>(*this, setup.asker != nullptr ? *setup.asker : *ownAsker_);
   if (setup.computer == nullptr) ownComputer_ = std::make_unique<EngineComputerPlayer>();
   computer_ = setup.computer != nullptr ? setup.computer : ownComputer_.get();
+  if (setup.gameAsker == nullptr) ownGameAsker_ = std::make_unique<GameDialogs>(this);
+  gameAsker_ = setup.gameAsker != nullptr ? setup.gameAsker : ownGameAsker_.get();
   if (setup.biddingAsker == nullptr) ownBiddingAsker_ = std::make_unique<DialogBiddingAsker>(this);
   biddingAsker_ = setup.biddingAsker != nullptr ? setup.biddingAsker : ownBiddingAsker_.get();
 
@@ -551,7 +554,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
   const EngineState& e = Engine();
   const int phase = state_.phase;
   const bool online = state_.online;
-  const bool gameType0to2 = settings_.gameType <= kFrameChicagoDuplicate;
+  const bool gameType0to2 = GameType() <= kFrameChicagoDuplicate;
   const bool auto_ = state_.autoplay;
   switch (id) {
     case kCmdSaveScore:
@@ -575,8 +578,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdLoadOptionSet:
       return phase == 0;
     case kCmdDisplayScore:
-      return features_.scoring && (phase == 2 || phase == 3) &&
-             settings_.gameType != kFrameSingleDeal;
+      return features_.scoring && (phase == 2 || phase == 3) && GameType() != kFrameSingleDeal;
     case kCmdReviewBidding:
       return phase >= 3 && GetCallCount(e) > 0;
     case kCmdReviewPlay:
@@ -768,7 +770,7 @@ void CMainFrame::ExecuteCommand(int id) {
       }
       break;
     case kCmdAbandonGame: {
-      const bool single = settings_.gameType == kFrameSingleDeal;
+      const bool single = GameType() == kFrameSingleDeal;
       if (ask().Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
                                         : "Are you sure you want to abandon the current game?")) {
         AbandonGame();
@@ -808,6 +810,15 @@ void CMainFrame::ExecuteCommand(int id) {
       break;
     case kCmdAuctionOver:
       StartPlayPhase();
+      break;
+    case kCmdDisplayScore:
+      ShowScoreOfGame(false, nullptr);
+      break;
+    case kCmdGameplayOptions:
+      GameplayOptions();
+      break;
+    case kCmdPlayers:
+      PlayersDialog();
       break;
     case kCmdStopAuto:
       state_.autobid = false;
@@ -966,28 +977,27 @@ void CMainFrame::OpenHelpPage(const QString& page) {
 // ---------------------------------------------------------------------------------------------
 // The deal cycle
 
-int CMainFrame::GameEventFor(DealStep step) const {
-  // Rows: new game, next deal, same deal; columns: the frame's game types.
-  static constexpr int kEvents[3][5] = {{6, 3, 6, 0, 14}, {7, 4, 7, 1, 15}, {9, 5, 9, 2, 16}};
-  return kEvents[static_cast<int>(step)][settings_.gameType];
-}
-
 void CMainFrame::ApplyChicagoPosition() {
   if (state_.chicagoPosition < 1) return;
   SetDealer(Engine(), state_.chicagoPosition - 1);
   SetVulnerability(Engine(), state_.chicagoPosition - 1);
 }
 
-bool CMainFrame::DealBySource() {
+bool CMainFrame::DealBySource(DealStep step) {
   EngineState& e = Engine();
   const int source = settings_.dealSource;
   if (source <= kDealSlam) {
     MakeRandomDeal(e, source);
     return true;
   }
-  // Numbered deals; user-entered and generated deals take this road too until their dialogs
-  // exist. The table follows every number the user moves to.
-  if (IsReplayInProgress(e)) return true;
+  if (source == kSourceUserEntered && features_.userEnteredDeals) return DealUserEntered(step);
+  if (source == kSourceGenerated && features_.generatedDeals) return DealGenerated(step);
+  // Numbered deals. The other table's replay keeps the deal; the table follows every number
+  // the user moves to.
+  if (IsReplayInProgress(e)) {
+    MakeNumberedDeal(e, GetDealNumber(e));
+    return true;
+  }
   const auto browse = [this](std::int32_t n) {
     MakeNumberedDeal(Engine(), n);
     ApplyChicagoPosition();
@@ -1032,21 +1042,13 @@ bool CMainFrame::DealOneDeal(DealStep step, bool nextAskedFor) {
   // The options block follows the settings at every deal (an option set loaded between deals
   // takes effect here).
   options_ = BuildEngineOptions(settings_);
-  if (step == DealStep::kNewGame) {
-    const bool chicago =
-        settings_.gameType == kFrameChicagoDuplicate || settings_.gameType == kFrameChicagoRubber;
-    state_.chicagoPosition = chicago ? 1 : 0;
-  }
-  // After a scored duplicate deal the next deal is the other table's replay, unless the next
-  // deal was asked for; that replay comes with the duplicate score, so every next deal is a
-  // new board for now.
-  static_cast<void>(nextAskedFor);
-  ApplyGameEvent(Engine(), GameEventFor(step), options_);
-  if (!DealBySource()) {
+  // After a scored duplicate board the next deal is the other table's replay, unless the next
+  // deal was asked for.
+  if (!StartDealPlan(step, nextAskedFor) || !DealBySource(step)) {
     AbandonGame();
     return false;
   }
-  if (settings_.gameType == kFrameSingleDeal && state_.chicagoPosition == 0) {
+  if (GameType() == kFrameSingleDeal && state_.chicagoPosition == 0) {
     const DealSetting current{GetDealer(Engine()), GetVulnerability(Engine())};
     const auto chosen = ask().DealerAndVulnerability(current);
     if (!chosen) {
@@ -1066,6 +1068,11 @@ bool CMainFrame::DealOneDeal(DealStep step, bool nextAskedFor) {
 }
 
 CMainFrame::ChoiceOutcome CMainFrame::RunBiddingChoice() {
+  // The other table's replay is bid by the computer for all four seats, without the choice.
+  if (IsReplayInProgress(Engine())) {
+    BidReplayAuction();
+    return ChoiceOutcome::kStarted;
+  }
   // "Always Bid for the Contract" goes straight to the auction once there is a bidding box.
   if (settings_.alwaysBid != 0 && features_.biddingBox) {
     state_.phase = kPhaseAuction;
@@ -1189,20 +1196,12 @@ void CMainFrame::UserClaim() {
   view_->EndOfDeal();
 }
 
-bool CMainFrame::CanScoreDeals() const {
-  // A single deal needs no score sheet: its result goes to the statistics. The other game
-  // types show their sheets, which come with the scoring dialogs.
-  return features_.scoring || settings_.gameType == kFrameSingleDeal;
-}
-
-void CMainFrame::ScoreThisDeal() {
-  UndoRotation();
-  ScoreDeal(Engine());
-}
-
 void CMainFrame::AbandonGame() {
   CloseBiddingBox();
   UndoRotation();
+  // Every Chicago game ends here, so the next one starts from an empty sheet.
+  if (IsChicagoType(game_.gameType)) ClearChicagoSheet(Engine().chicago);
+  game_ = GameProgress{};
   state_.chicagoPosition = 0;
   state_.matchLines.clear();
   state_.autobid = false;

@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 
+#include "modes/game_flow.hpp"
 #include "shell/asker.hpp"
 #include "shell/commands.hpp"
 #include "shell/computer_play.hpp"
 #include "shell/frame_state.hpp"
+#include "shell/game_asker.hpp"
 #include "shell/settings.hpp"
 #include "shell/table_painter.hpp"
 
@@ -49,12 +51,11 @@ struct Features {
 struct FrameSetup {
   Asker* asker = nullptr;              // nothing: real dialogs
   ComputerPlayer* computer = nullptr;  // nothing: the engine
+  GameAsker* gameAsker = nullptr;      // nothing: the score, deal and option dialogs
   BiddingAsker* biddingAsker = nullptr;  // nothing: the "Contract" and information dialogs
   bool startTimers = true;             // tests step the view's loop themselves
   Features features{};
 };
-
-enum class DealStep { kNewGame, kNextDeal, kSameDeal };
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -74,10 +75,15 @@ class CMainFrame : public QMainWindow {
   void StartPlayPhase();
   void AbandonGame();
   void UserClaim();
-  // "Score this Deal": the deal, as dealt, goes to the scorer of the game type.
-  void ScoreThisDeal();
+  // "Score this Deal": the deal, as dealt, goes to the scorer of the game type and its score is
+  // shown; false when that ended the game (the frame is back at the start screen).
+  bool ScoreThisDeal();
   // Whether the scorer of the current game type is there to take the deal.
   bool CanScoreDeals() const;
+  // The game type of the game in progress (the setting's until a game starts).
+  int GameType() const;
+  const GameProgress& game() const { return game_; }
+  const GeneratedDealList& generatedDeals() const { return generated_; }
 
   // Status bar: the given message (painted at once when `paintNow`) and the six panes.
   void SetStatusMessage(const std::string& text, bool paintNow = false);
@@ -136,8 +142,15 @@ class CMainFrame : public QMainWindow {
   void StorePlacement();
   void Repaint();
 
-  int GameEventFor(DealStep step) const;
-  bool DealBySource();
+  bool DealBySource(DealStep step);
+  bool DealUserEntered(DealStep step);
+  bool DealGenerated(DealStep step);
+  bool StartDealPlan(DealStep step, bool nextAskedFor);
+  void BidReplayAuction();
+  void ShowScoreOfGame(bool afterDeal, bool* skipReplay);
+  void GameplayOptions();
+  void PlayersDialog();
+  void FinishGame(std::string_view message);
   void ApplyChicagoPosition();
   enum class ChoiceOutcome { kStarted, kNextDeal, kAbandoned };
   bool DealOneDeal(DealStep step, bool nextAskedFor);
@@ -166,6 +179,10 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<ComputerPlayer> ownComputer_;
   std::unique_ptr<GuardedAsker> guarded_;
   ComputerPlayer* computer_ = nullptr;
+  std::unique_ptr<GameAsker> ownGameAsker_;
+  GameAsker* gameAsker_ = nullptr;
+  GameProgress game_;
+  GeneratedDealList generated_;
   int modalDepth_ = 0;
 
   Settings settings_;

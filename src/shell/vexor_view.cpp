@@ -385,7 +385,7 @@ void CVexorView::EndOfDeal() {
       frame_.NewDeal(DealStep::kSameDeal);
       return;
     case DealCompleteChoice::kScore:
-      frame_.ScoreThisDeal();
+      if (!frame_.ScoreThisDeal()) return;  // the score ended the game
       frame_.state().phase = kPhaseBetween;
       repaint();
       frame_.NewDeal(DealStep::kNextDeal);

@@ -17,7 +17,7 @@ void GiveNorthAllSpades(HandEntry& entry) {
 
 TEST(HandEntry, OpensEmpty) {
   HandEntry entry;
-  for (const auto& seat : entry.slots())
+  for (const auto& seat : entry.cardSlots())
     for (int code : seat) EXPECT_EQ(code, kNoSlotCard);
   EXPECT_FALSE(entry.IsComplete());
 }
@@ -26,12 +26,12 @@ TEST(HandEntry, CardsGoIntoTheFirstEmptySlot) {
   HandEntry entry;
   entry.Place(kSouth, Spade(12));
   entry.Place(kSouth, Spade(0));
-  EXPECT_EQ(entry.slots()[kSouth][0], CardToCode(Spade(12)));
-  EXPECT_EQ(entry.slots()[kSouth][1], CardToCode(Spade(0)));
+  EXPECT_EQ(entry.cardSlots()[kSouth][0], CardToCode(Spade(12)));
+  EXPECT_EQ(entry.cardSlots()[kSouth][1], CardToCode(Spade(0)));
   entry.Remove(Spade(12));
-  EXPECT_EQ(entry.slots()[kSouth][0], kNoSlotCard);
+  EXPECT_EQ(entry.cardSlots()[kSouth][0], kNoSlotCard);
   entry.Place(kSouth, Spade(5));
-  EXPECT_EQ(entry.slots()[kSouth][0], CardToCode(Spade(5)));
+  EXPECT_EQ(entry.cardSlots()[kSouth][0], CardToCode(Spade(5)));
   EXPECT_EQ(entry.Count(kSouth), 2);
 }
 
@@ -61,7 +61,7 @@ TEST(HandEntry, DealRestCompletesOnlyTheMissingCards) {
   const Hands hands = entry.ToHands();
   EXPECT_EQ(hands[kNorth].count[kSpades], 13);
   EXPECT_TRUE(hands[kEast].holds(MakeCard(kHearts, 12)));
-  EXPECT_EQ(entry.slots()[kEast][0], CardToCode(MakeCard(kHearts, 12)));
+  EXPECT_EQ(entry.cardSlots()[kEast][0], CardToCode(MakeCard(kHearts, 12)));
   int total = 0;
   for (const auto& h : hands) total += h.length();
   EXPECT_EQ(total, 52);
@@ -72,7 +72,7 @@ TEST(HandEntry, DealRestIsRepeatableForOneSeed) {
   HandEntry b;
   a.DealRest(7);
   b.DealRest(7);
-  EXPECT_EQ(a.slots(), b.slots());
+  EXPECT_EQ(a.cardSlots(), b.cardSlots());
 }
 
 TEST(HandEntry, ClearEmptiesEveryHand) {

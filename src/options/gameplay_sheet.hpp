@@ -1,0 +1,118 @@
+#pragma once
+// The "Gameplay" property sheet with its four pages ("Game", "Deal", "Input", "Advanced") and
+// the "Players" dialog. They edit a copy of the settings: OK hands the copy back, Cancel
+// changes nothing.
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "shell/settings.hpp"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace vexor::options {
+
+using shell::Settings;
+
+// One group of radio buttons whose checked button is a setting's value.
+class ChoiceGroup {
+ public:
+  ChoiceGroup(QWidget* page, const QString& title, const QStringList& choices, int value,
+              bool enabled);
+  int value() const;
+  QWidget* box() const { return box_; }
+
+ private:
+  QWidget* box_ = nullptr;
+  QButtonGroup* group_ = nullptr;
+};
+
+// "Game": the game type, the playing level (the second group, stored as value + 1) and
+// "Defense Off".
+class COptionPage1 : public QWidget {
+  Q_OBJECT
+ public:
+  COptionPage1(const Settings& s, bool online, QWidget* parent = nullptr);
+  void Store(Settings& s) const;
+
+ private:
+  ChoiceGroup* gameType_;
+  ChoiceGroup* level_;
+  QCheckBox* defenseOff_;
+};
+
+// "Deal": the deal source, Best Hand and the dealer.
+class COptionPage2 : public QWidget {
+  Q_OBJECT
+ public:
+  COptionPage2(const Settings& s, bool online, QWidget* parent = nullptr);
+  void Store(Settings& s) const;
+
+ private:
+  ChoiceGroup* source_;
+  ChoiceGroup* bestHand_;
+  ChoiceGroup* dealer_;
+};
+
+// "Input": the hint display, the pause after a trick and the flowchart numbers.
+class COptionPage3 : public QWidget {
+  Q_OBJECT
+ public:
+  COptionPage3(const Settings& s, bool online, QWidget* parent = nullptr);
+  void Store(Settings& s) const;
+
+ private:
+  ChoiceGroup* hint_;
+  ChoiceGroup* pause_;
+  ChoiceGroup* flowchart_;
+};
+
+// "Advanced": the check boxes.
+class COptionPage4 : public QWidget {
+  Q_OBJECT
+ public:
+  COptionPage4(const Settings& s, bool online, QWidget* parent = nullptr);
+  void Store(Settings& s) const;
+
+ private:
+  struct Box {
+    QCheckBox* check;
+    int Settings::*field;
+  };
+  std::vector<Box> boxes_;
+};
+
+class GameplaySheet : public QDialog {
+  Q_OBJECT
+ public:
+  GameplaySheet(const Settings& current, bool online, QWidget* parent = nullptr);
+  // The settings with every page's values (what OK stores).
+  Settings Edited() const;
+
+ private:
+  Settings base_;
+  COptionPage1* game_;
+  COptionPage2* deal_;
+  COptionPage3* input_;
+  COptionPage4* advanced_;
+};
+
+// "Players": each seat's name and whether the computer or the user plays it.
+class PlayersDialog : public QDialog {
+  Q_OBJECT
+ public:
+  PlayersDialog(const Settings& current, QWidget* parent = nullptr);
+  Settings Edited() const;
+
+ private:
+  Settings base_;
+  std::array<QLineEdit*, 4> names_{};
+  std::array<QRadioButton*, 4> human_{};
+};
+
+}  // namespace vexor::options

@@ -1,0 +1,39 @@
+#pragma once
+// The dialogs of games played deal after deal: the score sheets, the hands entered by the
+// user, the generated-deals file, the gameplay options and the players. Like the Asker, the
+// windows answer with real dialogs (game_dialogs.hpp) and tests from a script.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "modes/hand_entry.hpp"
+#include "shell/asker.hpp"
+#include "shell/score_views.hpp"
+#include "shell/settings.hpp"
+
+namespace vexor::shell {
+
+class GameAsker {
+ public:
+  virtual ~GameAsker() = default;
+  // "Rubber Score": `view` gives the sheet as it is now; `clear` (when given) empties it, after
+  // which the dialog shows `view` again.
+  virtual void RubberScore(const std::function<SheetView()>& view,
+                           const std::function<void()>& clear) = 0;
+  virtual void ChicagoScore(const SheetView& view) = 0;
+  // "Duplicate Score": true when "Skip Replay" or "Clear" marked the next deal as a new board.
+  virtual bool DuplicateScore(const std::function<DuplicateView()>& view,
+                              const std::function<void()>& clear) = 0;
+  // "Enter Hand": the cards entered (perhaps fewer than 52 once the user agreed to deal the
+  // rest at random), or nothing when cancelled. Its questions go through `ask`.
+  virtual std::optional<HandEntry> EnterHand(Asker& ask) = 0;
+  virtual std::optional<std::string> OpenGeneratedDeals(std::string_view directory) = 0;
+  // The "Gameplay" property sheet and the "Players" dialog: the edited settings, or nothing on
+  // Cancel.
+  virtual std::optional<Settings> Gameplay(const Settings& current, bool online) = 0;
+  virtual std::optional<Settings> Players(const Settings& current) = 0;
+};
+
+}  // namespace vexor::shell
