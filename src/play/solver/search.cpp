@@ -579,39 +579,40 @@ void SearchEngine::weighLead(int seat, Move* moves, int count) const {
         trump_ != kNotrump && s != trump_ && lhoBits == 0 && CountSuit(hand_[lho], trump_) > 0;
     const bool rhoRuffs =
         trump_ != kNotrump && s != trump_ && rhoBits == 0 && CountSuit(hand_[rho], trump_) > 0;
-    // Suits where the opponents have few choices give small subtrees.
+    // Suits where the opponents have few choices give small subtrees; a void opponent may
+    // throw anything, which costs most. Leading into a ruff or into fourth hand's top cards
+    // rarely pays.
     int suitWeight = 0;
-    if (lhoRuffs || rhoRuffs) suitWeight -= 10;
-    if (((top | second) & rhoBits) != 0) suitWeight -= 18;
-    if (trump_ != kNotrump && s != trump_ && CountBits(mine) == 1 &&
-        CountSuit(hand_[seat], trump_) > 0 && (partners & top) != 0 && CountBits(partners) >= 2) {
-      suitWeight += 16;
-    }
-    const int lhoChoices = lhoBits != 0 ? 4 * CountBits(lhoBits) : tricksLeft + 4;
-    const int rhoChoices = rhoBits != 0 ? 4 * CountBits(rhoBits) : tricksLeft + 4;
-    suitWeight -= (lhoChoices + rhoChoices) * 32 / 15;
+    if (lhoRuffs || rhoRuffs) suitWeight -= 5;
+    if (((top | second) & rhoBits) != 0) suitWeight -= 9;
+    const int lhoChoices = lhoBits != 0 ? 4 * CountBits(lhoBits) : tricksLeft + 16;
+    const int rhoChoices = rhoBits != 0 ? 4 * CountBits(rhoBits) : tricksLeft + 16;
+    suitWeight -= (lhoChoices + rhoChoices) * 16 / 5;
 
+    // Then the card: cash a top card, lead low to partner's, lead a sequence below the top.
+    // (Weights found by measuring search sizes over many positions.)
     const int rank = RankOf(m.card);
     const unsigned card = SuitBits(m.card, s);
     const bool oppSingletonTop = (CountBits(lhoBits) == 1 && (lhoBits & top) != 0) ||
                                  (CountBits(rhoBits) == 1 && (rhoBits & top) != 0);
     const bool sequence = card != SuitBits(m.groupLow, s);
     const bool wins = ((mine | partners) & top) != 0 && !lhoRuffs && !rhoRuffs;
+    const int lose = wins ? 0 : 6;
     int w;
     if (oppSingletonTop) {
-      w = (wins ? 40 : 29) - rank;
+      w = 20 - lose - rank;
     } else if ((mine & top) != 0) {
       if ((partners & second) != 0) {
-        w = (wins ? 50 : 44) - rank;
+        w = 50 - lose - rank;
       } else if (card == top) {
-        w = wins ? 31 : 25;
+        w = 40 - lose;
       } else {
-        w = (wins ? 19 : 13) - rank;
+        w = -10 - lose - rank;
       }
     } else if ((partners & top) != 0) {
-      w = ((mine & second) != 0 ? (wins ? 50 : 44) : (wins ? 35 : 29)) - rank;
+      w = ((mine & second) != 0 ? 50 : 35) - lose - rank;
     } else if ((mine & second) != 0 && sequence) {
-      w = wins ? 40 : 29;
+      w = 20 - lose;
     } else {
       w = (wins ? 30 : 13) - rank;
     }
@@ -654,13 +655,16 @@ void SearchEngine::weighFollow(const Trick& trick, int pos, int seat, Move* move
     if (partnerHolds) {
       w = 50 - rank;  // partner has the trick: play low
     } else if (beats) {
-      w = beatenLater(m.card) ? 30 - rank : (s == ledSuit ? 90 : 80) - rank;
+      // The cheapest sure winner first; a card that only forces out a higher one ranks with
+      // playing low.
+      w = beatenLater(m.card) ? 45 - rank : (s == ledSuit ? 90 : 80) - rank;
     } else {
-      w = 20 - rank;
+      w = -rank;
     }
     if (s != ledSuit && s != trump_) {
-      // A discard: keep winners.
+      // A discard: keep winners, throw from long suits.
       if ((FromSuitBits(HighestBitOf(SuitBits(alive, s)), s) & m.card) != 0) w -= 15;
+      w += 4 * CountSuit(hand_[seat], s);
     }
     m.weight = w;
   }
