@@ -12,18 +12,23 @@ using namespace vexor::testing;
 constexpr const char* kColdDeal =
     "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432";
 
-EngineState ColdGrandSlam(std::array<std::int16_t, 4> players) {
+// A deal given as PBN text and bid to `calls` by North, with the seats' players as given.
+EngineState PlayingFrom(const char* pbn, const char* calls, std::array<std::int16_t, 4> players) {
   EngineState e;
   ResetEngineState(e);
   EngineOptions o = DefaultEngineOptions();
   o.playerType = players;
   o.playingLevel = 3;
   ApplyGameEvent(e, 2, o);
-  EXPECT_TRUE(SetUserDeal(e, ParsePbnDeal(kColdDeal).hands));
+  EXPECT_TRUE(SetUserDeal(e, ParsePbnDeal(pbn).hands));
   SetDealer(e, kNorth);
   ResetAuction(e);
-  StartPlayWithContract(e, "7N P P P");
+  StartPlayWithContract(e, calls);
   return e;
+}
+
+EngineState ColdGrandSlam(std::array<std::int16_t, 4> players) {
+  return PlayingFrom(kColdDeal, "7N P P P", players);
 }
 
 void PlayTrick(EngineState& e) {
@@ -57,19 +62,8 @@ TEST(UserClaim, SettlingPlaysTheDealOut) {
 // 7S by North with all thirteen trumps between declarer and dummy and the top hearts and
 // diamonds: the quick test (which never claims in notrump) gives declarer every trick.
 EngineState ColdSpadeGrand(std::array<std::int16_t, 4> players) {
-  EngineState e;
-  ResetEngineState(e);
-  EngineOptions o = DefaultEngineOptions();
-  o.playerType = players;
-  o.playingLevel = 3;
-  ApplyGameEvent(e, 2, o);
-  EXPECT_TRUE(SetUserDeal(
-      e,
-      ParsePbnDeal("N:AKQJT98.AKQ.AKQ. .JT98.JT98.AKQJT 765432.432.432.2 .765.765.9876543").hands));
-  SetDealer(e, kNorth);
-  ResetAuction(e);
-  StartPlayWithContract(e, "7S P P P");
-  return e;
+  return PlayingFrom("N:AKQJT98.AKQ.AKQ. .JT98.JT98.AKQJT 765432.432.432.2 .765.765.9876543",
+                     "7S P P P", players);
 }
 
 TEST(ComputerClaim, OfferedOnceWhenEveryTrickIsDeclarers) {
