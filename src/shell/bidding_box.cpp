@@ -136,8 +136,10 @@ int FirstCallShown(Seat dealer, int callsShown) {
 
 HandEvaluationReport HandEvaluationForDialog(const EngineState& e) {
   BiddingInput input = MakeBiddingInput(e);
-  // In the play the seat to play is evaluated with the cards it still holds.
-  if (e.play.cardsPlayed() > 0 || IsAuctionComplete(e)) {
+  // In the play (after an auction, or a contract named without one) the seat to play is
+  // evaluated with the cards it still holds.
+  const bool inPlay = GetContractLevel(e) > 0 && (IsAuctionComplete(e) || GetCallCount(e) == 0);
+  if (inPlay) {
     const Seat seat = GetPlayerToAct(e);
     if (IsSeat(seat)) {
       input.hand = e.remaining[seat];
@@ -233,7 +235,7 @@ class AuctionArea : public QWidget {
         p.fillRect(QRectF(0, h / 4 + r * 1.25 * h, width(), 1.25 * h), QColor(240, 243, 248));
       }
     }
-    p.setFont(CallFont(font(), static_cast<int>(h * 0.85), false));
+    p.setFont(CallFont(font(), static_cast<int>(h * 0.95), false));
     for (const ShownCall& cell : LayOutCalls(Engine(), box_.FlashingCall(), box_.FlashPhase())) {
       const QRectF slot(cell.column * columnWidth, h / 4 + cell.row * 1.25 * h, columnWidth,
                         1.25 * h);
@@ -530,7 +532,8 @@ bool BiddingBox::AfterCall() {
     bool rebid = false;
     {
       CMainFrame::ModalScope scope(frame_);
-      rebid = asker_.ContractRebid(ContractDialogText(GetContract(e)), rebidEnabled);
+      rebid =
+          asker_.ContractRebid(ContractDialogText(GetContract(e)), rebidEnabled) && rebidEnabled;
     }
     if (!rebid) {
       closing_ = true;

@@ -514,6 +514,22 @@ class BiddingBoxTest : public QObject {
     QVERIFY(box()->ShownRows().empty());
   }
 
+  void rebidIsDisabledInChicago() {
+    frame_->settings().gameType = kFrameChicagoRubber;
+    StartAuction(kBidDeal);
+    bidding_->rebids = {true};
+    SetAuction(kWest, {"1S", "P", "P"});
+    ClickCall(Call::Pass());
+    QVERIFY(!bidding_->lastRebidEnabled);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+  }
+
+  void showAllFromTheBox() {
+    StartAuction(kBidDeal);
+    QTest::keyClick(box()->PassButton(), Qt::Key_F5);
+    QVERIFY(frame_->IsCommandChecked(kCmdShowAll));
+  }
+
   void contractDialogTexts_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("strain");
@@ -615,6 +631,17 @@ class BiddingBoxTest : public QObject {
     QVERIFY(bidding_->explanation.startsWith("Score 4 high card points"));
     SetAuction(kNorth, {});
     QVERIFY(!frame_->IsCommandEnabled(kCmdHandEvaluation));  // not the user's turn
+  }
+
+  void handEvaluationInThePlayCountsTheCardsLeft() {
+    StartAuction(kBidDeal);
+    BidOut(false);
+    AdvanceToUser();
+    QVERIFY(UserToPlay());
+    frame_->ExecuteCommand(kCmdHandEvaluation);
+    QCOMPARE(bidding_->titles.back(), QString("Hand Evaluation"));
+    const Seat seat = GetPlayerToAct(engine());
+    QCOMPARE(bidding_->hcpTotal, QString::number(HighCardPoints(engine().remaining[seat])));
   }
 
   void auctionInterpretationOpensFromTheBox() {
