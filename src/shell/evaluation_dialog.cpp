@@ -126,7 +126,9 @@ HandEvaluationDialog::HandEvaluationDialog(const HandEvaluationReport& report, Q
   outer->addWidget(new QLabel("Explanation", this));
   explanation_ = new QPlainTextEdit(this);
   explanation_->setReadOnly(true);
-  explanation_->setMinimumHeight(90);
+  explanation_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  explanation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  explanation_->setFixedHeight(explanation_->fontMetrics().lineSpacing() * 6 + 12);
   outer->addWidget(explanation_);
   connect(choice_, &QComboBox::currentIndexChanged, this,
           [this](int item) { explanation_->setPlainText(EvaluationExplanation(item)); });
