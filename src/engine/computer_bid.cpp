@@ -40,6 +40,18 @@ AuctionInference InterpretEngineAuction(const EngineState& e) {
   return state.inference;
 }
 
+HandEvaluationReport GetEngineHandEvaluationReport(const EngineState& e) {
+  BiddingInput input = MakeBiddingInput(e);
+  const bool inPlay = GetContractLevel(e) > 0 && (IsAuctionComplete(e) || GetCallCount(e) == 0);
+  const Seat seat = GetPlayerToAct(e);
+  if (inPlay && IsSeat(seat)) {
+    input.hand = e.remaining[seat];
+    input.auction.seatToAct = seat;
+  }
+  BiddingState state = MakeBiddingState(input);
+  return GetHandEvaluationReport(state);
+}
+
 // The answer is kept until the auction changes (MakeCall, TakeBackCall and ResetAuction forget
 // it), so a hint and the computer's own call are always the same call. The driver works on a
 // copy of the auction: asking never disturbs the calls stored for Forward.

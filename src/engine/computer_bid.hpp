@@ -17,4 +17,9 @@ BiddingInput MakeBiddingInput(const EngineState& e);
 // the hands, so it tells no seat anything the auction did not.
 AuctionInference InterpretEngineAuction(const EngineState& e);
 
+// The figures of the hand evaluation dialog for the hand whose turn it is: the seat to call in
+// the auction with its hand as dealt; in the play (after an auction, or a contract named
+// without one) the seat to play with the cards it still holds.
+HandEvaluationReport GetEngineHandEvaluationReport(const EngineState& e);
+
 }  // namespace vexor

@@ -13,8 +13,6 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
-#include "bidding/state.hpp"
-#include "engine/computer_bid.hpp"
 #include "shell/commands.hpp"
 #include "shell/main_frame.hpp"
 
@@ -132,22 +130,6 @@ int FirstCallShown(Seat dealer, int callsShown) {
   const int d = dealer & 3;
   if (d + callsShown < 4 * kRowsShown) return 0;
   return 4 * ((d + callsShown - 4 * kRowsShown) / 4) + 3 - d;
-}
-
-HandEvaluationReport HandEvaluationForDialog(const EngineState& e) {
-  BiddingInput input = MakeBiddingInput(e);
-  // In the play (after an auction, or a contract named without one) the seat to play is
-  // evaluated with the cards it still holds.
-  const bool inPlay = GetContractLevel(e) > 0 && (IsAuctionComplete(e) || GetCallCount(e) == 0);
-  if (inPlay) {
-    const Seat seat = GetPlayerToAct(e);
-    if (IsSeat(seat)) {
-      input.hand = e.remaining[seat];
-      input.auction.seatToAct = seat;
-    }
-  }
-  BiddingState state = MakeBiddingState(input);
-  return GetHandEvaluationReport(state);
 }
 
 bool DialogBiddingAsker::ContractRebid(const QString& text, bool rebidEnabled) {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "bidding/evaluation.hpp"
 #include "engine/engine.hpp"
 
 class QLabel;
@@ -166,9 +165,5 @@ class BiddingBox : public QDialog {
   bool displayedHint_ = false;
   bool closing_ = false;
 };
-
-// The figures of the hand evaluation dialog for the hand whose turn it is: the seat to call in
-// the auction, the seat to play (its remaining cards) in the play.
-HandEvaluationReport HandEvaluationForDialog(const EngineState& e);
 
 }  // namespace vexor::shell

@@ -1261,7 +1261,7 @@ void CMainFrame::CloseBiddingBox() {
 }
 
 void CMainFrame::ShowHandEvaluation() {
-  HandEvaluationDialog dialog(HandEvaluationForDialog(Engine()), this);
+  HandEvaluationDialog dialog(GetEngineHandEvaluationReport(Engine()), this);
   ModalScope scope(*this);
   biddingAsker_->ShowDialog(dialog);
 }

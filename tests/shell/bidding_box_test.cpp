@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "bidding/evaluation.hpp"
 #include "engine/clock.hpp"
 #include "frame_fixture.hpp"
 #include "shell/bidding_box.hpp"
