@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -54,9 +55,16 @@ void DialogAsker::Message(std::string_view title, std::string_view text) {
 
 std::optional<std::int32_t> DealNumberInRange(const QString& text, bool* wasOutside) {
   bool ok = false;
-  const qlonglong value = text.trimmed().toLongLong(&ok);
+  const QString trimmed = text.trimmed();
+  const qlonglong value = trimmed.toLongLong(&ok);
   *wasOutside = false;
-  if (!ok) return std::nullopt;
+  if (!ok) {
+    // Too many digits for any integer: past the largest deal number either way.
+    static const QRegularExpression kDigits("^-?[0-9]+$");
+    if (!kDigits.match(trimmed).hasMatch()) return std::nullopt;
+    *wasOutside = true;
+    return kMaxDealNumber;
+  }
   qlonglong fixed = value < 0 ? -value : value;
   if (fixed == 0) fixed = 1;
   if (fixed > kMaxDealNumber) fixed = kMaxDealNumber;
@@ -66,8 +74,9 @@ std::optional<std::int32_t> DealNumberInRange(const QString& text, bool* wasOuts
 
 DealNumberDialog::DealNumberDialog(QWidget* parent, std::int32_t current,
                                    std::function<void(std::int32_t)> browse,
-                                   std::function<void()> showAll)
-    : QDialog(parent), number_(current), browse_(std::move(browse)) {
+                                   std::function<void()> showAll,
+                                   std::function<void(const QString&)> refuse)
+    : QDialog(parent), number_(current), browse_(std::move(browse)), refuse_(std::move(refuse)) {
   setWindowTitle("Deal Number");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Enter a deal number:", this));
@@ -114,8 +123,12 @@ void DealNumberDialog::Typed() {
     return;
   }
   if (outside) {
-    QMessageBox::warning(this, "Deal Number",
-                         QString("Deal number must be between 1 and %1").arg(kMaxDealNumber));
+    const QString message = QString("Deal number must be between 1 and %1").arg(kMaxDealNumber);
+    if (refuse_) {
+      refuse_(message);
+    } else {
+      QMessageBox::warning(this, "Deal Number", message);
+    }
   }
   if (*n != number_ || outside) Show(*n);
 }

@@ -41,8 +41,11 @@ class DealNumberDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // `refuse` shows the message for a typed number outside the range (an error box titled "Deal
+  // Number" when none is given).
   DealNumberDialog(QWidget* parent, std::int32_t current, std::function<void(std::int32_t)> browse,
-                   std::function<void()> showAll);
+                   std::function<void()> showAll,
+                   std::function<void(const QString&)> refuse = nullptr);
   std::int32_t number() const { return number_; }
 
  private:
@@ -52,10 +55,12 @@ class DealNumberDialog : public QDialog {
   QLineEdit* edit_ = nullptr;
   std::int32_t number_;
   std::function<void(std::int32_t)> browse_;
+  std::function<void(const QString&)> refuse_;
 };
 
 // A typed deal number brought into range: negative numbers lose their sign, zero becomes 1,
-// anything past the largest number becomes the largest. Nothing for text that is no number.
+// anything past the largest number (however many digits it has) becomes the largest. Nothing
+// for text that is no number.
 std::optional<std::int32_t> DealNumberInRange(const QString& text, bool* wasOutside);
 
 }  // namespace vexor::shell

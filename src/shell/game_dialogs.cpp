@@ -311,14 +311,17 @@ void EnterHandDialog::Toggled(Suit suit, int rankIndex, bool checked) {
 }
 
 void EnterHandDialog::Refresh() {
-  // The boxes show the chosen seat's cards; cards of other seats are disabled.
+  // The boxes show the chosen seat's cards. A card another seat holds stays clickable, greyed,
+  // so that it can be moved to this seat after the question.
   refreshing_ = true;
   for (Suit suit = kClubs; suit <= kSpades; ++suit) {
     for (int rank = 0; rank < 13; ++rank) {
       const auto holder = entry_.Holder(MakeCard(suit, rank));
       QCheckBox* box = Box(suit, rank);
+      const bool elsewhere = holder && holder != seat_;
       box->setChecked(holder == seat_);
-      box->setEnabled(!holder || holder == seat_);
+      box->setStyleSheet(elsewhere ? "color: gray" : "");
+      box->setToolTip(elsewhere ? QString("Held by %1").arg(Q(SeatName(*holder))) : QString());
     }
   }
   refreshing_ = false;

@@ -1,0 +1,467 @@
+// Games played deal after deal through the window on the offscreen platform: a rubber to its
+// end, Chicago games with the dealer and vulnerability of each position, a duplicate board
+// replayed by the computer at the other table, user-entered and generated deals, and the
+// Gameplay sheet.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/clock.hpp"
+#include "formats/generated_deals.hpp"
+#include "frame_fixture.hpp"
+#include "game_fixture.hpp"
+#include "options/gameplay_sheet.hpp"
+#include "shell/dialogs.hpp"
+#include "shell/game_dialogs.hpp"
+#include "shell/vexor_view.hpp"
+
+using namespace vexor;
+using namespace vexor::shell;
+using namespace vexor::shell::testing;
+
+namespace {
+
+// The tricks the declaring side takes when every seat plays its lowest legal card, as the
+// scripted players do.
+int TricksByLowestCards(EngineState copy, Seat declarer) {
+  SetContractWithoutAuction(copy, Call::Bid(1, kNotrump).value);
+  SetDeclarer(copy, declarer);
+  SetDoubling(copy, 0);
+  StartPlay(copy);
+  CloseTrick(copy);
+  for (int card = 0; card < 52; ++card) {
+    PlayCard(copy, LowestLegalCard(copy));
+    if (IsTrickComplete(copy)) {
+      CountTrick(copy);
+      if (card < 51) CloseTrick(copy);
+    }
+  }
+  return GetDeclarerTricks(copy);
+}
+
+// Specifies, for each deal, a notrump contract that makes exactly (a game when the tricks
+// allow), and notes the dealer and vulnerability the deal was given.
+class ContractChoosingAsker : public ScriptedAsker {
+ public:
+  std::optional<SpecifiedContract> SpecifyContract(
+      const SpecifiedContract&,
+      const std::function<std::string(const SpecifiedContract&)>&) override {
+    const EngineState& e = Engine();
+    dealt.emplace_back(GetDealer(e), GetVulnerability(e));
+    numbers.push_back(GetDealNumber(e));
+    for (const Seat declarer : {kSouth, kEast}) {
+      const int tricks = TricksByLowestCards(e, declarer);
+      if (tricks >= 9) return SpecifiedContract{3, kNotrump, declarer, 0, std::nullopt};
+    }
+    const int south = TricksByLowestCards(e, kSouth);
+    if (south >= 7) return SpecifiedContract{south - 6, kNotrump, kSouth, 0, std::nullopt};
+    return SpecifiedContract{1, kNotrump, kSouth, 0, std::nullopt};
+  }
+  std::vector<std::pair<Seat, Vulnerability>> dealt;
+  std::vector<std::int32_t> numbers;
+};
+
+}  // namespace
+
+class GameTypesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ContractChoosingAsker> asker_;
+  std::unique_ptr<ScriptedComputer> computer_;
+  std::unique_ptr<ScriptedGameAsker> games_;
+  std::unique_ptr<CMainFrame> frame_;
+
+  void MakeFrame() {
+    FrameSetup setup;
+    setup.asker = asker_.get();
+    setup.computer = computer_.get();
+    setup.gameAsker = games_.get();
+    setup.startTimers = false;
+    setup.features.scoring = true;
+    setup.features.optionDialogs = true;
+    setup.features.userEnteredDeals = true;
+    setup.features.generatedDeals = true;
+    frame_ = std::make_unique<CMainFrame>(setup);
+    frame_->resize(1280, 800);
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+  }
+  CVexorView* view() { return frame_->view(); }
+  EngineState& engine() { return Engine(); }
+  int phase() { return frame_->state().phase; }
+
+  void StartGame(int gameType) {
+    frame_->settings().gameType = gameType;
+    frame_->ExecuteCommand(kCmdPlayNewDeal);
+  }
+
+  // Plays the deal on the table to its "Deal Complete" (the user's cards are the lowest legal
+  // ones too), whatever follows it.
+  void PlayDeal() {
+    const int completes = asker_->dealCompletes;
+    for (int guard = 0; guard < 400 && asker_->dealCompletes == completes && phase() == kPhasePlay;
+         ++guard) {
+      if (frame_->state().autoplay) {
+        view()->OnTimer(1);
+      } else if (view()->IsWaitingForTrickClose()) {
+        view()->FinishTrick();
+      } else if (GetCardsInTrick(engine()) < 4 && IsHumanToPlay(engine(), true)) {
+        view()->PlayComputerCard(LowestLegalCard(engine()));
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+  }
+
+  void ScoreEveryDeal(int deals) {
+    asker_->dealCompleteChoices.assign(static_cast<std::size_t>(deals), DealCompleteChoice::kScore);
+  }
+
+ private slots:
+  void init() {
+    SetTickSource([]() -> std::uint32_t { return 4242; });
+    FreshSettings();
+    asker_ = std::make_unique<ContractChoosingAsker>();
+    computer_ = std::make_unique<ScriptedComputer>();
+    games_ = std::make_unique<ScriptedGameAsker>();
+    MakeFrame();
+  }
+  void cleanup() {
+    frame_.reset();
+    QSettings(kOrganization, kApplication).clear();
+  }
+
+  void rubberPlayedToItsEnd() {
+    ScoreEveryDeal(40);
+    asker_->answers = {false};  // no new rubber
+    StartGame(kFrameRubber);
+    for (int deal = 0; deal < 40 && phase() == kPhasePlay; ++deal) PlayDeal();
+    QCOMPARE(phase(), static_cast<int>(kPhaseStart));
+    QCOMPARE(asker_->questions.size(), std::size_t{1});
+    QCOMPARE(asker_->questions.back(),
+             std::string("The rubber is complete. Do you wish to start a new rubber?"));
+    QCOMPARE(games_->sheets.size(), static_cast<std::size_t>(asker_->dealCompletes));
+    const SheetView& last = games_->sheets.back();
+    QCOMPARE(last.title, std::string("Rubber Score"));
+    const RubberSheet& sheet = engine().rubber;
+    QVERIFY(sheet.rubberComplete);
+    const int winner = sheet.sides[0].hasGame ? 0 : 1;
+    bool bonusShown = false;
+    for (const SheetRow& row : last.above) bonusShown |= row[winner].label == "Rubber bonus";
+    QVERIFY(bonusShown);
+    QCOMPARE(last.totals[winner], std::to_string(sheet.sides[winner].rubberTotal));
+  }
+
+  void rubberGoesOnWhenANewRubberIsWanted() {
+    ScoreEveryDeal(40);
+    asker_->answers = {true, false};
+    StartGame(kFrameRubber);
+    for (int deal = 0; deal < 40 && phase() == kPhasePlay; ++deal) PlayDeal();
+    QCOMPARE(asker_->questions.size(), std::size_t{2});
+    // The first rubber was booked when the deal after it started.
+    QCOMPARE(engine().rubber.rubbersCompleted, 1);
+  }
+
+  void chicagoRubberOfFourDeals() {
+    ScoreEveryDeal(4);
+    StartGame(kFrameChicagoRubber);
+    QCOMPARE(frame_->state().chicagoPosition, 1);
+    for (int deal = 0; deal < 4; ++deal) PlayDeal();
+    using Dealt = std::vector<std::pair<Seat, Vulnerability>>;
+    QCOMPARE(asker_->dealt,
+             (Dealt{{kNorth, kVulNone}, {kEast, kVulNS}, {kSouth, kVulEW}, {kWest, kVulBoth}}));
+    QCOMPARE(games_->sheets.size(), std::size_t{4});
+    QCOMPARE(games_->sheets.back().title, std::string("Chicago Rubber Score"));
+    QCOMPARE(asker_->messages.back(),
+             std::string("Bridge Vexor|You have finished the four deal game."));
+    QCOMPARE(phase(), static_cast<int>(kPhaseStart));
+    QCOMPARE(engine().chicago.dealsScored, 0);
+    QCOMPARE(frame_->state().chicagoPosition, 0);
+  }
+
+  void duplicateBoardReplayedAtTheOtherTable() {
+    asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kScore,
+                                   DealCompleteChoice::kMainMenu};
+    StartGame(kFrameDuplicate);
+    const std::int32_t board = GetDealNumber(engine());
+    PlayDeal();  // table 1, scored: the replay begins
+    QCOMPARE(games_->duplicates.size(), std::size_t{1});
+    QVERIFY(games_->duplicates[0].skipReplayEnabled);
+    QVERIFY(!games_->duplicates[0].tables[0].contract.empty());
+    QVERIFY(games_->duplicates[0].tables[1].contract.empty());
+    QCOMPARE(asker_->questions.back(),
+             std::string("Quick replay ? \n (do not pause after each trick)"));
+    QVERIFY(IsReplayInProgress(engine()));
+    QCOMPARE(GetDealNumber(engine()), board);
+    if (phase() == kPhasePlay) {
+      QVERIFY(frame_->state().autoplay);
+      QCOMPARE(frame_->StatusPaneText(0), QString("Vexor Replay in Progress"));
+      PlayDeal();  // table 2, scored: the comparison
+    }
+    QCOMPARE(games_->duplicates.size(), std::size_t{2});
+    const DuplicateView& v = games_->duplicates[1];
+    QVERIFY(!v.tables[0].northSouthScore.empty());
+    QVERIFY(!v.tables[1].northSouthScore.empty());
+    const int first = std::stoi(v.tables[0].northSouthScore);
+    const int second = std::stoi(v.tables[1].northSouthScore);
+    const int expected = ImpsForDifference(std::abs(first - second));
+    if (first != second) {
+      const std::size_t winner = first > second ? 0 : 1;
+      QCOMPARE(v.difference[winner], std::to_string(std::abs(first - second)));
+      QCOMPARE(v.imps[winner], std::to_string(expected));
+      QCOMPARE(v.totals[winner], std::to_string(expected));
+      QVERIFY(v.imps[1 - winner].empty());
+    } else {
+      QVERIFY(v.imps[0].empty() && v.imps[1].empty());
+    }
+    QCOMPARE(v.totalsLabel, std::string("1 Board Total"));
+    // The next deal is a new board at table 1.
+    QVERIFY(!IsReplayInProgress(engine()));
+    QVERIFY(GetDealNumber(engine()) != board);
+  }
+
+  void skippedReplayStartsANewBoard() {
+    asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kMainMenu};
+    games_->skips = {true};
+    StartGame(kFrameDuplicate);
+    const std::int32_t board = GetDealNumber(engine());
+    PlayDeal();
+    QVERIFY(!IsReplayInProgress(engine()));
+    QVERIFY(GetDealNumber(engine()) != board);
+  }
+
+  void chicagoDuplicateEndsAfterItsFourthBoardEvenWithTheReplaysSkipped() {
+    ScoreEveryDeal(4);
+    games_->skips = {true, true, true, true};
+    StartGame(kFrameChicagoDuplicate);
+    for (int deal = 0; deal < 4 && phase() == kPhasePlay; ++deal) PlayDeal();
+    using Dealt = std::vector<std::pair<Seat, Vulnerability>>;
+    QCOMPARE(asker_->dealt,
+             (Dealt{{kNorth, kVulNone}, {kEast, kVulNS}, {kSouth, kVulEW}, {kWest, kVulBoth}}));
+    QCOMPARE(games_->duplicates.back().caption, std::string("Chicago Duplicate Scoring"));
+    QCOMPARE(asker_->messages.back(),
+             std::string("Bridge Vexor|You have finished the four deal game."));
+    QCOMPARE(phase(), static_cast<int>(kPhaseStart));
+  }
+
+  void userEnteredDealWithOnlyNorthsCards() {
+    HandEntry entry;
+    for (int rank = 0; rank < 13; ++rank) entry.Place(kNorth, MakeCard(kSpades, rank));
+    games_->entry = entry;
+    frame_->settings().dealSource = kSourceUserEntered;
+    StartGame(kFrameRubber);  // played as a single deal
+    QCOMPARE(games_->enterHands, 1);
+    QCOMPARE(phase(), static_cast<int>(kPhasePlay));
+    QCOMPARE(frame_->GameType(), static_cast<int>(kFrameSingleDeal));
+    QCOMPARE(engine().dealKind, static_cast<int>(kDealUserEntered));
+    QCOMPARE(engine().dealt[kNorth].count[kSpades], 13);
+    CardSet all{};
+    for (const CardSet& hand : engine().dealt) {
+      QCOMPARE(hand.length(), 13);
+      for (Suit s = kClubs; s <= kSpades; ++s) all.mask[s] |= hand.mask[s];
+    }
+    for (Suit s = kClubs; s <= kSpades; ++s) QCOMPARE(all.mask[s], kFullSuit);
+  }
+
+  void cancelledEnterHandReturnsToTheMainMenu() {
+    frame_->settings().dealSource = kSourceUserEntered;
+    StartGame(kFrameSingleDeal);
+    QCOMPARE(phase(), static_cast<int>(kPhaseStart));
+  }
+
+  void generatedListOfThreeRunsOut() {
+    const auto path = std::filesystem::temp_directory_path() / "vexor_game_types_test.dgf";
+    std::string error;
+    QVERIFY(SaveGeneratedDeals(path, {12, 40, 97}, error));
+    games_->dealsFile = path.string();
+    frame_->settings().dealSource = kSourceGenerated;
+    asker_->dealCompleteChoices = {DealCompleteChoice::kReplay, DealCompleteChoice::kNextDeal,
+                                   DealCompleteChoice::kNextDeal, DealCompleteChoice::kNextDeal};
+    StartGame(kFrameSingleDeal);
+    for (int deal = 0; deal < 4 && phase() == kPhasePlay; ++deal) PlayDeal();
+    QCOMPARE(asker_->numbers, (std::vector<std::int32_t>{12, 12, 40, 97}));
+    QCOMPARE(games_->fileDialogs, 1);
+    QCOMPARE(asker_->messages.back(), std::string("Bridge Vexor|No more generated deals!"));
+    QCOMPARE(phase(), static_cast<int>(kPhaseStart));
+    QCOMPARE(frame_->settings().dealSource, static_cast<int>(kSourceNumbered));
+    QVERIFY(!frame_->generatedDeals().loaded());
+    std::filesystem::remove(path);
+  }
+
+  void damagedGeneratedFileIsRefused() {
+    const auto path = std::filesystem::temp_directory_path() / "vexor_game_types_bad.dgf";
+    { std::ofstream(path) << "2\n12\n0\n"; }
+    games_->dealsFile = path.string();
+    frame_->settings().dealSource = kSourceGenerated;
+    StartGame(kFrameSingleDeal);
+    QCOMPARE(phase(), static_cast<int>(kPhaseStart));
+    QVERIFY(asker_->messages.back().find("cannot be used") != std::string::npos);
+    QVERIFY(!frame_->generatedDeals().loaded());
+    std::filesystem::remove(path);
+  }
+
+  void gameplaySheetCancelChangesNothing() {
+    const Settings before = frame_->settings();
+    frame_->ExecuteCommand(kCmdGameplayOptions);  // the script answers Cancel
+    QVERIFY(frame_->settings() == before);
+    Settings edited = before;
+    edited.gameType = kFrameChicagoRubber;
+    games_->gameplay = edited;
+    frame_->ExecuteCommand(kCmdGameplayOptions);
+    QCOMPARE(frame_->settings().gameType, static_cast<int>(kFrameChicagoRubber));
+  }
+
+  void playersTakeTheirSeatsAtOnce() {
+    Settings edited = frame_->settings();
+    edited.playerType = {1, 0, 1, 0};
+    edited.names[0] = "Ann";
+    games_->players = edited;
+    frame_->ExecuteCommand(kCmdPlayers);
+    QCOMPARE(frame_->settings().names[0], std::string("Ann"));
+    QVERIFY(IsHumanSeat(engine(), kNorth));
+    QCOMPARE(GetHumanCount(engine()), 2);
+  }
+
+  void everyGameplayPageEditsItsSettings() {
+    Settings s = frame_->settings();
+    options::GameplaySheet sheet(s, false);
+    // Clicks the `which`-th enabled button with this text (several groups share texts).
+    const auto click = [&sheet](const QString& text, int which = 0) {
+      for (auto* b : sheet.findChildren<QAbstractButton*>()) {
+        if (b->text() == text && b->isEnabled() && which-- == 0) {
+          b->click();
+          return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(click("Chicago Rubber"));
+    QVERIFY(click("30 Seconds"));
+    QVERIFY(click("Defense Off"));
+    QVERIFY(click("Generated Deal"));
+    QVERIFY(click("East-West"));
+    QVERIFY(click("West", 1));
+    QVERIFY(click("Always Display"));
+    QVERIFY(click("Always AutoPlay &Quick"));
+    QVERIFY(click("&Select Deal Number"));
+    const Settings e = sheet.Edited();
+    QCOMPARE(e.gameType, static_cast<int>(kFrameChicagoRubber));
+    QCOMPARE(e.playingLevel, 5);
+    QCOMPARE(e.doubleDummy, 1);  // "Defense Off" was checked, now it is not
+    QCOMPARE(e.dealSource, static_cast<int>(kSourceGenerated));
+    QCOMPARE(e.bestHand, 2);
+    QCOMPARE(e.dealerType, 4);  // "West" is last in the dealer group
+    QCOMPARE(e.hintDisplay, static_cast<int>(kHintAlwaysDisplay));
+    QCOMPARE(e.alwaysReplayQuick, 1);
+    QCOMPARE(e.onlineSelectDealNumber, 1);
+    QVERIFY(click("No"));      // "Pause After Trick"
+    QVERIFY(click("Yes", 1));  // "Flowchart Number"
+    QVERIFY(click("Do Not  &Rotate Hands"));
+    const Settings more = sheet.Edited();
+    QCOMPARE(more.pauseAfterTrick, 0);
+    QCOMPARE(more.flowchartNumber, 1);
+    QCOMPARE(more.doNotRotateHands, 1);
+  }
+
+  void gameplaySheetCancelledLeavesTheSettings() {
+    GameDialogs dialogs(frame_.get());
+    const Settings before = frame_->settings();
+    QTimer::singleShot(0, [] {
+      auto* sheet = qobject_cast<options::GameplaySheet*>(QApplication::activeModalWidget());
+      if (sheet == nullptr) return;
+      for (auto* b : sheet->findChildren<QRadioButton*>()) {
+        if (b->text() == "Rubber") b->click();
+      }
+      sheet->reject();
+    });
+    QVERIFY(!dialogs.Gameplay(before, false).has_value());
+    QVERIFY(frame_->settings() == before);
+  }
+
+  void onlineDisablesTheGameAndDealChoices() {
+    options::GameplaySheet sheet(frame_->settings(), true);
+    for (auto* b : sheet.findChildren<QRadioButton*>()) {
+      if (b->text() == "Rubber" || b->text() == "Random Deal") QVERIFY(!b->isEnabled());
+      if (b->text() == "Always Display") QVERIFY(b->isEnabled());
+    }
+  }
+
+  void enterHandDialogRules() {
+    ScriptedAsker ask;
+    EnterHandDialog dialog(ask, [] { return 4242u; });
+    QCOMPARE(dialog.seat(), kSouth);
+    dialog.ChooseSeat(kNorth);
+    for (int rank = 0; rank < 13; ++rank) dialog.Box(kSpades, rank)->click();
+    QCOMPARE(dialog.CountText(), QString("Cards: 13"));
+    dialog.Box(kHearts, 12)->click();  // a fourteenth card
+    QCOMPARE(ask.messages.back(), std::string("Enter Hand|Each hand can only have 13 cards."));
+    QVERIFY(!dialog.Box(kHearts, 12)->isChecked());
+    // Moving a card: East takes North's ace of spades when the user agrees.
+    dialog.ChooseSeat(kEast);
+    QVERIFY(!dialog.Box(kSpades, 12)->isChecked());
+    ask.answers = {true};
+    dialog.Box(kSpades, 12)->click();
+    QCOMPARE(
+        ask.questions.back(),
+        std::string("This card is already in another hand. Do you want to move it to this hand?"));
+    QCOMPARE(dialog.entry().Holder(MakeCard(kSpades, 12)), std::optional<Seat>(kEast));
+    ask.answers = {false};
+    dialog.Box(kSpades, 11)->click();
+    QCOMPARE(dialog.entry().Holder(MakeCard(kSpades, 11)), std::optional<Seat>(kNorth));
+    // OK with hands missing asks; No stays, Yes accepts.
+    ask.answers = {false};
+    dialog.Button("OK")->click();
+    QCOMPARE(
+        ask.questions.back(),
+        std::string(
+            "Each hand must have 13 cards. Do you want to randomly deal the remaining cards?"));
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Rejected));
+    dialog.Button("Deal Rest")->click();
+    QVERIFY(dialog.entry().IsComplete());
+    QCOMPARE(dialog.entry().Holder(MakeCard(kSpades, 12)), std::optional<Seat>(kEast));
+    dialog.Button("Clear Hands")->click();
+    QCOMPARE(dialog.entry().Count(kNorth), 0);
+    ask.answers = {true};
+    dialog.Button("OK")->click();
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+  }
+
+  void typedDealNumberOutsideTheRangeIsRefused() {
+    std::vector<std::int32_t> dealt;
+    std::vector<QString> refusals;
+    DealNumberDialog dialog(
+        nullptr, 7, [&](std::int32_t n) { dealt.push_back(n); }, [] {},
+        [&](const QString& text) { refusals.push_back(text); });
+    auto* edit = dialog.findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr);
+    edit->setText("-42");
+    emit edit->editingFinished();
+    QCOMPARE(refusals.size(), std::size_t{1});
+    QCOMPARE(refusals[0], QString("Deal number must be between 1 and 2147483647"));
+    QCOMPARE(edit->text(), QString("42"));
+    QCOMPARE(dialog.number(), 42);
+    edit->setText("0");
+    emit edit->editingFinished();
+    QCOMPARE(edit->text(), QString("1"));
+    edit->setText("99999999999999999999999");
+    emit edit->editingFinished();
+    QCOMPARE(refusals.size(), std::size_t{3});
+    QCOMPARE(edit->text(), QString::number(kMaxDealNumber));
+    edit->setText("55");
+    emit edit->editingFinished();
+    QCOMPARE(refusals.size(), std::size_t{3});
+    QCOMPARE(dealt, (std::vector<std::int32_t>{42, 1, kMaxDealNumber, 55}));
+  }
+};
+
+QTEST_MAIN(GameTypesTest)
+#include "game_types_test.moc"
