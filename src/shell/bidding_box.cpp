@@ -453,7 +453,7 @@ bool BiddingBox::UserCall(Call call) {
   if (!WaitsForUser() || !IsLegalCall(e, call)) return false;
   bool required = false;
   if (follow_ && record_) {
-    if (const auto recorded = RecordedNextCall(e, *record_)) {
+    if (const auto recorded = RecordedCall()) {
       if (call != *recorded) {
         frame_.ask().Message(kTitle, "That is not the required bid.\nTry again or ask for a hint!");
         return false;
@@ -470,6 +470,15 @@ bool BiddingBox::UserCall(Call call) {
   if (!MakeCall(e, call)) return false;
   AfterCall();
   return true;
+}
+
+std::optional<Call> BiddingBox::RecordedCall() const {
+  const EngineState& e = Engine();
+  const auto recorded = RecordedNextCall(e, *record_);
+  // A stored call that the auction does not allow (a damaged record) counts as the end of the
+  // record: the user could never make it, and the auction would stand still.
+  if (!recorded || !IsLegalCall(e, *recorded)) return std::nullopt;
+  return recorded;
 }
 
 bool BiddingBox::PassesHintDisplay(Call call) {
@@ -535,7 +544,7 @@ bool BiddingBox::AfterCall() {
 void BiddingBox::ComputerCall() {
   EngineState& e = Engine();
   if (follow_ && record_) {
-    const auto recorded = RecordedNextCall(e, *record_);
+    const auto recorded = RecordedCall();
     if (recorded && MakeCall(e, *recorded)) {
       AfterCall();
       return;
@@ -568,7 +577,7 @@ void BiddingBox::OnTimer(int timer) {
 void BiddingBox::ShowHint() {
   EngineState& e = Engine();
   std::optional<Call> hinted;
-  if (follow_ && record_) hinted = RecordedNextCall(e, *record_);
+  if (follow_ && record_) hinted = RecordedCall();
   if (!hinted) hinted = frame_.computer().ChooseCall(e);
   Select(hinted);
   flashCall_ = hinted;

@@ -128,6 +128,8 @@ class BiddingBox : public QDialog {
   std::optional<Call> NextCall() const;
   void SelectLevel(int level);
   void SelectStrain(Strain strain);
+  // The recorded next call of follow mode, when there is one the auction allows.
+  std::optional<Call> RecordedCall() const;
   bool PassesHintDisplay(Call call);
   void MakeAndFollow(Call call);
   // Footnotes, redraw, the end of the auction, the seat to act; false when the auction ended

@@ -502,6 +502,23 @@ class BiddingBoxTest : public QObject {
     QCOMPARE(GetCallCount(engine()), 3);
   }
 
+  // A damaged record asks for a call the auction does not allow: follow mode ends there.
+  void followModeEndsAtAnIllegalRecordedCall() {
+    PplDeal record;
+    record.dealer = kSouth;
+    record.calls[0] = static_cast<std::uint8_t>(Call::Double().value);  // nothing to double
+    record.callCount = 1;
+    frame_->SetFollowDeal(record);
+    StartAuction(kBidDeal);
+    SetAuction(kSouth, {});
+    box()->ShowHint();
+    QCOMPARE(box()->SelectedCall(), std::optional<Call>(ChooseComputerCall(engine())));
+    QVERIFY(box()->UserCall(Call::Bid(1, kHearts)));
+    QVERIFY(!box()->FollowMode());
+    QCOMPARE(asker_->messages.back(),
+             std::string("Bridge Vexor|There are no more saved bids\nyou are on your own!"));
+  }
+
   void rebidStartsTheAuctionAgain() {
     StartAuction(kBidDeal);
     bidding_->rebids = {true};
