@@ -40,6 +40,10 @@ vexor::shell::Features ProgramFeatures() {
   f.biddingBox = true;
   f.handEvaluation = true;
   f.auctionInterpretation = true;
+  f.scoring = true;
+  f.optionDialogs = true;
+  f.userEnteredDeals = true;
+  f.generatedDeals = true;
   return f;
 }
 
