@@ -49,11 +49,11 @@ struct Features {
 };
 
 struct FrameSetup {
-  Asker* asker = nullptr;              // nothing: real dialogs
-  ComputerPlayer* computer = nullptr;  // nothing: the engine
-  GameAsker* gameAsker = nullptr;      // nothing: the score, deal and option dialogs
+  Asker* asker = nullptr;                // nothing: real dialogs
+  ComputerPlayer* computer = nullptr;    // nothing: the engine
+  GameAsker* gameAsker = nullptr;        // nothing: the score, deal and option dialogs
   BiddingAsker* biddingAsker = nullptr;  // nothing: the "Contract" and information dialogs
-  bool startTimers = true;             // tests step the view's loop themselves
+  bool startTimers = true;               // tests step the view's loop themselves
   Features features{};
 };
 
