@@ -19,6 +19,7 @@
 #include "frame_fixture.hpp"
 #include "game_fixture.hpp"
 #include "options/gameplay_sheet.hpp"
+#include "shell/bidding_box.hpp"
 #include "shell/dialogs.hpp"
 #include "shell/game_dialogs.hpp"
 #include "shell/vexor_view.hpp"
@@ -69,6 +70,13 @@ class ContractChoosingAsker : public ScriptedAsker {
   std::vector<std::int32_t> numbers;
 };
 
+// The bidding box's "Contract" dialog answered "OK".
+class QuietBiddingAsker : public BiddingAsker {
+ public:
+  bool ContractRebid(const QString&, bool) override { return false; }
+  void ShowDialog(QDialog&) override {}
+};
+
 }  // namespace
 
 class GameTypesTest : public QObject {
@@ -79,9 +87,13 @@ class GameTypesTest : public QObject {
   std::unique_ptr<ScriptedComputer> computer_;
   std::unique_ptr<ScriptedGameAsker> games_;
   std::unique_ptr<CMainFrame> frame_;
+  QuietBiddingAsker bidding_;
 
-  void MakeFrame() {
+  void MakeFrame(bool biddingBox = false) {
+    frame_.reset();
     FrameSetup setup;
+    setup.biddingAsker = &bidding_;
+    setup.features.biddingBox = biddingBox;
     setup.asker = asker_.get();
     setup.computer = computer_.get();
     setup.gameAsker = games_.get();
@@ -227,6 +239,92 @@ class GameTypesTest : public QObject {
     // The next deal is a new board at table 1.
     QVERIFY(!IsReplayInProgress(engine()));
     QVERIFY(GetDealNumber(engine()) != board);
+  }
+
+  void duplicateReplayBidThroughTheBiddingBox() {
+    MakeFrame(true);
+    asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kScore,
+                                   DealCompleteChoice::kMainMenu};
+    StartGame(kFrameDuplicate);
+    PlayDeal();
+    QVERIFY(IsReplayInProgress(engine()));
+    QCOMPARE(phase(), static_cast<int>(kPhaseAuction));
+    QVERIFY(frame_->biddingBox() != nullptr);
+    QCOMPARE(frame_->StatusPaneText(0), QString("Vexor Replay in Progress"));
+    for (int guard = 0; guard < 400 && phase() == kPhaseAuction; ++guard)
+      frame_->biddingBox()->OnTimer(2);
+    PlayDeal();
+    QCOMPARE(games_->duplicates.size(), std::size_t{2});
+    QVERIFY(!games_->duplicates[1].tables[1].northSouthScore.empty());
+    QCOMPARE(games_->duplicates[1].totalsLabel, std::string("1 Board Total"));
+  }
+
+  void displayScoreShowsTheSheetOfTheGame() {
+    StartGame(kFrameRubber);
+    QVERIFY(frame_->IsCommandEnabled(kCmdDisplayScore));
+    frame_->ExecuteCommand(kCmdDisplayScore);
+    QCOMPARE(games_->sheets.size(), std::size_t{1});
+    QCOMPARE(games_->sheets[0].title, std::string("Rubber Score"));
+    frame_->settings().gameType = kFrameDuplicate;  // counts from the next new game only
+    frame_->ExecuteCommand(kCmdDisplayScore);
+    QCOMPARE(games_->sheets.size(), std::size_t{2});
+    QVERIFY(games_->duplicates.empty());
+  }
+
+  void clearStartsANewBoardWithTheTotalsCleared() {
+    asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kMainMenu};
+    games_->clears = {true};
+    StartGame(kFrameDuplicate);
+    const std::int32_t board = GetDealNumber(engine());
+    PlayDeal();
+    QVERIFY(!IsReplayInProgress(engine()));
+    QVERIFY(GetDealNumber(engine()) != board);
+    QCOMPARE(engine().duplicate.boardsCompleted, 0);
+  }
+
+  void rubberScoreDialogShowsAndClearsTheSheet() {
+    RubberSheet sheet;
+    DealResult deal;
+    deal.contract = Contract{4, kSpades, false, false, kNorth};
+    deal.declarerTricks = 11;
+    ScoreRubberDeal(sheet, deal);
+    ScoreSheetDialog dialog([&sheet] { return RubberSheetView(sheet); },
+                            [&sheet] { ClearRubberSheet(sheet); });
+    QCOMPARE(dialog.windowTitle(), QString("Rubber Score"));
+    const auto rows = dialog.ShownRows();
+    // Five rows above the line, the nearest last; then the first game's first entry.
+    QCOMPARE(rows[4][0], QString("30"));
+    QCOMPARE(rows[4][1], QString("1 Overtrick"));
+    QCOMPARE(rows[5][1], QString("4 Spades made"));
+    QVERIFY(dialog.ClearButton()->isEnabled());
+    dialog.ClearButton()->click();
+    QCOMPARE(sheet.sides[0].rubberTotal, 0);
+    QVERIFY(dialog.ShownRows()[5][1].isEmpty());
+  }
+
+  void duplicateScoreDialogCellsAndButtons() {
+    DuplicateBoard board;
+    DealResult deal;
+    deal.contract = Contract{3, kNotrump, false, false, kSouth};
+    deal.declarerTricks = 9;
+    ScoreDuplicateDeal(board, deal, kTableOne);
+    bool cleared = false;
+    DuplicateScoreDialog dialog(
+        [&board] { return MakeDuplicateView(board, kTableOne, false, true); },
+        [&] { cleared = true; });
+    QCOMPARE(dialog.windowTitle(), QString("Duplicate Score"));
+    QCOMPARE(dialog.Cell("Contract:", 1), QString("3NT by South"));
+    QCOMPARE(dialog.Cell("Bonus:", 1), QString("300"));
+    QCOMPARE(dialog.Cell("", 1), QString("Table 1 Result"));
+    QVERIFY(dialog.SkipButton()->isEnabled());
+    dialog.SkipButton()->click();
+    QVERIFY(dialog.skipReplay());
+    DuplicateScoreDialog chicago(
+        [&board] { return MakeDuplicateView(board, kTableOne, true, true); }, [] {});
+    QCOMPARE(chicago.windowTitle(), QString("Chicago Duplicate Scoring"));
+    QVERIFY(!chicago.SkipButton()->isEnabled());
+    QVERIFY(!chicago.ClearButton()->isEnabled());
+    QVERIFY(!cleared);
   }
 
   void skippedReplayStartsANewBoard() {
