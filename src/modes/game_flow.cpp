@@ -27,6 +27,7 @@ GameProgress StartGame(int gameTypeSetting, int dealSource) {
   game.gameType = IsGameType(gameTypeSetting) ? gameTypeSetting : kTypeDuplicate;
   if (dealSource == kSourceUserEntered) game.gameType = kTypeSingleDeal;
   game.chicagoPosition = IsChicagoType(game.gameType) ? 1 : 0;
+  game.inProgress = true;
   return game;
 }
 

@@ -39,6 +39,7 @@ struct GameProgress {
   int gameType = kTypeSingleDeal;  // of the game in progress; the setting counts at a new game
   int chicagoPosition = 0;         // 1 to 4 in a Chicago game, 0 outside one
   bool replayDue = false;          // the board just scored at table 1 goes to table 2 next
+  bool inProgress = false;         // a game has started and not ended
 };
 
 // A new game of the setting's type. A user-entered deal is always played as a single deal.

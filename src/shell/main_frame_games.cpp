@@ -36,9 +36,7 @@ bool UserSitsNorthSouthAlone(const EngineState& e) {
 
 }  // namespace
 
-int CMainFrame::GameType() const {
-  return state_.phase == kPhaseStart ? settings_.gameType : game_.gameType;
-}
+int CMainFrame::GameType() const { return game_.inProgress ? game_.gameType : settings_.gameType; }
 
 bool CMainFrame::CanScoreDeals() const {
   // A single deal needs no score sheet: its result goes to the statistics.

@@ -44,6 +44,11 @@ TEST(GameFlow, UserEnteredDealsArePlayedAsSingleDeals) {
   EXPECT_EQ(StartGame(kTypeRubber, 4).gameType, kTypeRubber);
 }
 
+TEST(GameFlow, AGameIsInProgressOnceStarted) {
+  EXPECT_FALSE(GameProgress{}.inProgress);
+  EXPECT_TRUE(StartGame(kTypeRubber, 0).inProgress);
+}
+
 TEST(GameFlow, ChicagoGamesStartAtTheFirstPosition) {
   EXPECT_EQ(StartGame(kTypeChicagoDuplicate, 0).chicagoPosition, 1);
   EXPECT_EQ(StartGame(kTypeChicagoRubber, 0).chicagoPosition, 1);

@@ -66,8 +66,13 @@ class ContractChoosingAsker : public ScriptedAsker {
     if (south >= 7) return SpecifiedContract{south - 6, kNotrump, kSouth, 0, std::nullopt};
     return SpecifiedContract{1, kNotrump, kSouth, 0, std::nullopt};
   }
+  std::optional<DealSetting> DealerAndVulnerability(const DealSetting& current) override {
+    ++dealDialogs;
+    return current;
+  }
   std::vector<std::pair<Seat, Vulnerability>> dealt;
   std::vector<std::int32_t> numbers;
+  int dealDialogs = 0;
 };
 
 // The bidding box's "Contract" dialog answered "OK".
@@ -197,6 +202,7 @@ class GameTypesTest : public QObject {
              std::string("Bridge Vexor|You have finished the four deal game."));
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
     QCOMPARE(engine().chicago.dealsScored, 0);
+    QCOMPARE(asker_->dealDialogs, 0);
     QCOMPARE(frame_->state().chicagoPosition, 0);
   }
 
@@ -360,6 +366,7 @@ class GameTypesTest : public QObject {
     QCOMPARE(games_->enterHands, 1);
     QCOMPARE(phase(), static_cast<int>(kPhasePlay));
     QCOMPARE(frame_->GameType(), static_cast<int>(kFrameSingleDeal));
+    QCOMPARE(asker_->dealDialogs, 1);  // dealer and vulnerability of a single deal
     QCOMPARE(engine().dealKind, static_cast<int>(kDealUserEntered));
     QCOMPARE(engine().dealt[kNorth].count[kSpades], 13);
     CardSet all{};
