@@ -680,11 +680,17 @@ bool BiddingBox::HandleKey(int key) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (!selected_) return false;  // a focused button takes Enter itself
-      UserCall(*selected_);
+      if (selected_) {
+        UserCall(*selected_);
+      } else if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+                 focused != nullptr && focused->isEnabled()) {
+        focused->click();  // with nothing selected Enter presses the focused button, as Space does
+      }
       return true;
     case Qt::Key_Escape:
       Select(std::nullopt);
+      // The main window's Esc, which the box takes over, still stops autobidding.
+      if (frame_.state().autobid) Command(kCmdStopAuto);
       return true;
     case Qt::Key_Left:
     case Qt::Key_Down:
@@ -745,7 +751,26 @@ bool BiddingBox::HandleKey(int key) {
   }
 }
 
+bool BiddingBox::ClaimsKey(const QKeyEvent& key) {
+  // Esc and Enter are the box's own here, not the main window's accelerators: a tool window
+  // shares its parent's shortcuts.
+  if ((key.modifiers() & Qt::AltModifier) != 0) return false;
+  return key.key() == Qt::Key_Escape || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+bool BiddingBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && ClaimsKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QDialog::event(event);
+}
+
 bool BiddingBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && ClaimsKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Alt with a letter is a button's access key.

@@ -15,6 +15,7 @@
 
 #include "engine/engine.hpp"
 
+class QKeyEvent;
 class QLabel;
 
 namespace vexor::shell {
@@ -112,6 +113,7 @@ class BiddingBox : public QDialog {
   std::vector<std::vector<QString>> ShownRows() const;
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override;  // Esc clears the selection; the box closes only with the auction
@@ -123,6 +125,7 @@ class BiddingBox : public QDialog {
   void EnableButtons();
   void MarkSeatToAct();
   bool HandleKey(int key);
+  static bool ClaimsKey(const QKeyEvent& key);
   void Select(std::optional<Call> call);
   std::optional<Call> PreviousCall() const;
   std::optional<Call> NextCall() const;

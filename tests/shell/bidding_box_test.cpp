@@ -3,6 +3,7 @@
 // hint display, follow mode, the "Contract" dialog, take back and forward in the auction and in
 // the play, and the evaluation and interpretation dialogs.
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -95,6 +96,8 @@ class BiddingBoxTest : public QObject {
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseAuction));
     QVERIFY(box() != nullptr);
     QVERIFY(box()->isVisible());
+    // The keys reach the box as they do on a screen, where the box is the active window.
+    QApplication::setActiveWindow(box());
   }
 
   // A fresh auction by `dealer` with the given calls made, the box showing it.
@@ -284,6 +287,22 @@ class BiddingBoxTest : public QObject {
     QTest::keyClick(w, Qt::Key_H);
     QCOMPARE(box()->SelectedCall(), std::optional<Call>(Call::Bid(2, kHearts)));
     QCOMPARE(GetCallCount(engine()), 0);  // selecting makes no call
+  }
+
+  void escapeClearsTheSelectionAndEnterPressesTheFocusedButton() {
+    StartAuction(kBidDeal);
+    SetAuction(kSouth, {});
+    QWidget* w = box()->PassButton();
+    QTest::keyClick(w, Qt::Key_3);
+    QTest::keyClick(w, Qt::Key_N);
+    QCOMPARE(box()->SelectedCall(), std::optional<Call>(Call::Bid(3, kNotrump)));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(box()->SelectedCall(), std::optional<Call>());
+    QVERIFY(box()->isVisible());  // Esc never closes the box
+    box()->PassButton()->setFocus();
+    QTest::keyClick(box()->PassButton(), Qt::Key_Return);
+    QCOMPARE(GetCallCount(engine()), 1);
+    QCOMPARE(GetCall(engine(), 0), Call::Pass());
   }
 
   void keyboardStepsAroundTheEnds_data() {
@@ -771,6 +790,15 @@ class BiddingBoxTest : public QObject {
       box()->OnTimer(2);
     }
     QVERIFY(frame_->state().phase != kPhaseAuction);
+  }
+
+  void escapeStopsAutobid() {
+    StartAuction(kBidDeal);
+    SetAuction(kNorth, {});
+    frame_->ExecuteCommand(kCmdAutobid);
+    QVERIFY(!box()->PassButton()->isEnabled());
+    QTest::keyClick(box()->PassButton(), Qt::Key_Escape);
+    QVERIFY(!frame_->state().autobid);
   }
 };
 
