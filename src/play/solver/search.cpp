@@ -271,14 +271,15 @@ int SearchEngine::handQuickTricks(int seat, CardMask& relevant) const {
 
 // Sure tricks for the leader's side: the leader's own cashing tricks, or partner's after a lead
 // to partner's top card in a suit the opponents cannot ruff on the way.
-int SearchEngine::quickTricks(int leader, int tricksLeft, CardMask& relevant) const {
+int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const {
   const int partner = leader ^ 2;
   const int lho = (leader + 1) & 3;
   const int rho = (leader + 3) & 3;
   const CardMask alive = AllCards(hand_);
-  int total = 0;
-  int countedSuit = -1;
   relevant = 0;
+  int trumpTricks = 0;
+  CardMask trumpRelevant = 0;
+  int countedSuit = -1;
   if (trump_ != kNotrump && CountSuit(hand_[lho] | hand_[rho], trump_) > 0) {
     const unsigned mine = SuitBits(hand_[leader], trump_);
     const unsigned others = SuitBits(alive, trump_) & ~mine;
@@ -288,15 +289,20 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, CardMask& relevant) co
       return ruffableQuickTricks(leader, tricksLeft, relevant);
     }
     // The leader draws every opposing trump; from then on nobody can ruff our winners.
-    total += CountSuit(hand_[partner], trump_) <= w ? CountBits(mine) : w;
-    relevant |= FromSuitBits(run & (~run + 1), trump_);
+    trumpTricks = CountSuit(hand_[partner], trump_) <= w ? CountBits(mine) : w;
+    trumpRelevant = FromSuitBits(run & (~run + 1), trump_);
     countedSuit = trump_;
   }
   // Nobody can ruff: the leader cashes its winners, then (given an entry) partner cashes its.
   // Only one hand holds a suit's top card, so each suit counts for one of them.
-  int viaPartner = 0;
-  CardMask partnerRelevant = 0;
-  bool entry = false;
+  struct Winners {
+    int tricks;
+    CardMask relevant;  // the lowest card of the run when its ranks matter
+    bool partners;
+  };
+  std::array<Winners, 4> parts{};
+  int partCount = 0;
+  CardMask entry = 0;  // partner's top card in a suit the leader can lead
   for (int s = 0; s < 4; ++s) {
     if (s == countedSuit) continue;
     const unsigned a = SuitBits(alive, s);
@@ -313,22 +319,48 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, CardMask& relevant) co
     const int other = cashing ^ 2;
     const bool allFall = CountSuit(hand_[lho], s) <= w && CountSuit(hand_[rho], s) <= w &&
                          CountSuit(hand_[other], s) <= w;
-    const int tricks = allFall ? CountBits(holding) : w;
     const CardMask runLow = others != 0 ? FromSuitBits(run & (~run + 1), s) : 0;
-    if (cashing == leader) {
-      total += tricks;
-      relevant |= runLow;
-    } else {
-      viaPartner += tricks;
-      partnerRelevant |= runLow;
-      if (mine != 0) entry = true;
+    parts[static_cast<std::size_t>(partCount++)] =
+        Winners{allFall ? CountBits(holding) : w, runLow, cashing == partner};
+    if (cashing == partner && mine != 0 && entry == 0) entry = FromSuitBits(top, s);
+  }
+  int total = trumpTricks;
+  for (int i = 0; i < partCount; ++i) {
+    const Winners& p = parts[static_cast<std::size_t>(i)];
+    if (!p.partners || entry != 0) total += p.tricks;
+  }
+  total = std::min(total, tricksLeft);
+  if (total < enough) return total;
+  // Enough for a cut-off: prove it with as few ranks as will do, so that the proof holds for
+  // as many positions as possible. Suits needing no ranks first, then the richest.
+  int counted = trumpTricks;
+  if (countedSuit >= 0) relevant |= trumpRelevant;
+  bool usedPartner = false;
+  while (counted < enough) {
+    int best = -1;
+    for (int i = 0; i < partCount; ++i) {
+      const Winners& p = parts[static_cast<std::size_t>(i)];
+      if (p.tricks == 0 || (p.partners && entry == 0)) continue;
+      if (best < 0) {
+        best = i;
+        continue;
+      }
+      const Winners& b = parts[static_cast<std::size_t>(best)];
+      const int cost = (p.relevant != 0) + (p.partners && !usedPartner);
+      const int bestCost = (b.relevant != 0) + (b.partners && !usedPartner);
+      if (cost < bestCost || (cost == bestCost && p.tricks > b.tricks)) best = i;
     }
+    if (best < 0) break;
+    Winners& chosen = parts[static_cast<std::size_t>(best)];
+    counted += chosen.tricks;
+    relevant |= chosen.relevant;
+    if (chosen.partners && !usedPartner) {
+      relevant |= entry;
+      usedPartner = true;
+    }
+    chosen.tricks = 0;
   }
-  if (entry) {
-    total += viaPartner;
-    relevant |= partnerRelevant;
-  }
-  return std::min(total, tricksLeft);
+  return total;
 }
 
 // With opposing trumps left after the leader's top trumps, one hand cashes what cannot be
@@ -401,7 +433,8 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
   const bool leaderIsMax = SideOf(leader) == maxSide_;
 
   CardMask quickRelevant = 0;
-  const int quick = quickTricks(leader, tricksLeft, quickRelevant);
+  const int quick =
+      quickTricks(leader, tricksLeft, leaderIsMax ? need : tricksLeft - need + 1, quickRelevant);
   if (leaderIsMax ? quick >= need : tricksLeft - quick < need) {
     relevant = quickRelevant;
     return leaderIsMax;
@@ -504,6 +537,7 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
       sameAsSearched[suit] = lane != 0 ? LowestCard(lane) : SuitLane(suit);
     }
     if (result == maxToMove) {
+      if (pos == 0) killer_[static_cast<std::size_t>(t)][maxToMove] = card;
       relevant = childRelevant;
       return result;
     }
@@ -544,6 +578,17 @@ int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const 
       weighLead(seat, moves, count);
     } else {
       weighFollow(trick, pos, seat, moves, count);
+    }
+    if (pos == 0) {
+      // The lead that last settled a search at this trick, for this side, often settles its
+      // neighbours too.
+      const CardMask killer =
+          killer_[static_cast<std::size_t>(&trick - tricks_.data())][SideOf(seat) == maxSide_];
+      if ((held & killer) != 0) {
+        for (int i = 0; i < count; ++i) {
+          if (killer <= moves[i].card && killer >= moves[i].groupLow) moves[i].weight += 15;
+        }
+      }
     }
     // Insertion sort: at most thirteen moves, usually nearly in order.
     for (int i = 1; i < count; ++i) {

@@ -55,7 +55,7 @@ class SearchEngine {
   bool trickStart(int t, int leader, int need, CardMask& relevant);
   bool searchPly(int t, int pos, int need, CardMask& relevant);
   bool lastTrick(int leader, int need, CardMask& relevant) const;
-  int quickTricks(int leader, int tricksLeft, CardMask& relevant) const;
+  int quickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
   int ruffableQuickTricks(int leader, int tricksLeft, CardMask& relevant) const;
   int handQuickTricks(int seat, CardMask& relevant) const;
   int defenceSureTricks(int leader, CardMask& relevant) const;
@@ -74,6 +74,8 @@ class SearchEngine {
   int trump_ = kNotrump;
   int maxSide_ = 0;
   std::array<Trick, 14> tricks_{};
+  // Per trick and side (maximising or not), the last lead that settled a search.
+  std::array<std::array<CardMask, 2>, 14> killer_{};
   int rootTrick_ = 0;
   int rootPlayed_ = 0;
 
