@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
 constexpr int kRowsShown = 7;
-constexpr Call kNoBid{kNoBidPossible};
 
 // The auction's columns run West, North, East, South.
 constexpr int ColumnOf(Seat seat) { return (seat + 1) & 3; }
@@ -65,8 +64,9 @@ QFont CallFont(const QFont& base, int pixelSize, bool bold) {
   return f;
 }
 
-// Draws one call centred at `box`: the level (or word) and, for a suit bid, the symbol after.
-void DrawCall(QPainter& p, const QRectF& box, Call c, const QColor& ink) {
+// Draws one call centred at `box`: the level (or word) and, for a suit bid, the symbol after
+// in its suit's colour (grey like the rest when `dimmed`).
+void DrawCall(QPainter& p, const QRectF& box, Call c, const QColor& ink, bool dimmed = false) {
   const QString label = CallLabel(c);
   const bool suitBid = c.isBid() && c.strain() != kNotrump;
   const QFontMetricsF fm(p.font());
@@ -79,7 +79,7 @@ void DrawCall(QPainter& p, const QRectF& box, Call c, const QColor& ink) {
   p.drawText(QPointF(x, baseline), label);
   if (!suitBid) return;
   x += fm.horizontalAdvance(label) + gap;
-  p.setPen(ink == Qt::gray ? ink : StrainColor(c.strain()));
+  p.setPen(dimmed ? ink : StrainColor(c.strain()));
   p.drawText(QPointF(x, baseline), symbol);
 }
 
@@ -190,7 +190,9 @@ void BidButton::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
   }
   p.setFont(CallFont(font(), std::max(12, height() / 2), true));
-  DrawCall(p, QRectF(rect()), bid_, isEnabled() ? palette().color(QPalette::ButtonText) : Qt::gray);
+  const bool dimmed = !isEnabled();
+  DrawCall(p, QRectF(rect()), bid_,
+           dimmed ? QColor(Qt::gray) : palette().color(QPalette::ButtonText), dimmed);
 }
 
 // ---------------------------------------------------------------------------------------------
