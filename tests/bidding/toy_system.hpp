@@ -109,10 +109,10 @@ void ReadLater(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) 
   shown.suitMin[suit] = 4;
 }
 
-constexpr FlowchartNode kPassNodes[] = {FixedCallNode(0)};
-constexpr FlowchartNode kDoubleNodes[] = {FixedCallNode(1)};
-constexpr FlowchartNode kSixHeartsNodes[] = {FixedCallNode(Call::Bid(6, kHearts).value)};
-constexpr FlowchartNode kTwoClubsNodes[] = {FixedCallNode(Call::Bid(2, kClubs).value)};
+inline constexpr FlowchartNode kPassNodes[] = {FixedCallNode(0)};
+inline constexpr FlowchartNode kDoubleNodes[] = {FixedCallNode(1)};
+inline constexpr FlowchartNode kSixHeartsNodes[] = {FixedCallNode(Call::Bid(6, kHearts).value)};
+inline constexpr FlowchartNode kTwoClubsNodes[] = {FixedCallNode(Call::Bid(2, kClubs).value)};
 
 constexpr Flowchart Chart(std::string_view name, AppliesFn applies, InterpretFn reads,
                           std::span<const FlowchartNode> nodes) {
