@@ -357,6 +357,33 @@ class GameTypesTest : public QObject {
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
   }
 
+  void chicagoDuplicateBoardsKeepTheirPositionAtBothTables() {
+    ScoreEveryDeal(8);
+    std::vector<std::tuple<Seat, Vulnerability, bool>> played;
+    asker_->onModal = [&] {
+      const EngineState& e = Engine();
+      // Each "Deal Complete" once (the messages after it are modal too).
+      if (static_cast<std::size_t>(asker_->dealCompletes) > played.size())
+        played.emplace_back(GetDealer(e), GetVulnerability(e), IsReplayInProgress(e));
+    };
+    StartGame(kFrameChicagoDuplicate);
+    for (int deal = 0; deal < 8 && phase() != kPhaseStart; ++deal) PlayDeal();
+    using Played = std::vector<std::tuple<Seat, Vulnerability, bool>>;
+    QCOMPARE(played, (Played{{kNorth, kVulNone, false},
+                             {kNorth, kVulNone, true},
+                             {kEast, kVulNS, false},
+                             {kEast, kVulNS, true},
+                             {kSouth, kVulEW, false},
+                             {kSouth, kVulEW, true},
+                             {kWest, kVulBoth, false},
+                             {kWest, kVulBoth, true}}));
+    QCOMPARE(engine().duplicate.boardsCompleted, 4);
+    QCOMPARE(games_->duplicates.back().totalsLabel, std::string("4 Board Totals"));
+    QCOMPARE(asker_->messages.back(),
+             std::string("Bridge Vexor|You have finished the four deal game."));
+    QCOMPARE(phase(), static_cast<int>(kPhaseStart));
+  }
+
   void userEnteredDealWithOnlyNorthsCards() {
     HandEntry entry;
     for (int rank = 0; rank < 13; ++rank) entry.Place(kNorth, MakeCard(kSpades, rank));
