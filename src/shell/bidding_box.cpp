@@ -521,7 +521,9 @@ bool BiddingBox::AfterCall() {
 
   if (IsAuctionComplete(e)) {
     FinishAuction(e);
-    const bool rebidEnabled = !frame_.state().online && e.gameType != kGameChicago;
+    // The other table's replay is the computer's auction: it is not bid again.
+    const bool rebidEnabled =
+        !frame_.state().online && e.gameType != kGameChicago && !IsReplayInProgress(e);
     bool rebid = false;
     {
       CMainFrame::ModalScope scope(frame_);

@@ -561,6 +561,14 @@ class BiddingBoxTest : public QObject {
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
   }
 
+  void rebidIsDisabledInTheReplayAtTheOtherTable() {
+    StartAuction(kBidDeal);
+    engine().replayInProgress = true;
+    SetAuction(kWest, {"1S", "P", "P"});
+    ClickCall(Call::Pass());
+    QVERIFY(!bidding_->lastRebidEnabled);
+  }
+
   void showAllFromTheBox() {
     StartAuction(kBidDeal);
     QTest::keyClick(box()->PassButton(), Qt::Key_F5);
