@@ -84,6 +84,10 @@ class CMainFrame : public QMainWindow {
   int GameType() const;
   const GameProgress& game() const { return game_; }
   const GeneratedDealList& generatedDeals() const { return generated_; }
+  // The deal generator's found list, played from `first` on as the "Generated Deal" source.
+  void SetGeneratedDeals(std::vector<std::int32_t> numbers, std::size_t first = 0) {
+    generated_ = GeneratedDealList{std::move(numbers), first};
+  }
 
   // Status bar: the given message (painted at once when `paintNow`) and the six panes.
   void SetStatusMessage(const std::string& text, bool paintNow = false);

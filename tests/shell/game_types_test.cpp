@@ -429,6 +429,15 @@ class GameTypesTest : public QObject {
     std::filesystem::remove(path);
   }
 
+  void listSetByTheGeneratorIsPlayedWithoutAFile() {
+    frame_->SetGeneratedDeals({5, 6, 7}, 1);
+    frame_->settings().dealSource = kSourceGenerated;
+    asker_->dealCompleteChoices = {DealCompleteChoice::kMainMenu};
+    StartGame(kFrameSingleDeal);
+    QCOMPARE(games_->fileDialogs, 0);
+    QCOMPARE(GetDealNumber(engine()), 6);
+  }
+
   void damagedGeneratedFileIsRefused() {
     const auto path = std::filesystem::temp_directory_path() / "vexor_game_types_bad.dgf";
     { std::ofstream(path) << "2\n12\n0\n"; }
