@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -526,6 +527,32 @@ class GameTypesTest : public QObject {
     });
     QVERIFY(!dialogs.Gameplay(before, false).has_value());
     QVERIFY(frame_->settings() == before);
+  }
+
+  void playersDialogEditsNamesAndKinds() {
+    options::PlayersDialog dialog(frame_->settings());
+    QCOMPARE(dialog.windowTitle(), QString("Players"));
+    auto edits = dialog.findChildren<QLineEdit*>();
+    QCOMPARE(edits.size(), 4);
+    QCOMPARE(edits[0]->text(), QString("North Player"));
+    edits[3]->setText("Wes");
+    int humans = 0;
+    for (auto* b : dialog.findChildren<QRadioButton*>()) {
+      if (b->text() == "Human" && humans++ == 0) b->click();  // North
+    }
+    const Settings e = dialog.Edited();
+    QCOMPARE(e.names[3], std::string("Wes"));
+    QCOMPARE(e.playerType, (std::array<int, 4>{1, 0, 1, 0}));
+  }
+
+  void impsTableShowsTheScale() {
+    ImpsTableDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QString("IMPs Table"));
+    auto* text = dialog.findChild<QPlainTextEdit*>();
+    QVERIFY(text != nullptr);
+    const QStringList lines = text->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 25);
+    QCOMPARE(lines.back(), QString("24               4000 +"));
   }
 
   void onlineDisablesTheGameAndDealChoices() {
