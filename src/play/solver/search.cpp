@@ -625,11 +625,26 @@ void SearchEngine::weighLead(int seat, Move* moves, int count) const {
     const bool rhoRuffs =
         trump_ != kNotrump && s != trump_ && rhoBits == 0 && CountSuit(hand_[rho], trump_) > 0;
     // Suits where the opponents have few choices give small subtrees; a void opponent may
-    // throw anything, which costs most. Leading into a ruff or into fourth hand's top cards
-    // rarely pays.
+    // throw anything, which costs most. Leading into fourth hand's top cards rarely pays.
     int suitWeight = 0;
-    if (lhoRuffs || rhoRuffs) suitWeight -= 5;
     if (((top | second) & rhoBits) != 0) suitWeight -= 9;
+    // A finesse that works: partner's tenace over second hand's honour, or partner's king
+    // behind second hand's ace.
+    const unsigned third = HighestBitOf(a & ~top & ~second);
+    if ((partners & top) != 0 && (partners & third) != 0 && (lhoBits & second) != 0) {
+      suitWeight += 20;
+    }
+    if ((partners & second) != 0 && (lhoBits & top) != 0) suitWeight += 40;
+    if (trump_ != kNotrump) {
+      if (s != trump_) {
+        // A ruff for partner that fourth hand cannot spoil.
+        const bool partnerRuffs = partners == 0 && CountSuit(hand_[partner], trump_) > 0;
+        if (partnerRuffs && !rhoRuffs) suitWeight += 40;
+      } else if (CountSuit(hand_[seat] | hand_[partner], trump_) >
+                 CountSuit(hand_[lho] | hand_[rho], trump_)) {
+        suitWeight += 10;  // drawing trumps
+      }
+    }
     const int lhoChoices = lhoBits != 0 ? 4 * CountBits(lhoBits) : tricksLeft + 16;
     const int rhoChoices = rhoBits != 0 ? 4 * CountBits(rhoBits) : tricksLeft + 16;
     suitWeight -= (lhoChoices + rhoChoices) * 16 / 5;
