@@ -118,6 +118,21 @@ TEST(SolveDoubleDummy, AgreesWithPlainMinimaxOnSmallPositions) {
   }
 }
 
+// A solver keeps what it learnt while the trump stays the same: many unrelated positions in a
+// row must still be answered exactly, as a sampling search asks them.
+TEST(SolveDoubleDummy, KeptKnowledgeStaysSoundAcrossPositionsOfOneTrump) {
+  std::mt19937 rng(23);
+  for (const Strain trump : {kNotrump, kHearts}) {
+    DoubleDummySolver solver;
+    for (int i = 0; i < 120; ++i) {
+      const DoubleDummyPosition p = RandomPosition(
+          rng, 2 + i % 3, trump, static_cast<Seat>(rng() % 4), static_cast<int>(rng() % 4));
+      ReferenceSolver reference(p);
+      EXPECT_EQ(solver.solve(p).tricks, reference.solve(p.toPlay)) << PbnDealText(p.hands);
+    }
+  }
+}
+
 // Turning the table a seat, or renaming suits (keeping trumps), changes nothing.
 TEST(SolveDoubleDummy, SymmetricUnderRotationAndSuitRenaming) {
   std::mt19937 rng(11);
