@@ -115,6 +115,9 @@ TEST(SolveDoubleDummy, AgreesWithPlainMinimaxOnSmallPositions) {
     EXPECT_EQ(solver.solve(p).tricks, expected)
         << PbnDealText(p.hands) << " trump " << p.trump << " to play " << p.toPlay;
     EXPECT_EQ(SolveDoubleDummy(p).tricks, expected);
+    // A guess, however wrong, only changes how long it takes.
+    const int guess = static_cast<int>(rng() % 16) - 1;
+    EXPECT_EQ(solver.solve(p, {}, guess).tricks, expected) << "guess " << guess;
   }
 }
 

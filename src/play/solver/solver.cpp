@@ -88,7 +88,7 @@ DoubleDummySolver& DoubleDummySolver::operator=(DoubleDummySolver&&) noexcept = 
 std::uint64_t DoubleDummySolver::nodes() const { return impl_->engine.nodes(); }
 
 DoubleDummyResult DoubleDummySolver::solve(const DoubleDummyPosition& position,
-                                           const SolveLimits& limits) {
+                                           const SolveLimits& limits, int guess) {
   DoubleDummyResult result;
   if (!CheckDoubleDummyPosition(position).empty()) {
     result.invalid = true;
@@ -104,7 +104,7 @@ DoubleDummyResult DoubleDummySolver::solve(const DoubleDummyPosition& position,
         solver::MaskOfCard(position.trick[static_cast<std::size_t>(i)]);
   }
   const solver::SearchEngine::Clock* clock = limits.clock ? &limits.clock : nullptr;
-  result.tricks = impl_->engine.solve(p, clock, limits.deadline, -1, result.outOfTime);
+  result.tricks = impl_->engine.solve(p, clock, limits.deadline, guess, result.outOfTime);
   return result;
 }
 

@@ -69,7 +69,10 @@ class DoubleDummySolver {
   DoubleDummySolver(DoubleDummySolver&&) noexcept;
   DoubleDummySolver& operator=(DoubleDummySolver&&) noexcept;
 
-  DoubleDummyResult solve(const DoubleDummyPosition& position, const SolveLimits& limits = {});
+  // `guess` (or -1) is the number of tricks the caller expects, say from a neighbouring
+  // position: the nearer it is, the quicker the answer; it never changes the answer.
+  DoubleDummyResult solve(const DoubleDummyPosition& position, const SolveLimits& limits = {},
+                          int guess = -1);
   // The table of hands that CheckTableHands accepts; an all-zero table otherwise.
   DoubleDummyTable table(const Hands& hands);
 
