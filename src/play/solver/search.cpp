@@ -286,7 +286,7 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& 
     const unsigned run = TopRun(mine, others);
     const int w = CountBits(run);
     if (CountSuit(hand_[lho], trump_) > w || CountSuit(hand_[rho], trump_) > w) {
-      return ruffableQuickTricks(leader, tricksLeft, relevant);
+      return ruffableQuickTricks(leader, tricksLeft, enough, relevant);
     }
     // The leader draws every opposing trump; from then on nobody can ruff our winners.
     trumpTricks = CountSuit(hand_[partner], trump_) <= w ? CountBits(mine) : w;
@@ -365,11 +365,12 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& 
 
 // With opposing trumps left after the leader's top trumps, one hand cashes what cannot be
 // ruffed: the leader, or partner after a lead to its top card that nobody can ruff.
-int SearchEngine::ruffableQuickTricks(int leader, int tricksLeft, CardMask& relevant) const {
+int SearchEngine::ruffableQuickTricks(int leader, int tricksLeft, int enough,
+                                      CardMask& relevant) const {
   CardMask own = 0;
   int best = handQuickTricks(leader, own);
   relevant = own;
-  if (best >= tricksLeft) return tricksLeft;
+  if (best >= enough) return std::min(best, tricksLeft);
   const int partner = leader ^ 2;
   const int lho = (leader + 1) & 3;
   const int rho = (leader + 3) & 3;
@@ -557,7 +558,10 @@ int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const 
   }
   const CardMask alive = AllCards(hand_) | trick.cards;
   int count = 0;
-  for (int s = 0; s < 4; ++s) {
+  const bool following = legal != held || (pos > 0 && (held & ~SuitLane(trick.ledSuit)) == 0);
+  const int firstSuit = following ? trick.ledSuit : 0;
+  const int lastSuit = following ? trick.ledSuit : 3;
+  for (int s = firstSuit; s <= lastSuit; ++s) {
     unsigned h = SuitBits(legal, s);
     if (h == 0) continue;
     const unsigned others = SuitBits(alive, s) & ~h;

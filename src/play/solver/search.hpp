@@ -56,7 +56,7 @@ class SearchEngine {
   bool searchPly(int t, int pos, int need, CardMask& relevant);
   bool lastTrick(int leader, int need, CardMask& relevant) const;
   int quickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
-  int ruffableQuickTricks(int leader, int tricksLeft, CardMask& relevant) const;
+  int ruffableQuickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
   int handQuickTricks(int seat, CardMask& relevant) const;
   int defenceSureTricks(int leader, CardMask& relevant) const;
   int generateMoves(const Trick& trick, int pos, Move* moves) const;
