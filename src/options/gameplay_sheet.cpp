@@ -27,6 +27,14 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 
 }  // namespace
 
+namespace {
+// The groups live as long as their page; the Qt widgets inside them belong to the page.
+std::unique_ptr<ChoiceGroup> MakeChoices(QWidget* page, const QString& title,
+                                         const QStringList& choices, int value, bool enabled) {
+  return std::make_unique<ChoiceGroup>(page, title, choices, value, enabled);
+}
+}  // namespace
+
 ChoiceGroup::ChoiceGroup(QWidget* page, const QString& title, const QStringList& choices, int value,
                          bool enabled) {
   auto* box = new QGroupBox(title, page);
@@ -49,13 +57,13 @@ int ChoiceGroup::value() const { return group_->checkedId(); }
 COptionPage1::COptionPage1(const Settings& s, bool online, QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   gameType_ =
-      new ChoiceGroup(this, "Game Type",
-                      {"Duplicate", "Rubber", "Chicago Duplicate", "Single Deal", "Chicago Rubber"},
-                      s.gameType, !online);
-  level_ = new ChoiceGroup(this, "Playing Level",
-                           {"Immediate", "2 Seconds", "5 Seconds", "10 Seconds", "30 Seconds",
-                            "60 Seconds", "120 Seconds"},
-                           s.playingLevel - 1, !online);
+      MakeChoices(this, "Game Type",
+                  {"Duplicate", "Rubber", "Chicago Duplicate", "Single Deal", "Chicago Rubber"},
+                  s.gameType, !online);
+  level_ = MakeChoices(this, "Playing Level",
+                       {"Immediate", "2 Seconds", "5 Seconds", "10 Seconds", "30 Seconds",
+                        "60 Seconds", "120 Seconds"},
+                       s.playingLevel - 1, !online);
   defenseOff_ = new QCheckBox("Defense Off", this);
   defenseOff_->setChecked(s.doubleDummy == 0);
   auto* right = new QVBoxLayout;
@@ -73,16 +81,15 @@ void COptionPage1::Store(Settings& s) const {
 
 COptionPage2::COptionPage2(const Settings& s, bool online, QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
-  source_ =
-      new ChoiceGroup(this, "Deal Source",
-                      {"Random Deal", "Random Part Score", "Random Game Hand", "Random Slam Hand",
-                       "Numbered Random Deal", "User Entered Deal", "Generated Deal"},
-                      s.dealSource, !online);
-  bestHand_ = new ChoiceGroup(
-      this, "Best Hand", {"Anyone", "North-South", "East-West", "North", "East", "South", "West"},
-      s.bestHand, !online);
-  dealer_ = new ChoiceGroup(this, "Dealer", {"Rotate", "North", "East", "South", "West"},
-                            s.dealerType, !online);
+  source_ = MakeChoices(this, "Deal Source",
+                        {"Random Deal", "Random Part Score", "Random Game Hand", "Random Slam Hand",
+                         "Numbered Random Deal", "User Entered Deal", "Generated Deal"},
+                        s.dealSource, !online);
+  bestHand_ = MakeChoices(this, "Best Hand",
+                          {"Anyone", "North-South", "East-West", "North", "East", "South", "West"},
+                          s.bestHand, !online);
+  dealer_ = MakeChoices(this, "Dealer", {"Rotate", "North", "East", "South", "West"}, s.dealerType,
+                        !online);
   layout->addWidget(source_->box());
   layout->addWidget(bestHand_->box());
   layout->addWidget(dealer_->box());
@@ -96,12 +103,12 @@ void COptionPage2::Store(Settings& s) const {
 
 COptionPage3::COptionPage3(const Settings& s, bool online, QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
-  hint_ = new ChoiceGroup(
-      this, "Hint Display",
-      {"On Request", "Announce if Different", "Display if Different", "Always Display"},
-      s.hintDisplay, true);
-  pause_ = new ChoiceGroup(this, "Pause After Trick", {"No", "Yes"}, s.pauseAfterTrick, !online);
-  flowchart_ = new ChoiceGroup(this, "Flowchart Number", {"No", "Yes"}, s.flowchartNumber, true);
+  hint_ =
+      MakeChoices(this, "Hint Display",
+                  {"On Request", "Announce if Different", "Display if Different", "Always Display"},
+                  s.hintDisplay, true);
+  pause_ = MakeChoices(this, "Pause After Trick", {"No", "Yes"}, s.pauseAfterTrick, !online);
+  flowchart_ = MakeChoices(this, "Flowchart Number", {"No", "Yes"}, s.flowchartNumber, true);
   layout->addWidget(hint_->box());
   layout->addWidget(pause_->box());
   layout->addWidget(flowchart_->box());

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "shell/settings.hpp"
@@ -41,8 +42,8 @@ class COptionPage1 : public QWidget {
   void Store(Settings& s) const;
 
  private:
-  ChoiceGroup* gameType_;
-  ChoiceGroup* level_;
+  std::unique_ptr<ChoiceGroup> gameType_;
+  std::unique_ptr<ChoiceGroup> level_;
   QCheckBox* defenseOff_;
 };
 
@@ -54,9 +55,9 @@ class COptionPage2 : public QWidget {
   void Store(Settings& s) const;
 
  private:
-  ChoiceGroup* source_;
-  ChoiceGroup* bestHand_;
-  ChoiceGroup* dealer_;
+  std::unique_ptr<ChoiceGroup> source_;
+  std::unique_ptr<ChoiceGroup> bestHand_;
+  std::unique_ptr<ChoiceGroup> dealer_;
 };
 
 // "Input": the hint display, the pause after a trick and the flowchart numbers.
@@ -67,9 +68,9 @@ class COptionPage3 : public QWidget {
   void Store(Settings& s) const;
 
  private:
-  ChoiceGroup* hint_;
-  ChoiceGroup* pause_;
-  ChoiceGroup* flowchart_;
+  std::unique_ptr<ChoiceGroup> hint_;
+  std::unique_ptr<ChoiceGroup> pause_;
+  std::unique_ptr<ChoiceGroup> flowchart_;
 };
 
 // "Advanced": the check boxes.

@@ -14,10 +14,13 @@ struct Decision {
 };
 
 // Builds knowledge and view for the seat to play in `position`.
+// A Decision refers to its position, so it can only be made from one that outlives it.
 Decision MakeDecision(const PlayPosition& position);
+Decision MakeDecision(PlayPosition&&) = delete;
 // The same for a defender, with its earlier turns replayed so that its plan flags and what it
 // has read of partner's signals stand as its own rules left them.
 Decision PrepareDefenderDecision(const PlayPosition& position);
+Decision PrepareDefenderDecision(PlayPosition&&) = delete;
 
 // The defender's rules (leads and follows). They write v.chosenSuit and v.chosenCard.
 void ChooseDefenderCard(Decision& d);

@@ -96,20 +96,22 @@ TEST(Defence, InferenceCollectsEveryCardTheRulesConsider) {
 
 TEST(Defence, CardReadingAsksWhatTheRulesWouldHavePlayed) {
   // East's jack-nine against the ten: the jack is right, the four is not.
-  Decision split =
-      PrepareDefenderDecision(MakePosition({kSplitDeal, "3N", kSouth, "SK SA S7 S4 HT"}));
+  const PlayPosition splitPosition = MakePosition({kSplitDeal, "3N", kSouth, "SK SA S7 S4 HT"});
+  Decision split = PrepareDefenderDecision(splitPosition);
   const int hearts = split.v.mine[kHearts];
   EXPECT_TRUE(DefenderRulesWouldPlay(split, kHearts, HighestBit(hearts)));
   EXPECT_FALSE(DefenderRulesWouldPlay(split, kHearts, LowestBit(hearts)));
   // West's opening lead from 8-6-4: the six, not the eight; asking leaves the plan flags alone.
-  Decision lead = PrepareDefenderDecision(MakePosition({kHeartsDeal, "4S", kSouth, ""}));
+  const PlayPosition leadPosition = MakePosition({kHeartsDeal, "4S", kSouth, ""});
+  Decision lead = PrepareDefenderDecision(leadPosition);
   const int small = lead.v.mine[kHearts];
   EXPECT_TRUE(DefenderRulesWouldPlay(lead, kHearts, RankFromTop(small, 2)));
   EXPECT_FALSE(DefenderRulesWouldPlay(lead, kHearts, HighestBit(small)));
   EXPECT_EQ(lead.v.planFlags[kHearts], 0);
   // East void in hearts in 3N: the first discard is the diamond six, not the two.
-  Decision discard =
-      PrepareDefenderDecision(MakePosition({kDeal, "3N", kSouth, "CQ C2 CK C6 S3 S5 S6 SQ HA"}));
+  const PlayPosition discardPosition =
+      MakePosition({kDeal, "3N", kSouth, "CQ C2 CK C6 S3 S5 S6 SQ HA"});
+  Decision discard = PrepareDefenderDecision(discardPosition);
   const int diamonds = discard.v.mine[kDiamonds];
   EXPECT_TRUE(DefenderRulesWouldPlay(discard, kDiamonds, RankFromTop(diamonds, 4)));
   EXPECT_FALSE(DefenderRulesWouldPlay(discard, kDiamonds, LowestBit(diamonds)));

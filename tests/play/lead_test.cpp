@@ -104,7 +104,8 @@ TEST(OpeningLead, PartnersShownSuitIsLed) {
   // A suit declarer's side showed long is led less willingly.
   PlayPosition longClubs = MakePosition({deal, "4S", kSouth, ""});
   longClubs.shown[kNorth].suitMin[kClubs] = 5;
-  Decision plain = PrepareDefenderDecision(MakePosition({deal, "4S", kSouth, ""}));
+  const PlayPosition plainPosition = MakePosition({deal, "4S", kSouth, ""});
+  Decision plain = PrepareDefenderDecision(plainPosition);
   Decision shown = PrepareDefenderDecision(longClubs);
   EXPECT_LT(LeadSuitScores(shown)[kClubs], LeadSuitScores(plain)[kClubs]);
 }
