@@ -1,5 +1,7 @@
 #include "play/solver/solver.hpp"
 
+#include <algorithm>
+
 #include "play/solver/card_mask.hpp"
 #include "play/solver/search.hpp"
 
@@ -27,6 +29,26 @@ std::string CheckHands(const Hands& hands) {
     seen |= m;
   }
   return "";
+}
+
+// A rough count of the tricks a side takes, to start the first search of a strain near its
+// answer: its share of the high-card points, plus a third of its lead in trump length.
+int FirstGuess(const Hands& hands, Strain strain, int side, int tricks) {
+  constexpr std::array<int, 13> kPoints = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4};
+  int points = 0;
+  int trumps = 0;
+  for (Seat seat = 0; seat < 4; ++seat) {
+    const int sign = SideOf(seat) == side ? 1 : -1;
+    for (Suit s = 0; s < 4; ++s) {
+      for (int r = 9; r < 13; ++r) {
+        if ((hands[seat].mask[s] >> r) & 1) points += sign * kPoints[static_cast<std::size_t>(r)];
+      }
+    }
+    if (strain != kNotrump) trumps += sign * hands[seat].count[strain];
+  }
+  const int estimate =
+      (tricks * (20 + points / 2) * 2 + 40) / 80 + (strain != kNotrump ? trumps / 3 : 0);
+  return std::clamp(estimate, 0, tricks);
 }
 
 }  // namespace
@@ -118,7 +140,7 @@ DoubleDummyTable DoubleDummySolver::table(const Hands& hands) {
   constexpr std::array<Seat, 4> kLeaders = {kEast, kWest, kSouth, kNorth};
   for (Strain strain = 0; strain <= kNotrump; ++strain) {
     p.trump = strain;
-    int guess = -1;
+    int guess = FirstGuess(hands, strain, SideOf(kLeaders[0]), n);
     int previousSide = -1;
     for (const Seat leader : kLeaders) {
       p.leader = leader;
