@@ -30,7 +30,7 @@ class SearchEngine {
   SearchEngine();
 
   // Tricks the side of the seat to play takes from now on, counting the current trick. With a
-  // clock, the search gives up once clock() passes `deadline` and sets `outOfTime` (the answer
+  // clock, the search gives up once clock() reaches `deadline` and sets `outOfTime` (the answer
   // is then meaningless). `guess` (or -1) is where the search starts looking.
   int solve(const SearchPosition& position, const Clock* clock, std::int64_t deadline, int guess,
             bool& outOfTime);

@@ -28,8 +28,9 @@ struct DoubleDummyPosition {
   constexpr Seat trickLeader() const { return (toPlay + 4 - (trickCount & 3)) & 3; }
 };
 
-// A time limit for one solve. The clock gives milliseconds and is only read, so tests can
-// drive it; without a clock there is no limit.
+// A time limit for one solve. The clock gives milliseconds and is only read (at the start and
+// every thousand or so search nodes), so tests can drive it; the solve gives up as soon as it
+// reads a time at or past the deadline. Without a clock there is no limit.
 struct SolveLimits {
   std::function<std::int64_t()> clock;
   std::int64_t deadline = 0;
