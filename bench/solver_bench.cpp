@@ -1,12 +1,13 @@
 // The double-dummy solver side by side with the DDS library (when installed), one thread
-// each: whole-deal tables, and positions of 7 and 10 cards a hand. After the runs the times are
-// printed as ratios to DDS's. Target: at most 3 times DDS's time; parity is the aim.
+// each: whole-deal tables, and positions of 7 and 10 cards a hand. Our times are the
+// benchmarks' times; DDS's come as the dds_ms counter and, after the runs, as ratios.
+// Target: at most 3 times DDS's time; parity is the aim.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <random>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::vector<Hands> TableDeals() {
   return deals;
 }
 
-// Random positions at the start of a trick, n cards a hand, fixed once by the seed.
+// Random positions at the start of a trick, n cards a hand, fixed once by a seed.
 std::vector<vexor::DoubleDummyPosition> Positions(int n, int count) {
   std::mt19937 rng(static_cast<unsigned>(1000 + n));
   std::vector<vexor::DoubleDummyPosition> out;
@@ -66,92 +67,121 @@ const std::vector<vexor::DoubleDummyPosition>& Positions10() {
   return positions;
 }
 
-void OurTables(benchmark::State& state) {
-  vexor::DoubleDummySolver solver;
-  for (auto _ : state) {
-    for (const auto& deal : Deals()) benchmark::DoNotOptimize(solver.table(deal));
-  }
-}
-
-void OurPositions(benchmark::State& state, const std::vector<vexor::DoubleDummyPosition>& set) {
-  vexor::DoubleDummySolver solver;
-  for (auto _ : state) {
-    for (const auto& p : set) benchmark::DoNotOptimize(solver.solve(p).tricks);
-  }
-}
-
-BENCHMARK(OurTables)->Name("tables/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OurPositions, 7, Positions7())
-    ->Name("positions7/ours")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OurPositions, 10, Positions10())
-    ->Name("positions10/ours")
-    ->Unit(benchmark::kMillisecond);
-
 #ifdef VEXOR_HAVE_DDS
 int DdsSuit(int s) { return 3 - s; }
 
-void DdsTables(benchmark::State& state) {
-  SetResources(0, 1);
-  for (auto _ : state) {
-    for (const auto& deal : Deals()) {
-      ddTableDeal d{};
-      for (int h = 0; h < 4; ++h)
-        for (int s = 0; s < 4; ++s)
-          d.cards[h][DdsSuit(s)] = static_cast<unsigned>(deal[h].mask[s]) << 2;
-      ddTableResults table{};
-      benchmark::DoNotOptimize(CalcDDtable(d, &table));
-    }
-  }
+void DdsTable(const Hands& deal) {
+  ddTableDeal d{};
+  for (int h = 0; h < 4; ++h)
+    for (int s = 0; s < 4; ++s)
+      d.cards[h][DdsSuit(s)] = static_cast<unsigned>(deal[h].mask[s]) << 2;
+  ddTableResults table{};
+  benchmark::DoNotOptimize(CalcDDtable(d, &table));
 }
 
-void DdsPositions(benchmark::State& state, const std::vector<vexor::DoubleDummyPosition>& set) {
-  SetResources(0, 1);
-  for (auto _ : state) {
-    for (const auto& p : set) {
-      deal d{};
-      d.trump = p.trump == vexor::kNotrump ? 4 : DdsSuit(p.trump);
-      d.first = p.toPlay;
-      for (int h = 0; h < 4; ++h)
-        for (int s = 0; s < 4; ++s)
-          d.remainCards[h][DdsSuit(s)] = static_cast<unsigned>(p.hands[h].mask[s]) << 2;
-      futureTricks answer{};
-      benchmark::DoNotOptimize(SolveBoard(d, -1, 1, 1, &answer, 0));
-    }
-  }
+void DdsSolve(const vexor::DoubleDummyPosition& p) {
+  deal d{};
+  d.trump = p.trump == vexor::kNotrump ? 4 : DdsSuit(p.trump);
+  d.first = p.toPlay;
+  for (int h = 0; h < 4; ++h)
+    for (int s = 0; s < 4; ++s)
+      d.remainCards[h][DdsSuit(s)] = static_cast<unsigned>(p.hands[h].mask[s]) << 2;
+  futureTricks answer{};
+  benchmark::DoNotOptimize(SolveBoard(d, -1, 1, 1, &answer, 0));
 }
-
-BENCHMARK(DdsTables)->Name("tables/dds")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DdsPositions, 7, Positions7())
-    ->Name("positions7/dds")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DdsPositions, 10, Positions10())
-    ->Name("positions10/dds")
-    ->Unit(benchmark::kMillisecond);
 #endif
 
-// Prints as usual, then each of our times as a ratio to DDS's on the same work.
+// Each piece of work is timed for us and then at once for DDS, so that a machine whose load
+// changes during the run still gives a fair ratio. The benchmark's own time is ours.
+template <typename Item, typename Ours, typename Theirs>
+void SideBySide(benchmark::State& state, const std::vector<Item>& work, Ours ours,
+                [[maybe_unused]] Theirs theirs) {
+  using Clock = std::chrono::steady_clock;
+#ifdef VEXOR_HAVE_DDS
+  SetResources(0, 1);
+#endif
+  double oursTotal = 0;
+  double theirsTotal = 0;
+  for (auto _ : state) {
+    double oursTime = 0;
+    for (const auto& item : work) {
+      const auto t0 = Clock::now();
+      ours(item);
+      const auto t1 = Clock::now();
+      oursTime += std::chrono::duration<double>(t1 - t0).count();
+#ifdef VEXOR_HAVE_DDS
+      theirs(item);
+      theirsTotal += std::chrono::duration<double>(Clock::now() - t1).count();
+#endif
+    }
+    oursTotal += oursTime;
+    state.SetIterationTime(oursTime);
+  }
+  if (theirsTotal > 0) {
+    state.counters["dds_ms"] =
+        benchmark::Counter(1000 * theirsTotal / static_cast<double>(state.iterations()));
+    state.counters["ours_per_dds"] = benchmark::Counter(oursTotal / theirsTotal);
+  }
+}
+
+void Tables(benchmark::State& state) {
+  vexor::DoubleDummySolver solver;
+  SideBySide(
+      state, Deals(), [&](const Hands& h) { benchmark::DoNotOptimize(solver.table(h)); },
+      [](const Hands& h) {
+#ifdef VEXOR_HAVE_DDS
+        DdsTable(h);
+#else
+        (void)h;
+#endif
+      });
+}
+
+void PositionSet(benchmark::State& state, const std::vector<vexor::DoubleDummyPosition>& set) {
+  vexor::DoubleDummySolver solver;
+  SideBySide(
+      state, set,
+      [&](const vexor::DoubleDummyPosition& p) {
+        benchmark::DoNotOptimize(solver.solve(p).tricks);
+      },
+      [](const vexor::DoubleDummyPosition& p) {
+#ifdef VEXOR_HAVE_DDS
+        DdsSolve(p);
+#else
+        (void)p;
+#endif
+      });
+}
+
+BENCHMARK(Tables)->Name("tables")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PositionSet, 7, Positions7())
+    ->Name("positions7")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PositionSet, 10, Positions10())
+    ->Name("positions10")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Prints as usual, then each ratio of our time to DDS's on one line.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const auto ratio = run.counters.find("ours_per_dds");
+      if (ratio != run.counters.end()) ratios_.emplace_back(run.benchmark_name(), ratio->second);
     }
   }
   void PrintRatios() const {
-    for (const char* work : {"tables", "positions7", "positions10"}) {
-      const auto ours = times_.find(std::string(work) + "/ours");
-      const auto dds = times_.find(std::string(work) + "/dds");
-      if (ours == times_.end() || dds == times_.end() || dds->second <= 0) continue;
-      std::cout << std::left << std::setw(12) << work << " ours / DDS = " << std::fixed
-                << std::setprecision(2) << ours->second / dds->second << "\n";
+    for (const auto& [name, ratio] : ratios_) {
+      std::cout << std::left << std::setw(24) << name << " ours / DDS = " << std::fixed
+                << std::setprecision(2) << ratio << "\n";
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::vector<std::pair<std::string, double>> ratios_;
 };
 
 }  // namespace
