@@ -103,11 +103,11 @@ inline constexpr std::array<FlowchartJump, 16> kFlowchartJumps = {{
 // placeholder operations and no nodes.
 template <FlowchartId id>
 constexpr Flowchart UnbuiltFlowchart() {
-  constexpr const FlowchartSpec& spec = kFlowchartSpecs[id];
-  return Flowchart{spec.title,        static_cast<std::uint16_t>(spec.introIndex),
+  constexpr const FlowchartSpec& entry = kFlowchartSpecs[id];
+  return Flowchart{entry.title,        static_cast<std::uint16_t>(entry.introIndex),
                    &BindHand<id>,     &NeverApplies,
                    &InterpretNothing, {},
-                   spec.fileName,     static_cast<std::uint16_t>(spec.boxCount)};
+                   entry.fileName,     static_cast<std::uint16_t>(entry.boxCount)};
 }
 
 int FlowchartCount();

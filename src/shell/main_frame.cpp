@@ -437,17 +437,17 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 // Menus, toolbar, status bar
 
 void CMainFrame::BuildActions() {
-  for (const CommandSpec& spec : kCommandSpecs) {
-    auto* a = new QAction(QString::fromUtf8(spec.text), this);
-    a->setCheckable(spec.checkable);
-    if (spec.shortcut[0] != '\0') {
-      a->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+  for (const CommandSpec& command : kCommandSpecs) {
+    auto* a = new QAction(QString::fromUtf8(command.text), this);
+    a->setCheckable(command.checkable);
+    if (command.shortcut[0] != '\0') {
+      a->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
       a->setShortcutContext(Qt::WindowShortcut);
     }
     QString tip = a->text().remove('&');
     a->setToolTip(tip);
     a->setStatusTip(tip);
-    const int id = spec.id;
+    const int id = command.id;
     connect(a, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
     actions_.insert(id, a);
     addAction(a);  // accelerators work whether or not the command is in a menu

@@ -205,8 +205,8 @@ std::string FoldedSettingName(std::string_view name) {
 }
 
 const SettingSpec* FindSetting(std::string_view section, std::string_view name) {
-  for (const SettingSpec& spec : kTable) {
-    if (SameSettingName(spec.section, section) && SameSettingName(spec.name, name)) return &spec;
+  for (const SettingSpec& entry : kTable) {
+    if (SameSettingName(entry.section, section) && SameSettingName(entry.name, name)) return &entry;
   }
   return nullptr;
 }
@@ -331,15 +331,15 @@ void MemorySettingsBackend::WriteRaw(std::string_view section, std::string_view 
 
 Settings LoadSettings(const SettingsBackend& store) {
   Settings s;
-  for (const SettingSpec& spec : kTable) {
-    const std::optional<std::string> stored = store.Read(spec.section, spec.name);
+  for (const SettingSpec& entry : kTable) {
+    const std::optional<std::string> stored = store.Read(entry.section, entry.name);
     if (!stored) continue;
-    if (spec.kind == ValueKind::kText) {
-      *spec.textRef(s) = *stored;
+    if (entry.kind == ValueKind::kText) {
+      *entry.textRef(s) = *stored;
       continue;
     }
     // An empty or unreadable value keeps the default already in place.
-    if (const auto value = ParseInteger(*stored)) *spec.intRef(s) = ToInt(*value);
+    if (const auto value = ParseInteger(*stored)) *entry.intRef(s) = ToInt(*value);
   }
   return Sanitized(s);
 }
@@ -348,11 +348,11 @@ void SaveSettings(SettingsBackend& store, const Settings& s) {
   Settings copy = s;
   store.Write(kSectionSettings, "Save On Exit", std::to_string(copy.saveOnExit));
   if (copy.saveOnExit == 0) return;
-  for (const SettingSpec& spec : kTable) {
-    if (spec.kind == ValueKind::kText) {
-      store.Write(spec.section, spec.name, *spec.textRef(copy));
+  for (const SettingSpec& entry : kTable) {
+    if (entry.kind == ValueKind::kText) {
+      store.Write(entry.section, entry.name, *entry.textRef(copy));
     } else {
-      store.Write(spec.section, spec.name, std::to_string(*spec.intRef(copy)));
+      store.Write(entry.section, entry.name, std::to_string(*entry.intRef(copy)));
     }
   }
 }

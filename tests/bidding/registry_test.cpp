@@ -16,12 +16,12 @@ TEST(FlowchartRegistry, HoldsTheTwentyOneInTheirOrder) {
   for (int i = 0; i < FlowchartCount(); ++i) {
     const Flowchart* f = FlowchartAt(i);
     ASSERT_NE(f, nullptr);
-    const FlowchartSpec& spec = kFlowchartSpecs[static_cast<std::size_t>(i)];
-    EXPECT_EQ(f->fileName, spec.fileName);
-    EXPECT_EQ(f->title, spec.title);
-    EXPECT_EQ(f->introIndex, spec.introIndex);
-    EXPECT_EQ(f->boxCount, spec.boxCount);
-    EXPECT_EQ(spec.nodes, spec.fixedCalls + spec.computedCalls + spec.tests + spec.jumps) << i;
+    const FlowchartSpec& entry = kFlowchartSpecs[static_cast<std::size_t>(i)];
+    EXPECT_EQ(f->fileName, entry.fileName);
+    EXPECT_EQ(f->title, entry.title);
+    EXPECT_EQ(f->introIndex, entry.introIndex);
+    EXPECT_EQ(f->boxCount, entry.boxCount);
+    EXPECT_EQ(entry.nodes, entry.fixedCalls + entry.computedCalls + entry.tests + entry.jumps) << i;
     EXPECT_TRUE(f->prepare && f->appliesNow && f->interpretCall) << i;
     EXPECT_EQ(FlowchartIndexOf(*f), i);
     EXPECT_EQ(FlowchartIndexByName(FlowchartName(*f)), i);
@@ -84,15 +84,15 @@ TEST(FlowchartRegistry, BuiltTablesMatchTheRegistry) {
   for (int i = 0; i < FlowchartCount(); ++i) {
     const Flowchart& f = *FlowchartAt(i);
     if (!f.isBuilt()) continue;
-    const FlowchartSpec& spec = kFlowchartSpecs[static_cast<std::size_t>(i)];
-    SCOPED_TRACE(spec.fileName);
-    ASSERT_EQ(static_cast<int>(f.nodes.size()), spec.nodes);
+    const FlowchartSpec& entry = kFlowchartSpecs[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(entry.fileName);
+    ASSERT_EQ(static_cast<int>(f.nodes.size()), entry.nodes);
     std::array<int, 4> kinds{};
     for (const FlowchartNode& node : f.nodes) {
       if (node.kind >= 0 && node.kind < 4) ++kinds[static_cast<std::size_t>(node.kind)];
     }
     EXPECT_EQ(kinds,
-              (std::array<int, 4>{spec.fixedCalls, spec.computedCalls, spec.tests, spec.jumps}));
+              (std::array<int, 4>{entry.fixedCalls, entry.computedCalls, entry.tests, entry.jumps}));
     EXPECT_EQ(ProblemsBesideMissingTables(f, missing), std::vector<std::string>{});
     for (const FlowchartJump& j : kFlowchartJumps) {
       if (j.from != i) continue;

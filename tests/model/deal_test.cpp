@@ -50,7 +50,7 @@ TEST(Random, FirstDealNumberIsInRangeForExtremeSeeds) {
     const auto n = PickFirstDealNumber(r, seed);
     EXPECT_GE(n, 0);
     EXPECT_LT(n, kMaxDealNumber);
-    // Reproducible from the seed alone.
+    // Reproducible from its seed alone.
     RandomState again;
     EXPECT_EQ(PickFirstDealNumber(again, seed), n);
   }

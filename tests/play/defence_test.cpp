@@ -71,10 +71,10 @@ TEST(Defence, DoubleDummyHoldsUpTheAceOverDummysLongSuit) {
   // Dummy's K-Q-J-10-3 of hearts and nothing else; East with A-5-4 sees that declarer still
   // has two hearts to lead towards dummy, and ducks only when it can see the hands.
   const char* deal = "N:5432.KQJT3.54.32 987.A54.9876.987 AKQJ.76.AKQ.AKQJ T6.982.JT32.T654";
-  PositionSpec spec{deal, "3N", kSouth, "H8 HT"};
-  EXPECT_EQ(CardText(ChooseCard(MakePosition(spec)).card), "HA");
-  spec.doubleDummy = true;
-  EXPECT_EQ(CardText(ChooseCard(MakePosition(spec)).card), "H4");
+  PositionSpec given{deal, "3N", kSouth, "H8 HT"};
+  EXPECT_EQ(CardText(ChooseCard(MakePosition(given)).card), "HA");
+  given.doubleDummy = true;
+  EXPECT_EQ(CardText(ChooseCard(MakePosition(given)).card), "H4");
 }
 
 TEST(Defence, InferenceCollectsEveryCardTheRulesConsider) {

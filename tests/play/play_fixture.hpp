@@ -50,19 +50,19 @@ inline Contract ContractFrom(const std::string& text, Seat declarer) {
 }
 
 // Plays the cards of `played` the way the engine does: credit each full trick, then close it.
-inline PlayPosition MakePosition(const PositionSpec& spec) {
+inline PlayPosition MakePosition(const PositionSpec& given) {
   PlayPosition p;
-  const PbnDealParse parsed = ParsePbnDeal(spec.pbn);
+  const PbnDealParse parsed = ParsePbnDeal(given.pbn);
   EXPECT_TRUE(parsed.ok()) << parsed.error;
   p.dealt = parsed.hands;
   p.remaining = parsed.hands;
-  p.contract = ContractFrom(spec.contract, spec.declarer);
-  p.dealer = spec.declarer;
-  p.playingLevel = spec.level;
-  p.doubleDummy = spec.doubleDummy;
-  p.fullAnalysis = spec.level != 1;
+  p.contract = ContractFrom(given.contract, given.declarer);
+  p.dealer = given.declarer;
+  p.playingLevel = given.level;
+  p.doubleDummy = given.doubleDummy;
+  p.fullAnalysis = given.level != 1;
   p.play.start(p.contract.declarer);
-  std::istringstream in(spec.played);
+  std::istringstream in(given.played);
   std::string word;
   while (in >> word) {
     if (p.play.cardsInTrick == 4) AdvanceTrick(p.play);

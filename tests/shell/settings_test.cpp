@@ -24,8 +24,8 @@ TEST(Settings, FirstStartWithEmptyStoreGivesTheFactoryGame) {
 
 TEST(Settings, TableNamesEveryValueOnce) {
   EXPECT_EQ(SettingsTable().size(), 78u);
-  for (const SettingSpec& spec : SettingsTable()) {
-    EXPECT_EQ(FindSetting(spec.section, spec.name), &spec) << spec.name;
+  for (const SettingSpec& entry : SettingsTable()) {
+    EXPECT_EQ(FindSetting(entry.section, entry.name), &entry) << entry.name;
   }
 }
 
