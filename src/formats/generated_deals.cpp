@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "formats/whole_file.hpp"
 #include "model/deal.hpp"
 
 namespace vexor {
@@ -89,29 +90,7 @@ std::string GeneratedDealsText(const std::vector<std::int32_t>& numbers) {
 
 bool SaveGeneratedDeals(const std::filesystem::path& path, const std::vector<std::int32_t>& numbers,
                         std::string& error) {
-  const std::string text = GeneratedDealsText(numbers);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      error = "cannot write " + temporary.string();
-      return false;
-    }
-  }
-  std::error_code code;
-  std::filesystem::rename(temporary, path, code);
-  if (code) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    error = "cannot replace " + path.string() + ": " + code.message();
-    return false;
-  }
-  return true;
+  return WriteFileWhole(path, GeneratedDealsText(numbers), error);
 }
 
 }  // namespace vexor

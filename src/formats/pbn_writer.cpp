@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "formats/whole_file.hpp"
+
 namespace vexor {
 
 namespace {
@@ -101,32 +103,7 @@ bool WritePbnGamesFile(const std::filesystem::path& path, const std::vector<PbnG
                        std::string& error) {
   std::string text;
   for (std::size_t i = 0; i < games.size(); ++i) text += (i ? "\n" : "") + PbnGameText(games[i]);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "cannot write " + temporary.string();
-      return false;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      error = "cannot write " + temporary.string();
-      return false;
-    }
-  }
-  std::error_code code;
-  std::filesystem::rename(temporary, path, code);
-  if (code) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    error = "cannot replace " + path.string() + ": " + code.message();
-    return false;
-  }
-  return true;
+  return WriteFileWhole(path, text, error);
 }
 
 bool WritePbnGameFile(const std::filesystem::path& path, const PbnGame& game, std::string& error) {

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "formats/whole_file.hpp"
+
 namespace vexor::shell {
 
 namespace {
@@ -156,27 +158,8 @@ std::string InvalidOptionSetMessage(const std::filesystem::path& path) {
 }
 
 bool WriteOptionSetFile(const std::filesystem::path& path, const Settings& s) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const std::string text = OptionSetText(s);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  std::string error;
+  return WriteFileWhole(path, OptionSetText(s), error);
 }
 
 std::optional<Settings> ReadOptionSetFile(const std::filesystem::path& path,
