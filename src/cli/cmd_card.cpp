@@ -37,27 +37,6 @@ std::string RunCalls(EngineState& e, const std::string& text) {
   return {};
 }
 
-// Sets the contract of --contract (4S, 3NX, 6HXX) played by --declarer.
-std::string SetContract(EngineState& e, const Args& args) {
-  std::string bid = *args.value("contract");
-  int doubling = 0;
-  while (!bid.empty() && (bid.back() == 'X' || bid.back() == 'x')) {
-    ++doubling;
-    bid.pop_back();
-  }
-  const auto call = ParseCall(bid);
-  if (!call || !call->isBid() || doubling > 2) {
-    return "--contract takes a contract such as 4S, 3NX or 6HXX";
-  }
-  const auto text = args.value("declarer");
-  const auto declarer = text && text->size() == 1 ? ParseSeatLetter((*text)[0]) : std::nullopt;
-  if (!declarer) return "--contract needs --declarer N, E, S or W";
-  SetContractWithoutAuction(e, call->value);
-  SetDeclarer(e, *declarer);
-  SetDoubling(e, doubling);
-  return {};
-}
-
 std::string PlayCards(EngineState& e, const std::string& text) {
   const auto cards = Words(text);
   for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -109,7 +88,8 @@ int RunCard(const std::vector<std::string>& words, Io io) {
            << ": give the auction with --calls, or the contract with --contract and --declarer\n";
     return kExitUsage;
   }
-  std::string error = args.has("calls") ? RunCalls(e, *args.value("calls")) : SetContract(e, args);
+  std::string error =
+      args.has("calls") ? RunCalls(e, *args.value("calls")) : SetContractFromArgs(e, args);
   if (error.empty()) error = SetLevel(e, args);
   if (error.empty()) {
     StartPlay(e);

@@ -30,27 +30,6 @@ struct PlayOptions {
   std::optional<std::string> out;
 };
 
-// Sets the contract of --contract (4S, 3NX, 6HXX) played by --declarer.
-std::string SetContract(EngineState& e, const Args& args) {
-  std::string bid = *args.value("contract");
-  int doubling = 0;
-  while (!bid.empty() && (bid.back() == 'X' || bid.back() == 'x')) {
-    ++doubling;
-    bid.pop_back();
-  }
-  const auto call = ParseCall(bid);
-  if (!call || !call->isBid() || doubling > 2) {
-    return "--contract takes a contract such as 4S, 3NX or 6HXX";
-  }
-  const auto text = args.value("declarer");
-  const auto declarer = text && text->size() == 1 ? ParseSeatLetter((*text)[0]) : std::nullopt;
-  if (!declarer) return "--contract needs --declarer N, E, S or W";
-  SetContractWithoutAuction(e, call->value);
-  SetDeclarer(e, *declarer);
-  SetDoubling(e, doubling);
-  return {};
-}
-
 // The computer makes every call; true when the auction ends in a contract.
 bool BidAllSeats(EngineState& e) {
   while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
@@ -224,7 +203,7 @@ PbnGame GameOf(const EngineState& e) {
 std::string BidAndPlay(EngineState& e, const Args& args, std::optional<PlayReview>& review) {
   bool contract = true;
   if (args.has("contract")) {
-    if (std::string error = SetContract(e, args); !error.empty()) return error;
+    if (std::string error = SetContractFromArgs(e, args); !error.empty()) return error;
   } else {
     contract = BidAllSeats(e);
   }

@@ -72,29 +72,6 @@ std::string ReplayCards(EngineState& e, const std::vector<std::string>& cards) {
   return {};
 }
 
-// Sets the contract from --contract (e.g. 4SX) and --declarer.
-std::string SpecifyContract(EngineState& e, const Args& args) {
-  const auto text = *args.value("contract");
-  std::string bid = text;
-  int doubling = 0;
-  while (!bid.empty() && (bid.back() == 'X' || bid.back() == 'x')) {
-    ++doubling;
-    bid.pop_back();
-  }
-  const auto call = ParseCall(bid);
-  if (!call || !call->isBid() || doubling > 2)
-    return "--contract takes a contract such as 4S, 3NX or 6HXX";
-  const auto declarerText = args.value("declarer");
-  const auto declarer = declarerText && declarerText->size() == 1
-                            ? ParseSeatLetter((*declarerText)[0])
-                            : std::nullopt;
-  if (!declarer) return "--contract needs --declarer N, E, S or W";
-  SetContractWithoutAuction(e, call->value);
-  SetDeclarer(e, *declarer);
-  SetDoubling(e, doubling);
-  return {};
-}
-
 void PrintSummary(const EngineState& e, const std::vector<std::string>& calls, bool passedOut,
                   std::ostream& out) {
   out << "Deal: "
@@ -154,7 +131,7 @@ int RunReplay(const std::vector<std::string>& words, Io io) {
       return kExitUsage;
     }
     passedOut = FinishAuction(e);
-  } else if (auto error = SpecifyContract(e, args); !error.empty()) {
+  } else if (auto error = SetContractFromArgs(e, args); !error.empty()) {
     io.err << "vexor replay: " << error << "\n";
     return kExitUsage;
   }

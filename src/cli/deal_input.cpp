@@ -68,4 +68,24 @@ bool LoadDealFromArgs(const Args& args, EngineState& engine, const std::string& 
   return true;
 }
 
+std::string SetContractFromArgs(EngineState& engine, const Args& args) {
+  std::string bid = args.value("contract").value_or("");
+  int doubling = 0;
+  while (!bid.empty() && (bid.back() == 'X' || bid.back() == 'x')) {
+    ++doubling;
+    bid.pop_back();
+  }
+  const auto call = ParseCall(bid);
+  if (!call || !call->isBid() || doubling > 2) {
+    return "--contract takes a contract such as 4S, 3NX or 6HXX";
+  }
+  const auto text = args.value("declarer");
+  const auto declarer = text && text->size() == 1 ? ParseSeatLetter((*text)[0]) : std::nullopt;
+  if (!declarer) return "--contract needs --declarer N, E, S or W";
+  SetContractWithoutAuction(engine, call->value);
+  SetDeclarer(engine, *declarer);
+  SetDoubling(engine, doubling);
+  return {};
+}
+
 }  // namespace vexor::cli

@@ -22,4 +22,8 @@ bool LoadDealFromArgs(const Args& args, EngineState& engine, const std::string& 
 
 std::optional<Vulnerability> ParseVulnerability(const std::string& text);
 
+// Sets the contract of --contract (4S, 3NX, 6HXX) played by --declarer, skipping the auction;
+// a message when the options do not name one.
+std::string SetContractFromArgs(EngineState& engine, const Args& args);
+
 }  // namespace vexor::cli
