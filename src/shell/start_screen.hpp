@@ -29,7 +29,7 @@ inline constexpr std::array<StartButton, 6> kStartButtons{{
     {kCmdMatch, 2, {495, 30, 125, 190}, "Match", "Board by board"},
     {kCmdLibrary, 4, {20, 235, 190, 125}, "Play Library", "Your saved deals"},
     {kCmdChallenges, 3, {225, 235, 190, 125}, "Challenges", "Bridge problems to solve"},
-    {kCmdDealGenerator, 1, {430, 235, 190, 125}, "Deal Generator", "Deals to your specification"},
+    {kCmdDealGenerator, 1, {430, 235, 190, 125}, "Deal Generator", "Deals made to order"},
 }};
 
 // The screen's own size: the buttons, with the two titles above and below them.
