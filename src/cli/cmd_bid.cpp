@@ -12,6 +12,7 @@
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
+#include "cli/diagram.hpp"
 #include "engine/computer_bid.hpp"
 #include "engine/engine.hpp"
 
@@ -20,9 +21,6 @@ namespace vexor::cli {
 namespace {
 
 constexpr std::int64_t kMaxCount = 1000000;
-constexpr int kColumnWidth = 7;
-// The auction table runs from West, as bridge columns usually do.
-constexpr std::array<Seat, 4> kColumns = {kWest, kNorth, kEast, kSouth};
 
 void BidDeal(EngineState& e) {
   while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
@@ -62,22 +60,6 @@ std::string MeaningText(const CallInfo& info) {
     text += ", forcing";
   }
   return text;
-}
-
-// One row a round, calls padded to columns; rows carry no trailing blanks.
-void PrintAuctionTable(const EngineState& e, std::ostream& out) {
-  std::vector<std::string> cells;
-  for (Seat s : kColumns) cells.emplace_back(SeatName(s));
-  for (std::size_t c = 0; kColumns[c] != e.auction.dealer; ++c) cells.emplace_back();
-  for (int i = 0; i < GetCallCount(e); ++i) cells.push_back(CallText(GetCall(e, i)));
-  for (std::size_t start = 0; start < cells.size(); start += 4) {
-    std::string row;
-    for (std::size_t i = start; i < std::min(start + 4, cells.size()); ++i) {
-      if (i > start) row.resize(static_cast<std::size_t>(kColumnWidth) * (i - start), ' ');
-      row += cells[i];
-    }
-    out << row << "\n";
-  }
 }
 
 std::string ContractLine(const EngineState& e, bool passedOut) {
@@ -141,7 +123,7 @@ void PrintDealText(const EngineState& e, bool passedOut, const std::vector<Inter
   if (e.dealNumber > 0 && e.dealKind != kDealUserEntered) out << "Deal " << e.dealNumber << "   ";
   out << "Dealer: " << SeatName(e.auction.dealer)
       << "   Vulnerable: " << VulnerabilityName(e.vulnerability) << "\n\n";
-  PrintAuctionTable(e, out);
+  out << AuctionTable(e.auction);
   out << "\n" << ContractLine(e, passedOut) << "\n";
   if (steps) PrintExplanation(*steps, reading, out);
 }

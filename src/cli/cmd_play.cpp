@@ -10,6 +10,7 @@
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
+#include "cli/diagram.hpp"
 #include "engine/engine.hpp"
 #include "formats/pbn_writer.hpp"
 #include "play/play_review.hpp"
@@ -19,10 +20,7 @@ namespace vexor::cli {
 namespace {
 
 constexpr const char* kName = "vexor play";
-constexpr int kColumnWidth = 7;
 constexpr std::int64_t kMaxCount = 1000000;
-// The auction table runs from West, as bridge columns usually do.
-constexpr std::array<Seat, 4> kColumns = {kWest, kNorth, kEast, kSouth};
 
 struct PlayOptions {
   bool json = false;
@@ -67,21 +65,6 @@ int NorthSouthScore(const EngineState& e) {
   return SideOf(e.auction.contract.declarer) == 0 ? score : -score;
 }
 
-void PrintAuction(const EngineState& e, std::ostream& out) {
-  std::vector<std::string> cells;
-  for (Seat s : kColumns) cells.emplace_back(SeatName(s));
-  for (std::size_t c = 0; kColumns[c] != e.auction.dealer; ++c) cells.emplace_back();
-  for (int i = 0; i < GetCallCount(e); ++i) cells.push_back(CallText(GetCall(e, i)));
-  for (std::size_t start = 0; start < cells.size(); start += 4) {
-    std::string row;
-    for (std::size_t i = start; i < std::min(start + 4, cells.size()); ++i) {
-      if (i > start) row.resize(static_cast<std::size_t>(kColumnWidth) * (i - start), ' ');
-      row += cells[i];
-    }
-    out << row << "\n";
-  }
-}
-
 // The winner of trick t leads the next one; the last trick's winner is the record's own.
 Seat TrickWinner(const PlayRecord& play, int t) {
   return t == play.trick ? play.winner : play.leaders[static_cast<std::size_t>(t + 1)];
@@ -117,7 +100,7 @@ void PrintText(const EngineState& e, const PlayReview* review, std::ostream& out
       << VulnerabilityName(e.vulnerability) << "\n";
   if (GetCallCount(e) > 0) {
     out << "\n";
-    PrintAuction(e, out);
+    out << AuctionTable(e.auction);
   }
   out << "\n";
   if (c.level < 1) {

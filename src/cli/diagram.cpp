@@ -1,7 +1,9 @@
 #include "cli/diagram.hpp"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
+#include <vector>
 
 namespace vexor::cli {
 
@@ -40,6 +42,25 @@ std::string PbnDealTags(const Hands& hands, Seat dealer, Vulnerability vulnerabi
   out << "[Dealer \"" << SeatLetter(dealer) << "\"]\n";
   out << "[Vulnerable \"" << PbnVulnerabilityName(vulnerability) << "\"]\n";
   return out.str();
+}
+
+std::string AuctionTable(const Auction& auction) {
+  constexpr std::size_t kColumnWidth = 7;
+  constexpr std::array<Seat, 4> kColumns = {kWest, kNorth, kEast, kSouth};
+  std::vector<std::string> cells;
+  for (Seat s : kColumns) cells.emplace_back(SeatName(s));
+  for (std::size_t c = 0; kColumns[c] != auction.dealer; ++c) cells.emplace_back();
+  for (int i = 0; i < auction.count; ++i) cells.push_back(CallText(auction.calls[i]));
+  std::string table;
+  for (std::size_t start = 0; start < cells.size(); start += 4) {
+    std::string row;
+    for (std::size_t i = start; i < std::min(start + 4, cells.size()); ++i) {
+      if (i > start) row.resize(kColumnWidth * (i - start), ' ');
+      row += cells[i];
+    }
+    table += row + "\n";
+  }
+  return table;
 }
 
 }  // namespace vexor::cli

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/auction.hpp"
 #include "model/deal.hpp"
 
 namespace vexor::cli {
@@ -12,5 +13,9 @@ std::string HandDiagram(const Hands& hands);
 
 // The three PBN tag lines of a deal: Deal (from North), Dealer, Vulnerable.
 std::string PbnDealTags(const Hands& hands, Seat dealer, Vulnerability vulnerability);
+
+// The auction in four columns from West, as bridge players read it, one row a round (rows
+// carry no trailing blanks).
+std::string AuctionTable(const Auction& auction);
 
 }  // namespace vexor::cli
