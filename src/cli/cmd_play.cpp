@@ -1,11 +1,14 @@
 // vexor play N|--pbn HANDS [--dealer S] [--vul V] [--contract 4S --declarer N] [--level L]
 // [--count K] [--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four seats of
 // a deal; prints the auction, the thirteen tricks, the result and the score. With --count, K
-// deals from N on, one line each.
+// deals from N on, one line each; with --count and --dd a last line sums the tricks lost
+// against double-dummy play per board.
 
+#include <algorithm>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
@@ -21,6 +24,10 @@ namespace {
 
 constexpr const char* kName = "vexor play";
 constexpr std::int64_t kMaxCount = 1000000;
+// A run of many deals is bid, played and reviewed on a few threads, a block of deals at a
+// time, and printed in deal order, so the output never depends on the threads.
+constexpr unsigned kMaxDealThreads = 4;
+constexpr std::int64_t kDealBlock = 64;
 
 struct PlayOptions {
   bool json = false;
@@ -217,6 +224,49 @@ void PrintSummary(const EngineState& e, const PlayReview* review, std::ostream& 
   out << "\n";
 }
 
+// A deal loaded and waiting to be bid and played, then its outcome.
+struct DealRun {
+  EngineState e;
+  std::optional<PlayReview> review;
+  std::string error;
+};
+
+// Bids, plays and reviews every deal of `block`, deal k on thread k % threads.
+void RunDeals(std::vector<DealRun>& block, const Args& args, unsigned threads) {
+  const auto runShare = [&](std::size_t from) {
+    for (std::size_t k = from; k < block.size(); k += threads)
+      block[k].error = BidAndPlay(block[k].e, args, block[k].review);
+  };
+  if (threads <= 1) {
+    runShare(0);
+    return;
+  }
+  std::vector<std::jthread> workers;
+  for (unsigned t = 0; t < threads; ++t) workers.emplace_back(runShare, t);
+}
+
+// Tricks lost against double-dummy play over a run, passed-out deals counting as nothing lost.
+struct LossTotals {
+  std::int64_t deals = 0;
+  std::int64_t declarerLost = 0;
+  std::int64_t defenceLost = 0;
+
+  void add(const PlayReview* review) {
+    ++deals;
+    if (!review) return;
+    declarerLost += review->declarerLost;
+    defenceLost += review->defenceLost;
+  }
+  void print(std::ostream& out) const {
+    const auto perBoard = [&](std::int64_t lost) {
+      return static_cast<double>(lost) / static_cast<double>(std::max<std::int64_t>(deals, 1));
+    };
+    out << "deals " << deals << ", declarer tricks lost per board " << std::fixed
+        << std::setprecision(2) << perBoard(declarerLost) << ", defence tricks lost per board "
+        << perBoard(defenceLost) << "\n";
+  }
+};
+
 // The words that load deal number n with the same --dealer and --vul as the command's.
 std::vector<std::string> DealWords(std::int64_t n, const Args& args) {
   std::vector<std::string> words = {std::to_string(n)};
@@ -265,32 +315,49 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
   if (out && out->empty()) return usage("--out needs a file name");
 
   const std::int64_t first = args.has("pbn") ? 0 : GetDealNumber(e);
+  const unsigned threads =
+      count > 1 ? std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDealThreads) : 1u;
   std::vector<PbnGame> games;
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (i > 0) {
-      const Args next(DealWords(first + i, args), valued);
-      if (first + i > kMaxDealNumber || !LoadDealFromArgs(next, e, kName, io.err)) break;
+  LossTotals totals;
+  bool dealsLeft = true;
+  for (std::int64_t start = 0; start < count && dealsLeft; start += kDealBlock) {
+    std::vector<DealRun> block;
+    for (std::int64_t i = start; i < std::min(count, start + kDealBlock); ++i) {
+      if (i > 0) {
+        const Args next(DealWords(first + i, args), valued);
+        if (first + i > kMaxDealNumber || !LoadDealFromArgs(next, e, kName, io.err)) {
+          dealsLeft = false;
+          break;
+        }
+      }
+      e.human = {false, false, false, false};
+      e.humanCount = 0;
+      e.playingLevel = level;
+      block.push_back({e, {}, {}});
     }
-    e.human = {false, false, false, false};
-    e.humanCount = 0;
-    e.playingLevel = level;
-    std::optional<PlayReview> review;
-    if (std::string error = BidAndPlay(e, args, review); !error.empty()) {
-      const bool badContract = error.rfind("--", 0) == 0;
-      io.err << kName << ": " << (count > 1 ? "deal " + std::to_string(first + i) + ": " : "")
-             << error << "\n";
-      return badContract ? kExitUsage : kExitFailure;
-    }
-    if (out) games.push_back(GameOf(e));
-    const PlayReview* shown = review ? &*review : nullptr;
-    if (args.has("json")) {
-      PrintJson(e, shown, io.out);
-    } else if (count > 1) {
-      PrintSummary(e, shown, io.out);
-    } else {
-      PrintText(e, shown, io.out);
+    RunDeals(block, args, threads);
+    for (std::size_t k = 0; k < block.size(); ++k) {
+      DealRun& run = block[k];
+      if (!run.error.empty()) {
+        const bool badContract = run.error.rfind("--", 0) == 0;
+        const std::int64_t n = first + start + static_cast<std::int64_t>(k);
+        io.err << kName << ": " << (count > 1 ? "deal " + std::to_string(n) + ": " : "")
+               << run.error << "\n";
+        return badContract ? kExitUsage : kExitFailure;
+      }
+      if (out) games.push_back(GameOf(run.e));
+      const PlayReview* shown = run.review ? &*run.review : nullptr;
+      totals.add(shown);
+      if (args.has("json")) {
+        PrintJson(run.e, shown, io.out);
+      } else if (count > 1) {
+        PrintSummary(run.e, shown, io.out);
+      } else {
+        PrintText(run.e, shown, io.out);
+      }
     }
   }
+  if (args.has("count") && args.has("dd") && !args.has("json")) totals.print(io.out);
   if (out) {
     std::string error;
     if (!WritePbnGamesFile(*out, games, error)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,34 @@ TEST(PlayCommand, CountPlaysARunOfDealsOneLineEach) {
   const CliResult alone = RunCli({"play", "21", "--json"});
   const CliResult run = RunCli({"play", "20", "--count", "2", "--json"});
   EXPECT_NE(run.out.find(alone.out), std::string::npos);
+}
+
+TEST(PlayCommand, CountWithDoubleDummyEndsWithTheLossPerBoard) {
+  const CliResult r = RunCli({"play", "30", "--count", "4", "--dd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The last line is the sum of the deals' own figures over the four boards.
+  int declarerLost = 0, defenceLost = 0;
+  std::istringstream lines(r.out);
+  std::string line, last;
+  while (std::getline(lines, line)) {
+    last = line;
+    int a = 0, b = 0;
+    const auto at = line.find("declarer lost ");
+    if (at == std::string::npos) continue;
+    ASSERT_EQ(std::sscanf(line.c_str() + at, "declarer lost %d, defence lost %d", &a, &b), 2);
+    declarerLost += a;
+    defenceLost += b;
+  }
+  char expected[120];
+  std::snprintf(expected, sizeof expected,
+                "deals 4, declarer tricks lost per board %.2f, defence tricks lost per board %.2f",
+                declarerLost / 4.0, defenceLost / 4.0);
+  EXPECT_EQ(last, expected);
+  // The same deals give the same figures however they are shared out.
+  EXPECT_EQ(RunCli({"play", "30", "--count", "4", "--dd"}).out, r.out);
+  const std::string one = RunCli({"play", "33", "--count", "1", "--dd"}).out;
+  EXPECT_NE(one.find("\ndeals 1, declarer tricks lost per board "), std::string::npos);
+  EXPECT_EQ(RunCli({"play", "33", "--count", "2"}).out.find("deals "), std::string::npos);
 }
 
 TEST(PlayCommand, BadInputIsRefusedWithAMessage) {
