@@ -1,5 +1,6 @@
-// vexor dd N | --pbn HANDS [--dealer S] [--vul V] [--json]: the double-dummy table of a deal
-// and its par; vexor dd --position --pbn HANDS --trump T --to-play S [--trick "HA H2"]
+// vexor dd N | --pbn HANDS [--dealer S] [--vul V] [--threads T] [--json]: the double-dummy
+// table of a deal and its par; vexor dd --position --pbn HANDS --trump T --to-play S [--trick "HA
+// H2"]
 // [--json]: the tricks the side to play takes from a position in the middle of play.
 
 #include <iomanip>
@@ -10,6 +11,7 @@
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
+#include "play/solver/parallel_solver.hpp"
 #include "play/solver/solver.hpp"
 
 namespace vexor::cli {
@@ -67,10 +69,22 @@ std::optional<Strain> ParseStrainWord(const std::string& text) {
   return std::nullopt;
 }
 
+// More threads than any machine runs would only cost memory (each holds its own table).
+constexpr std::int64_t kMaxThreads = 1024;
+
 int RunTable(const Args& args, Io io) {
+  int threads = MachineThreads();
+  if (const auto text = args.value("threads")) {
+    const auto parsed = ParseInteger(*text, 1, kMaxThreads);
+    if (!parsed) {
+      io.err << "vexor dd: --threads takes a number from 1 to " << kMaxThreads << "\n";
+      return kExitUsage;
+    }
+    threads = static_cast<int>(*parsed);
+  }
   EngineState engine;
   if (!LoadDealFromArgs(args, engine, "vexor dd", io.err)) return kExitUsage;
-  DoubleDummySolver solver;
+  ParallelSolver solver(threads);
   const DoubleDummyTable table = solver.table(engine.dealt);
   const ParResult par = CalcPar(table, engine.dealer, engine.vulnerability);
   if (args.has("json")) {
@@ -94,8 +108,8 @@ int RunPosition(const Args& args, Io io) {
     return kExitUsage;
   };
   if (!args.positional().empty()) return fail("a position takes its hands from --pbn, no number");
-  if (args.has("dealer") || args.has("vul")) {
-    return fail("--dealer and --vul belong to a whole deal, not a position");
+  if (args.has("dealer") || args.has("vul") || args.has("threads")) {
+    return fail("--dealer, --vul and --threads belong to a whole deal, not a position");
   }
   const auto pbn = args.value("pbn");
   const auto trump = args.value("trump");
@@ -136,8 +150,9 @@ int RunPosition(const Args& args, Io io) {
 }  // namespace
 
 int RunDd(const std::vector<std::string>& words, Io io) {
-  Args args(words, {"pbn", "dealer", "vul", "trump", "to-play", "trick"});
-  if (!args.checkKnown({"pbn", "dealer", "vul", "json", "position", "trump", "to-play", "trick"})) {
+  Args args(words, {"pbn", "dealer", "vul", "trump", "to-play", "trick", "threads"});
+  if (!args.checkKnown(
+          {"pbn", "dealer", "vul", "json", "position", "trump", "to-play", "trick", "threads"})) {
     io.err << "vexor dd: " << args.error() << "\n";
     return kExitUsage;
   }

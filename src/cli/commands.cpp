@@ -39,9 +39,10 @@ constexpr std::array kCommands = {
             "[--count K] [--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four "
             "seats; the auction, the tricks, the result and the score (one line a deal with K)"},
     Command{"dd", &RunDd,
-            "dd N|--pbn HANDS [--dealer S] [--vul V] [--json]: the double-dummy tricks of every "
-            "declarer and strain, and the par; dd --position --pbn HANDS --trump C|D|H|S|NT "
-            "--to-play S [--trick \"HA H2\"] [--json]: the tricks the side to play takes from "
+            "dd N|--pbn HANDS [--dealer S] [--vul V] [--threads T] [--json]: the double-dummy "
+            "tricks of every declarer and strain (on T threads, all by default), and the par; "
+            "dd --position --pbn HANDS --trump C|D|H|S|NT --to-play S [--trick \"HA H2\"] "
+            "[--json]: the tricks the side to play takes from "
             "a position, the trick's cards given led card first"},
 };
 

@@ -50,6 +50,16 @@ TEST(DdCommand, NumberedDealNamesItsDealerAndVulnerability) {
   EXPECT_EQ(byHands.out.substr(byHands.out.find("\n\n")), r.out.substr(r.out.find("\n\n")));
 }
 
+TEST(DdCommand, EveryThreadCountGivesTheSameTable) {
+  const CliResult all = RunCli({"dd", "6"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  for (const char* threads : {"1", "2", "3", "16"}) {
+    const CliResult r = RunCli({"dd", "6", "--threads", threads});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, all.out) << threads << " threads";
+  }
+}
+
 TEST(DdCommand, PositionInTheMiddleOfATrick) {
   // South led the three of spades and West played the four: North's queen takes the finesse.
   const CliResult r = RunCli({"dd", "--position", "--pbn", "N:AQ... .32.. 2... K...", "--trump",
@@ -73,6 +83,9 @@ TEST(DdCommand, BadInputFailsWithOneLine) {
       {"dd", "--pbn", kOneSuitEach, "--dealer", "X"},
       {"dd", "1", "--trump", "S"},
       {"dd", "1", "--bogus"},
+      {"dd", "1", "--threads", "0"},
+      {"dd", "1", "--threads", "many"},
+      {"dd", "1", "--threads"},
       {"dd", "--position", "--pbn", "N:AQ... .32.. 32... K4...", "--trump", "S"},
       {"dd", "--position", "--pbn", "N:AQ... .32.. 32... K4...", "--trump", "Q", "--to-play", "S"},
       {"dd", "--position", "--pbn", "N:AQ... .32.. 32... K4...", "--trump", "S", "--to-play", "Z"},
@@ -85,6 +98,8 @@ TEST(DdCommand, BadInputFailsWithOneLine) {
        "S"},
       {"dd", "--position", "--pbn", "N:AQ... .32.. 32... K4...", "--trump", "N", "--to-play", "S",
        "--vul", "All"},
+      {"dd", "--position", "--pbn", "N:AQ... .32.. 32... K4...", "--trump", "N", "--to-play", "S",
+       "--threads", "2"},
   };
   for (const auto& words : cases) {
     const CliResult r = RunCli(words);

@@ -46,6 +46,15 @@ inline CardMask MaskOfHand(const CardSet& hand) {
   for (int s = 0; s < 4; ++s) m |= FromSuitBits(static_cast<unsigned>(hand.mask[s]), s);
   return m;
 }
+constexpr int RankOf(CardMask card) { return std::countr_zero(card) & 15; }
+constexpr CardMask AllCards(const std::array<CardMask, 4>& h) { return h[0] | h[1] | h[2] | h[3]; }
+
+// The cards of `holding` above every card of `others` (same suit): the holder's sure winners.
+constexpr unsigned TopRun(unsigned holding, unsigned others) {
+  if (others == 0) return holding;
+  return holding & ~((HighestBitOf(others) << 1) - 1);
+}
+
 constexpr CardMask MaskOfCard(Card c) { return FromSuitBits(static_cast<unsigned>(c.bit), c.suit); }
 
 }  // namespace vexor::solver

@@ -1,9 +1,8 @@
 #include "play/solver/solver.hpp"
 
-#include <algorithm>
-
 #include "play/solver/card_mask.hpp"
 #include "play/solver/search.hpp"
+#include "play/solver/table_work.hpp"
 
 namespace vexor {
 
@@ -29,26 +28,6 @@ std::string CheckHands(const Hands& hands) {
     seen |= m;
   }
   return "";
-}
-
-// A rough count of the tricks a side takes, to start the first search of a strain near its
-// answer: its share of the high-card points, plus a third of its lead in trump length.
-int FirstGuess(const Hands& hands, Strain strain, int side, int tricks) {
-  constexpr std::array<int, 13> kPoints = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4};
-  int points = 0;
-  int trumps = 0;
-  for (Seat seat = 0; seat < 4; ++seat) {
-    const int sign = SideOf(seat) == side ? 1 : -1;
-    for (Suit s = 0; s < 4; ++s) {
-      for (int r = 9; r < 13; ++r) {
-        if ((hands[seat].mask[s] >> r) & 1) points += sign * kPoints[static_cast<std::size_t>(r)];
-      }
-    }
-    if (strain != kNotrump) trumps += sign * hands[seat].count[strain];
-  }
-  const int estimate =
-      (tricks * (20 + points / 2) * 2 + 40) / 80 + (strain != kNotrump ? trumps / 3 : 0);
-  return std::clamp(estimate, 0, tricks);
 }
 
 }  // namespace
@@ -111,47 +90,14 @@ std::uint64_t DoubleDummySolver::nodes() const { return impl_->engine.nodes(); }
 
 DoubleDummyResult DoubleDummySolver::solve(const DoubleDummyPosition& position,
                                            const SolveLimits& limits, int guess) {
-  DoubleDummyResult result;
-  if (!CheckDoubleDummyPosition(position).empty()) {
-    result.invalid = true;
-    return result;
-  }
-  solver::SearchPosition p;
-  for (Seat s = 0; s < 4; ++s) p.hands[s] = solver::MaskOfHand(position.hands[s]);
-  p.trump = position.trump;
-  p.leader = position.trickLeader();
-  p.played = position.trickCount;
-  for (int i = 0; i < position.trickCount; ++i) {
-    p.trick[static_cast<std::size_t>(i)] =
-        solver::MaskOfCard(position.trick[static_cast<std::size_t>(i)]);
-  }
-  const solver::SearchEngine::Clock* clock = limits.clock ? &limits.clock : nullptr;
-  result.tricks = impl_->engine.solve(p, clock, limits.deadline, guess, result.outOfTime);
-  return result;
+  return solver::SolvePosition(impl_->engine, position, limits, guess);
 }
 
 DoubleDummyTable DoubleDummySolver::table(const Hands& hands) {
   DoubleDummyTable out;
   if (!CheckTableHands(hands).empty()) return out;
-  const int n = hands[0].length();
-  solver::SearchPosition p;
-  for (Seat s = 0; s < 4; ++s) p.hands[s] = solver::MaskOfHand(hands[s]);
-  // Leaders East and West first: their results guide the guesses for the other two.
-  constexpr std::array<Seat, 4> kLeaders = {kEast, kWest, kSouth, kNorth};
   for (Strain strain = 0; strain <= kNotrump; ++strain) {
-    p.trump = strain;
-    int guess = FirstGuess(hands, strain, SideOf(kLeaders[0]), n);
-    int previousSide = -1;
-    for (const Seat leader : kLeaders) {
-      p.leader = leader;
-      bool outOfTime = false;
-      if (previousSide >= 0 && previousSide != SideOf(leader)) guess = n - guess;
-      const int leaderSide = impl_->engine.solve(p, nullptr, 0, guess, outOfTime);
-      const Seat declarer = (leader + 3) & 3;
-      out.tricks[declarer][strain] = n - leaderSide;
-      guess = leaderSide;
-      previousSide = SideOf(leader);
-    }
+    solver::SolveTableLeaders(impl_->engine, hands, strain, solver::kTableLeaders, out);
   }
   return out;
 }

@@ -19,6 +19,11 @@ struct RankPattern {
   std::uint64_t southWest = 0;
 };
 
+// The suit lengths of all hands, four bits each, kept up to date as cards are played.
+constexpr std::uint64_t LengthBit(int seat, int suit) {
+  return std::uint64_t{1} << (16 * seat + 4 * suit);
+}
+
 struct PositionKey {
   std::uint64_t lengths = 0;  // four bits per hand and suit
   int leader = 0;

@@ -1,0 +1,194 @@
+// Move generation and ordering: one card of each group of equivalent cards, the likeliest
+// best first, so that alpha-beta cuts off early.
+
+#include "play/solver/search.hpp"
+
+namespace vexor::solver {
+
+int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const {
+  const int seat = (trick.leader + pos) & 3;
+  const CardMask held = hand_[seat];
+  CardMask legal = held;
+  if (pos > 0) {
+    const CardMask follow = held & SuitLane(trick.ledSuit);
+    if (follow != 0) legal = follow;
+  }
+  const CardMask alive = AllCards(hand_) | trick.cards;
+  int count = 0;
+  const bool following = legal != held || (pos > 0 && (held & ~SuitLane(trick.ledSuit)) == 0);
+  const int firstSuit = following ? trick.ledSuit : 0;
+  const int lastSuit = following ? trick.ledSuit : 3;
+  for (int s = firstSuit; s <= lastSuit; ++s) {
+    unsigned h = SuitBits(legal, s);
+    if (h == 0) continue;
+    const unsigned others = SuitBits(alive, s) & ~h;
+    while (h != 0) {
+      const unsigned top = HighestBitOf(h);
+      unsigned low = top;
+      for (unsigned rest = h & (top - 1); rest != 0; rest = h & (low - 1)) {
+        const unsigned next = HighestBitOf(rest);
+        if ((others & (low - 1) & ~((next << 1) - 1)) != 0) break;
+        low = next;
+      }
+      moves[count++] = Move{FromSuitBits(top, s), FromSuitBits(low, s), 0};
+      h &= ~(((top << 1) - 1) & ~(low - 1));
+    }
+  }
+  if (count > 1) {
+    if (pos == 0) {
+      weighLead(seat, moves, count);
+    } else {
+      weighFollow(trick, pos, seat, moves, count);
+    }
+    if (pos == 0) {
+      // The lead that last settled a search at this trick, for this side, often settles its
+      // neighbours too.
+      const CardMask killer =
+          killer_[static_cast<std::size_t>(&trick - tricks_.data())][SideOf(seat) == maxSide_];
+      if ((held & killer) != 0) {
+        for (int i = 0; i < count; ++i) {
+          if (killer <= moves[i].card && killer >= moves[i].groupLow) moves[i].weight += 15;
+        }
+      }
+    }
+    // Insertion sort: at most thirteen moves, usually nearly in order.
+    for (int i = 1; i < count; ++i) {
+      const Move m = moves[i];
+      int j = i - 1;
+      while (j >= 0 && moves[j].weight < m.weight) {
+        moves[j + 1] = moves[j];
+        --j;
+      }
+      moves[j + 1] = m;
+    }
+  }
+  return count;
+}
+
+void SearchEngine::weighLead(int seat, Move* moves, int count) const {
+  const int partner = seat ^ 2;
+  const int lho = (seat + 1) & 3;
+  const int rho = (seat + 3) & 3;
+  const CardMask alive = AllCards(hand_);
+  const int tricksLeft = CountMask(hand_[seat]);
+  for (int i = 0; i < count; ++i) {
+    Move& m = moves[i];
+    const int s = SuitOfCard(m.card);
+    const unsigned a = SuitBits(alive, s);
+    const unsigned top = HighestBitOf(a);
+    const unsigned second = HighestBitOf(a & ~top);
+    const unsigned mine = SuitBits(hand_[seat], s);
+    const unsigned partners = SuitBits(hand_[partner], s);
+    const unsigned lhoBits = SuitBits(hand_[lho], s);
+    const unsigned rhoBits = SuitBits(hand_[rho], s);
+    const bool lhoRuffs =
+        trump_ != kNotrump && s != trump_ && lhoBits == 0 && CountSuit(hand_[lho], trump_) > 0;
+    const bool rhoRuffs =
+        trump_ != kNotrump && s != trump_ && rhoBits == 0 && CountSuit(hand_[rho], trump_) > 0;
+    // Suits where the opponents have few choices give small subtrees; a void opponent may
+    // throw anything, which costs most. Leading into fourth hand's top cards rarely pays.
+    int suitWeight = 0;
+    if (((top | second) & rhoBits) != 0) suitWeight -= 9;
+    // A finesse that works: partner's tenace over second hand's honour, or partner's king
+    // behind second hand's ace.
+    const unsigned third = HighestBitOf(a & ~top & ~second);
+    if ((partners & top) != 0 && (partners & third) != 0 && (lhoBits & second) != 0) {
+      suitWeight += 20;
+    }
+    if ((partners & second) != 0 && (lhoBits & top) != 0) suitWeight += 40;
+    if (trump_ != kNotrump) {
+      if (s != trump_) {
+        // A ruff for partner that fourth hand cannot spoil.
+        const bool partnerRuffs = partners == 0 && CountSuit(hand_[partner], trump_) > 0;
+        if (partnerRuffs && !rhoRuffs) suitWeight += 40;
+      } else if (CountSuit(hand_[seat] | hand_[partner], trump_) >
+                 CountSuit(hand_[lho] | hand_[rho], trump_)) {
+        suitWeight += 10;  // drawing trumps
+      }
+    }
+    const int lhoChoices = lhoBits != 0 ? 4 * CountBits(lhoBits) : tricksLeft + 16;
+    const int rhoChoices = rhoBits != 0 ? 4 * CountBits(rhoBits) : tricksLeft + 16;
+    suitWeight -= (lhoChoices + rhoChoices) * 16 / 5;
+
+    // Then the card: cash a top card, lead low to partner's, lead a sequence below the top.
+    // (Weights found by measuring search sizes over many positions.)
+    const int rank = RankOf(m.card);
+    const unsigned card = SuitBits(m.card, s);
+    const bool oppSingletonTop = (CountBits(lhoBits) == 1 && (lhoBits & top) != 0) ||
+                                 (CountBits(rhoBits) == 1 && (rhoBits & top) != 0);
+    const bool sequence = card != SuitBits(m.groupLow, s);
+    const bool wins = ((mine | partners) & top) != 0 && !lhoRuffs && !rhoRuffs;
+    const int lose = wins ? 0 : 6;
+    int w;
+    if (oppSingletonTop) {
+      w = 20 - lose - rank;
+    } else if ((mine & top) != 0) {
+      if ((partners & second) != 0) {
+        w = 50 - lose - rank;
+      } else if (card == top) {
+        w = 40 - lose;
+      } else {
+        w = -10 - lose - rank;
+      }
+    } else if ((partners & top) != 0) {
+      w = ((mine & second) != 0 ? 50 : 35) - lose - rank;
+    } else if ((mine & second) != 0 && sequence) {
+      w = 20 - lose;
+    } else {
+      w = (wins ? 30 : 13) - rank;
+    }
+    m.weight = suitWeight + w;
+  }
+}
+
+void SearchEngine::weighFollow(const Trick& trick, int pos, int seat, Move* moves,
+                               int count) const {
+  const bool partnerWinning = SideOf(trick.winnerSeat) == SideOf(seat);
+  const int ledSuit = trick.ledSuit;
+  const CardMask alive = AllCards(hand_);
+  // Only the next hand can still beat this one's card (the one after is partner): with its top
+  // card of the led suit, or with a trump when void.
+  unsigned nextTop = 0;
+  unsigned nextTrump = 0;
+  bool nextFollows = false;
+  if (pos < 3) {
+    const CardMask next = hand_[(seat + 1) & 3];
+    const unsigned follow = SuitBits(next, ledSuit);
+    nextFollows = follow != 0;
+    nextTop = HighestBitOf(follow);
+    if (!nextFollows && trump_ != kNotrump) nextTrump = HighestBitOf(SuitBits(next, trump_));
+  }
+  auto beatenLater = [&](CardMask card) {
+    if (pos == 3) return false;
+    const int s = SuitOfCard(card);
+    if (nextFollows) return s == ledSuit && nextTop > SuitBits(card, s);
+    return nextTrump != 0 && (s != trump_ || nextTrump > SuitBits(card, s));
+  };
+  const bool partnerHolds = partnerWinning && !beatenLater(trick.winner);
+  const int winnerSuit = SuitOfCard(trick.winner);
+  for (int i = 0; i < count; ++i) {
+    Move& m = moves[i];
+    const int rank = RankOf(m.card);
+    const int s = SuitOfCard(m.card);
+    const bool beats =
+        s == winnerSuit ? m.card > trick.winner : (trump_ != kNotrump && s == trump_);
+    int w;
+    if (partnerHolds) {
+      w = 50 - rank;  // partner has the trick: play low
+    } else if (beats) {
+      // The cheapest sure winner first; a card that only forces out a higher one ranks with
+      // playing low.
+      w = beatenLater(m.card) ? 45 - rank : (s == ledSuit ? 90 : 80) - rank;
+    } else {
+      w = -rank;
+    }
+    if (s != ledSuit && s != trump_) {
+      // A discard: keep winners, throw from long suits.
+      if ((FromSuitBits(HighestBitOf(SuitBits(alive, s)), s) & m.card) != 0) w -= 15;
+      w += 4 * CountSuit(hand_[seat], s);
+    }
+    m.weight = w;
+  }
+}
+
+}  // namespace vexor::solver

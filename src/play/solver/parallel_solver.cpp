@@ -1,0 +1,149 @@
+#include "play/solver/parallel_solver.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <thread>
+
+#include "play/solver/table_work.hpp"
+
+namespace vexor {
+
+namespace {
+
+// A piece of table work: some leaders of one strain of one deal. A strain's leaders are
+// split only when there are too few strains to keep every thread busy, since the leaders of
+// one strain solved in turn share most of their searching.
+struct TableJob {
+  std::size_t deal = 0;
+  Strain strain = kNotrump;
+  std::span<const Seat> leaders;
+};
+
+std::vector<TableJob> TableJobs(std::size_t dealCount, int threads) {
+  const std::size_t strainJobs = dealCount * 5;
+  std::size_t groups = 1;
+  while (groups < solver::kTableLeaders.size() && strainJobs * groups < std::size_t(threads)) {
+    groups *= 2;
+  }
+  const std::size_t perGroup = solver::kTableLeaders.size() / groups;
+  std::vector<TableJob> jobs;
+  jobs.reserve(strainJobs * groups);
+  for (std::size_t d = 0; d < dealCount; ++d) {
+    // Notrump first: it takes longest, and a long job started last would leave threads idle.
+    for (Strain strain = kNotrump; strain >= kClubs; --strain) {
+      for (std::size_t g = 0; g < groups; ++g) {
+        const std::span<const Seat> all(solver::kTableLeaders);
+        jobs.push_back(TableJob{d, strain, all.subspan(g * perGroup, perGroup)});
+      }
+    }
+  }
+  return jobs;
+}
+
+}  // namespace
+
+int MachineThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+// Worker 0 is the caller's own thread; workers 1 and up wait in the pool for a batch of jobs
+// and take them one at a time until none are left.
+struct ParallelSolver::Impl {
+  using Work = std::function<void(solver::SearchEngine&, std::size_t job)>;
+
+  explicit Impl(int threads) : engines(static_cast<std::size_t>(std::max(1, threads))) {
+    for (std::size_t w = 1; w < engines.size(); ++w) {
+      pool.emplace_back([this, w] { serve(engines[w]); });
+    }
+  }
+  ~Impl() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    for (auto& t : pool) t.join();
+  }
+
+  void run(std::size_t jobCount, Work job) {
+    {
+      const std::lock_guard lock(mutex);
+      work = std::move(job);
+      count = jobCount;
+      next = 0;
+      busy = pool.size();
+      ++batch;
+    }
+    wake.notify_all();
+    drain(engines[0]);
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return busy == 0; });
+    work = nullptr;
+  }
+
+  void drain(solver::SearchEngine& engine) {
+    for (std::size_t j = next.fetch_add(1); j < count; j = next.fetch_add(1)) work(engine, j);
+  }
+
+  void serve(solver::SearchEngine& engine) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stopping || batch != seen; });
+        if (stopping) return;
+        seen = batch;
+      }
+      drain(engine);
+      const std::lock_guard lock(mutex);
+      if (--busy == 0) finished.notify_one();
+    }
+  }
+
+  std::vector<solver::SearchEngine> engines;
+  std::vector<std::thread> pool;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable finished;
+  Work work;
+  std::size_t count = 0;
+  std::atomic<std::size_t> next = 0;
+  std::size_t busy = 0;
+  std::uint64_t batch = 0;
+  bool stopping = false;
+};
+
+ParallelSolver::ParallelSolver(int threads) : impl_(std::make_unique<Impl>(threads)) {}
+ParallelSolver::~ParallelSolver() = default;
+
+int ParallelSolver::threads() const { return static_cast<int>(impl_->engines.size()); }
+
+DoubleDummyTable ParallelSolver::table(const Hands& hands) { return tables({hands}).front(); }
+
+std::vector<DoubleDummyTable> ParallelSolver::tables(const std::vector<Hands>& deals) {
+  std::vector<DoubleDummyTable> out(deals.size());
+  std::vector<bool> usable(deals.size());
+  for (std::size_t d = 0; d < deals.size(); ++d) usable[d] = CheckTableHands(deals[d]).empty();
+  const std::vector<TableJob> jobs = TableJobs(deals.size(), threads());
+  // Jobs of one deal write different entries of its table, so they never touch the same int.
+  impl_->run(jobs.size(), [&](solver::SearchEngine& engine, std::size_t j) {
+    const TableJob& job = jobs[j];
+    if (usable[job.deal]) {
+      solver::SolveTableLeaders(engine, deals[job.deal], job.strain, job.leaders, out[job.deal]);
+    }
+  });
+  return out;
+}
+
+std::vector<DoubleDummyResult> ParallelSolver::solve(
+    const std::vector<DoubleDummyPosition>& positions) {
+  std::vector<DoubleDummyResult> out(positions.size());
+  impl_->run(positions.size(), [&](solver::SearchEngine& engine, std::size_t j) {
+    out[j] = solver::SolvePosition(engine, positions[j], {}, -1);
+  });
+  return out;
+}
+
+}  // namespace vexor

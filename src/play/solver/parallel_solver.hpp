@@ -1,0 +1,39 @@
+#pragma once
+// Double-dummy work spread over a pool of threads: the twenty solves of a deal table, many
+// tables, or many positions at once. Every thread has its own search engine, kept with its
+// transposition table from one piece of work to the next. Answers are exact, so they are the
+// same whatever the number of threads.
+
+#include <memory>
+#include <vector>
+
+#include "play/solver/solver.hpp"
+
+namespace vexor {
+
+// The threads this machine runs at once (at least one): the pool's size unless told otherwise.
+int MachineThreads();
+
+class ParallelSolver {
+ public:
+  // With one thread all the work runs on the caller's thread; less than one means one.
+  explicit ParallelSolver(int threads = MachineThreads());
+  ~ParallelSolver();
+  ParallelSolver(const ParallelSolver&) = delete;
+  ParallelSolver& operator=(const ParallelSolver&) = delete;
+
+  int threads() const;
+
+  // As DoubleDummySolver::table, for one deal or for many at once.
+  DoubleDummyTable table(const Hands& hands);
+  std::vector<DoubleDummyTable> tables(const std::vector<Hands>& deals);
+
+  // As DoubleDummySolver::solve without a time limit, one answer a position, in order.
+  std::vector<DoubleDummyResult> solve(const std::vector<DoubleDummyPosition>& positions);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vexor

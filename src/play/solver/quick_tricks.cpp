@@ -1,0 +1,193 @@
+// Quick tricks: winners the side on lead can cash from the top, before the opponents gain
+// the lead.
+
+#include "play/solver/search.hpp"
+
+#include <algorithm>
+
+namespace vexor::solver {
+
+// Tricks `seat` can cash from the top when on lead, keeping the lead throughout: first its
+// top trumps (all its trumps when that draws every other trump), then side-suit winners that no
+// remaining opponent trump can ruff. A long suit's low cards count only when every other hand
+// is out of the suit by then, so that partner is never forced to overtake.
+int SearchEngine::handQuickTricks(int seat, CardMask& relevant) const {
+  const CardMask alive = AllCards(hand_);
+  const int lho = (seat + 1) & 3;
+  const int rho = (seat + 3) & 3;
+  const int partner = seat ^ 2;
+  int total = 0;
+  bool lhoRuffs = false;
+  bool rhoRuffs = false;
+  if (trump_ != kNotrump) {
+    const unsigned mine = SuitBits(hand_[seat], trump_);
+    const unsigned others = SuitBits(alive, trump_) & ~mine;
+    const unsigned run = TopRun(mine, others);
+    const int w = CountBits(run);
+    const int lhoLen = CountSuit(hand_[lho], trump_);
+    const int rhoLen = CountSuit(hand_[rho], trump_);
+    const int partnerLen = CountSuit(hand_[partner], trump_);
+    if (others != 0 && w > 0) relevant |= FromSuitBits(run & (~run + 1), trump_);
+    if (lhoLen <= w && rhoLen <= w && partnerLen <= w) {
+      total += CountBits(mine);
+    } else {
+      total += w;
+      lhoRuffs = lhoLen > w;
+      rhoRuffs = rhoLen > w;
+    }
+  }
+  for (int s = 0; s < 4; ++s) {
+    if (s == trump_) continue;
+    const unsigned mine = SuitBits(hand_[seat], s);
+    if (mine == 0) continue;
+    const unsigned others = SuitBits(alive, s) & ~mine;
+    const unsigned run = TopRun(mine, others);
+    const int w = CountBits(run);
+    if (w == 0) continue;
+    int tricks = 0;
+    const int lhoLen = CountSuit(hand_[lho], s);
+    const int rhoLen = CountSuit(hand_[rho], s);
+    if (!lhoRuffs && !rhoRuffs) {
+      const int partnerLen = CountSuit(hand_[partner], s);
+      tricks = (lhoLen <= w && rhoLen <= w && partnerLen <= w) ? CountBits(mine) : w;
+    } else {
+      int safe = w;
+      if (lhoRuffs) safe = std::min(safe, lhoLen);
+      if (rhoRuffs) safe = std::min(safe, rhoLen);
+      tricks = safe;
+    }
+    if (tricks > 0) {
+      total += tricks;
+      if (others != 0) relevant |= FromSuitBits(run & (~run + 1), s);
+    }
+  }
+  return total;
+}
+
+// Sure tricks for the leader's side: the leader's own cashing tricks, or partner's after a lead
+// to partner's top card in a suit the opponents cannot ruff on the way.
+int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const {
+  const int partner = leader ^ 2;
+  const int lho = (leader + 1) & 3;
+  const int rho = (leader + 3) & 3;
+  const CardMask alive = AllCards(hand_);
+  relevant = 0;
+  int trumpTricks = 0;
+  CardMask trumpRelevant = 0;
+  int countedSuit = -1;
+  if (trump_ != kNotrump && CountSuit(hand_[lho] | hand_[rho], trump_) > 0) {
+    const unsigned mine = SuitBits(hand_[leader], trump_);
+    const unsigned others = SuitBits(alive, trump_) & ~mine;
+    const unsigned run = TopRun(mine, others);
+    const int w = CountBits(run);
+    if (CountSuit(hand_[lho], trump_) > w || CountSuit(hand_[rho], trump_) > w) {
+      return ruffableQuickTricks(leader, tricksLeft, enough, relevant);
+    }
+    // The leader draws every opposing trump; from then on nobody can ruff our winners.
+    trumpTricks = CountSuit(hand_[partner], trump_) <= w ? CountBits(mine) : w;
+    trumpRelevant = FromSuitBits(run & (~run + 1), trump_);
+    countedSuit = trump_;
+  }
+  // Nobody can ruff: the leader cashes its winners, then (given an entry) partner cashes its.
+  // Only one hand holds a suit's top card, so each suit counts for one of them.
+  struct Winners {
+    int tricks;
+    CardMask relevant;  // the lowest card of the run when its ranks matter
+    bool partners;
+  };
+  std::array<Winners, 4> parts{};
+  int partCount = 0;
+  CardMask entry = 0;  // partner's top card in a suit the leader can lead
+  for (int s = 0; s < 4; ++s) {
+    if (s == countedSuit) continue;
+    const unsigned a = SuitBits(alive, s);
+    if (a == 0) continue;
+    const unsigned top = HighestBitOf(a);
+    const unsigned mine = SuitBits(hand_[leader], s);
+    const unsigned theirs = SuitBits(hand_[partner], s);
+    const int cashing = (mine & top) != 0 ? leader : ((theirs & top) != 0 ? partner : -1);
+    if (cashing < 0) continue;
+    const unsigned holding = cashing == leader ? mine : theirs;
+    const unsigned others = a & ~holding;
+    const unsigned run = TopRun(holding, others);
+    const int w = CountBits(run);
+    const int other = cashing ^ 2;
+    const bool allFall = CountSuit(hand_[lho], s) <= w && CountSuit(hand_[rho], s) <= w &&
+                         CountSuit(hand_[other], s) <= w;
+    const CardMask runLow = others != 0 ? FromSuitBits(run & (~run + 1), s) : 0;
+    parts[static_cast<std::size_t>(partCount++)] =
+        Winners{allFall ? CountBits(holding) : w, runLow, cashing == partner};
+    if (cashing == partner && mine != 0 && entry == 0) entry = FromSuitBits(top, s);
+  }
+  int total = trumpTricks;
+  for (int i = 0; i < partCount; ++i) {
+    const Winners& p = parts[static_cast<std::size_t>(i)];
+    if (!p.partners || entry != 0) total += p.tricks;
+  }
+  total = std::min(total, tricksLeft);
+  if (total < enough) return total;
+  // Enough for a cut-off: prove it with as few ranks as will do, so that the proof holds for
+  // as many positions as possible. Suits needing no ranks first, then the richest.
+  int counted = trumpTricks;
+  if (countedSuit >= 0) relevant |= trumpRelevant;
+  bool usedPartner = false;
+  while (counted < enough) {
+    int best = -1;
+    for (int i = 0; i < partCount; ++i) {
+      const Winners& p = parts[static_cast<std::size_t>(i)];
+      if (p.tricks == 0 || (p.partners && entry == 0)) continue;
+      if (best < 0) {
+        best = i;
+        continue;
+      }
+      const Winners& b = parts[static_cast<std::size_t>(best)];
+      const int cost = (p.relevant != 0) + (p.partners && !usedPartner);
+      const int bestCost = (b.relevant != 0) + (b.partners && !usedPartner);
+      if (cost < bestCost || (cost == bestCost && p.tricks > b.tricks)) best = i;
+    }
+    if (best < 0) break;
+    Winners& chosen = parts[static_cast<std::size_t>(best)];
+    counted += chosen.tricks;
+    relevant |= chosen.relevant;
+    if (chosen.partners && !usedPartner) {
+      relevant |= entry;
+      usedPartner = true;
+    }
+    chosen.tricks = 0;
+  }
+  return total;
+}
+
+// With opposing trumps left after the leader's top trumps, one hand cashes what cannot be
+// ruffed: the leader, or partner after a lead to its top card that nobody can ruff.
+int SearchEngine::ruffableQuickTricks(int leader, int tricksLeft, int enough,
+                                      CardMask& relevant) const {
+  CardMask own = 0;
+  int best = handQuickTricks(leader, own);
+  relevant = own;
+  if (best >= enough) return std::min(best, tricksLeft);
+  const int partner = leader ^ 2;
+  const int lho = (leader + 1) & 3;
+  const int rho = (leader + 3) & 3;
+  const CardMask alive = AllCards(hand_);
+  for (int e = 0; e < 4; ++e) {
+    if (SuitBits(hand_[leader], e) == 0) continue;
+    const unsigned top = HighestBitOf(SuitBits(alive, e));
+    if ((SuitBits(hand_[partner], e) & top) == 0) continue;
+    if (trump_ != kNotrump && e != trump_) {
+      const bool lhoRuffs = CountSuit(hand_[lho], e) == 0 && CountSuit(hand_[lho], trump_) > 0;
+      const bool rhoRuffs = CountSuit(hand_[rho], e) == 0 && CountSuit(hand_[rho], trump_) > 0;
+      if (lhoRuffs || rhoRuffs) continue;
+    }
+    CardMask viaPartner = FromSuitBits(top, e);
+    const int q = handQuickTricks(partner, viaPartner);
+    if (q > best) {
+      best = q;
+      relevant = viaPartner;
+    }
+    break;
+  }
+  return std::min(best, tricksLeft);
+}
+
+}  // namespace vexor::solver
