@@ -310,7 +310,11 @@ bool ShouldRuff(const DeclarerContext& c) {
   switch (v.cardsInTrick) {
     case 1:
       if (v.visible[s] & kAce) return false;
-      if (v.visibleCount[s] == 0 && v.visibleCount[tr] < v.mineCount[tr]) return false;
+      // Leave the ruff to the shorter trump hand, when that hand has a trump to ruff with.
+      if (v.visibleCount[s] == 0 && v.visibleCount[tr] > 0 &&
+          v.visibleCount[tr] < v.mineCount[tr]) {
+        return false;
+      }
       return true;
     case 2:
       if (PartnerIsWinning(v) &&

@@ -1,0 +1,52 @@
+// Positions from whole deals where the computer used to give away a trick that any player
+// keeps: each row is the deal, the contract, the cards played so far and the card that keeps
+// the trick.
+
+#include <gtest/gtest.h>
+
+#include "play/card_play.hpp"
+#include "play_fixture.hpp"
+
+namespace vexor {
+namespace {
+
+using testing::MakePosition;
+
+struct KeptCase {
+  const char* what;
+  const char* deal;
+  const char* contract;
+  Seat declarer;
+  const char* played;
+  const char* card;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.what; }
+
+class TricksKept : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(TricksKept, PlaysTheCardThatKeepsTheTrick) {
+  const KeptCase& c = GetParam();
+  const PlayPosition p = MakePosition({c.deal, c.contract, c.declarer, c.played});
+  const CardChoice choice = ChooseCard(p);
+  ASSERT_EQ(choice.status, ChoiceStatus::kChosen) << c.what;
+  EXPECT_EQ(CardText(choice.card), c.card) << c.what;
+}
+
+// A hand void in the suit led ruffs when the other hand of the partnership has no trump to
+// ruff with in its place.
+INSTANTIATE_TEST_SUITE_P(
+    RuffWhenPartnerCannot, TricksKept,
+    ::testing::Values(
+        KeptCase{"declarer ruffs the club; dummy has neither clubs nor trumps",
+                 "W:Q76.9763.932.QJ4 AKJ983.Q2.A8.T87 T.A85.KT64.K6532 542.KJT4.QJ75.A9", "2D",
+                 kSouth,
+                 "H7 H2 HA H4 H5 HT H3 HQ C7 C2 CA C4 HK H6 C8 H8 DQ D3 D8 DK CK C9 CJ CT ST S2 "
+                 "SQ SK DA D6 D5 D2 SA D4 S5 S6 C3",
+                 "D7"},
+        KeptCase{"declarer ruffs the diamond ace; dummy has no spade",
+                 "N:AQJ432.86543..K6 T..QT98764.AJT84 75.QJ72.53.Q9532 K986.AKT9.AKJ2.7", "1S",
+                 kNorth, "D8 D3 DK S2 CK CA C2 C7 D4 D5 DJ S3 SA ST S5 S6 SQ C8 S7 SK DA", "S4"}));
+
+}  // namespace
+}  // namespace vexor
