@@ -20,6 +20,10 @@ class Args {
   std::optional<std::string> value(const std::string& name) const;
   // The first problem met while reading (an option missing its value, an unknown option).
   const std::string& error() const { return error_; }
+  // Every "--name" in command-line order with its value, for options whose order matters.
+  const std::vector<std::pair<std::string, std::optional<std::string>>>& options() const {
+    return options_;
+  }
   // Refuses options not in `known` (names without the dashes).
   bool checkKnown(const std::set<std::string>& known);
 

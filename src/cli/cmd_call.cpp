@@ -9,6 +9,7 @@
 #include "bidding/driver.hpp"
 #include "bidding/registry.hpp"
 #include "cli/args.hpp"
+#include "cli/bidding_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
@@ -75,9 +76,18 @@ std::string_view SourceName(CallSource source) {
 }  // namespace
 
 int RunCall(const std::vector<std::string>& words, Io io) {
-  Args args(words, {"hand", "seat", "dealer", "vul", "auction"});
-  if (!args.checkKnown({"hand", "seat", "dealer", "vul", "auction", "json"})) {
+  const std::set<std::string> valued =
+      WithBiddingOptions({"hand", "seat", "dealer", "vul", "auction"});
+  Args args(words, valued);
+  std::set<std::string> known = valued;
+  known.insert("json");
+  if (!args.checkKnown(known)) {
     io.err << kCommand << ": " << args.error() << "\n";
+    return kExitUsage;
+  }
+  shell::Settings settings;
+  if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
+    io.err << kCommand << ": " << error << "\n";
     return kExitUsage;
   }
   if (!args.positional().empty()) {
@@ -121,7 +131,7 @@ int RunCall(const std::vector<std::string>& words, Io io) {
   BiddingInput input;
   input.hand = hand;
   input.vulnerability = vulnerability;
-  input.settings = EngineState{}.bidding;  // the engine's own defaults, as vexor bid uses
+  input.settings = BiddingSettingsOf(settings);
   input.auction.reset(dealer);
   if (const std::string error = ReadAuction(args.value("auction").value_or(""), input.auction);
       !error.empty()) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/args.hpp"
+#include "cli/bidding_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
@@ -73,16 +74,22 @@ std::string SetLevel(EngineState& e, const Args& args) {
 int RunCard(const std::vector<std::string>& words, Io io) {
   const std::set<std::string> valued = {"pbn",      "dealer",   "vul",    "calls",
                                         "contract", "declarer", "played", "level"};
-  Args args(words, valued);
-  std::set<std::string> known = valued;
+  Args args(words, WithBiddingOptions(valued));
+  std::set<std::string> known = WithBiddingOptions(valued);
   known.insert({"json", "double-dummy"});
   if (!args.checkKnown(known)) {
     io.err << kName << ": " << args.error() << "\n";
     return kExitUsage;
   }
+  shell::Settings settings;
+  if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
+    io.err << kName << ": " << error << "\n";
+    return kExitUsage;
+  }
   EngineState e;
   ResetEngineState(e);
   if (!LoadDealFromArgs(args, e, kName, io.err)) return kExitUsage;
+  ApplyBiddingSettings(e, settings);
   if (args.has("contract") == args.has("calls")) {
     io.err << kName
            << ": give the auction with --calls, or the contract with --contract and --declarer\n";

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cli/args.hpp"
+#include "cli/bidding_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "cli/diagram.hpp"
@@ -282,8 +283,8 @@ std::vector<std::string> DealWords(std::int64_t n, const Args& args) {
 int RunPlay(const std::vector<std::string>& words, Io io) {
   const std::set<std::string> valued = {"pbn",      "dealer", "vul", "contract",
                                         "declarer", "level",  "out", "count"};
-  Args args(words, valued);
-  std::set<std::string> known = valued;
+  Args args(words, WithBiddingOptions(valued));
+  std::set<std::string> known = WithBiddingOptions(valued);
   known.insert({"json", "dd"});
   if (!args.checkKnown(known)) {
     io.err << kName << ": " << args.error() << "\n";
@@ -293,9 +294,15 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
     io.err << kName << ": " << message << "\n";
     return kExitUsage;
   };
+  shell::Settings settings;
+  if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
+    io.err << kName << ": " << error << "\n";
+    return kExitUsage;
+  }
   EngineState e;
   ResetEngineState(e);
   if (!LoadDealFromArgs(args, e, kName, io.err)) return kExitUsage;
+  ApplyBiddingSettings(e, settings);
   int level = 1;
   if (auto text = args.value("level")) {
     const auto parsed = ParseInteger(*text, 1, kMaxPlayingLevel);
@@ -329,6 +336,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
           dealsLeft = false;
           break;
         }
+        ApplyBiddingSettings(e, settings);
       }
       e.human = {false, false, false, false};
       e.humanCount = 0;
