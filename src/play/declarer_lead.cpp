@@ -358,6 +358,9 @@ int Rater::trumpRule() {
       (k.shownOut[v.right][tr] && visibleWeak)) {
     return noUnseenTrumpRule();
   }
+  // Trumps can be drawn only from a hand longer in them than either defender; otherwise each
+  // round gives the defence the lead and takes two of ours for one of theirs.
+  if (a.longLength <= a.longestDefender) return 1;
   plan.flags[kVisibleWord] |= kFlagTricksCounted;
   bool ruffPending = false;
   const int load = trumpLoad(ruffPending);

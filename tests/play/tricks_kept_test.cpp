@@ -48,5 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "N:AQJ432.86543..K6 T..QT98764.AJT84 75.QJ72.53.Q9532 K986.AKT9.AKJ2.7", "1S",
                  kNorth, "D8 D3 DK S2 CK CA C2 C7 D4 D5 DJ S3 SA ST S5 S6 SQ C8 S7 SK DA", "S4"}));
 
+// Trumps are not led to draw them when a defender may hold as many as our longer trump hand:
+// the side suits come first.
+INSTANTIATE_TEST_SUITE_P(
+    NoDrawWithoutTrumpLength, TricksKept,
+    ::testing::Values(
+        KeptCase{"two trumps each against a defender's two: dummy cashes a diamond",
+                 "S:9873.J873.765.54 42.K964.AK2.KT98 AKQJ6.2.Q98.AQ76 T5.AQT5.JT43.J32", "1H",
+                 kEast, "S8 S2 SJ S5 SK ST S3 S4 D8 DT D5 D2 HA H3 H4 H2 H5 H7 HK C7", "DA"},
+        KeptCase{"four trumps opposite two with seven out: a club, not a trump",
+                 "S:Q3.54.AQJ752.A82 A862.AJT8.T63.Q7 T75.KQ72.K8.JT53 KJ94.963.94.K964", "1H",
+                 kNorth, "C4 C8 CQ C3 C7 CT CK CA", "C2"}));
+
 }  // namespace
 }  // namespace vexor
