@@ -726,7 +726,35 @@ int RateDeclarerLeadSuit(DeclarerContext& c, Suit s) {
   return priority;
 }
 
+namespace {
+
+// With one card of the suit still out, a low lead toward a hand that cannot beat it hands that
+// card a trick, while the top card of the leading hand takes it: its holder must follow.
+bool LoneCardTakesLowLead(const PlayView& v, Suit s) {
+  if (v.unseenCount[s] != 1) return false;
+  const int lone = v.unseen[s];
+  return v.chosenCard < lone && HighestCard(v.mine[s]) > lone && HighestCard(v.visible[s]) < lone;
+}
+
+int LeadByRating(DeclarerContext& c);
+
+}  // namespace
+
 int ChooseDeclarerLead(DeclarerContext& c) {
+  int code = LeadByRating(c);
+  PlayView& v = c.v;
+  const Suit s = v.chosenSuit;
+  if (s != kNoSuit && LoneCardTakesLowLead(v, s)) {
+    v.chosenCard = CheapestAbove(v.mine[s], v.unseen[s]);
+    code = kPlanCash;
+    c.plan.suits[s].planCode = code;
+  }
+  return code;
+}
+
+namespace {
+
+int LeadByRating(DeclarerContext& c) {
   PlayView& v = c.v;
   DeclarerPlan& plan = c.plan;
   AnalyseAllSuits(v, c.k, c.odds, plan);
@@ -828,5 +856,7 @@ int ChooseDeclarerLead(DeclarerContext& c) {
   v.chosenCard = plan.suits[chosen].candidateCard;
   return plan.suits[chosen].planCode;
 }
+
+}  // namespace
 
 }  // namespace vexor

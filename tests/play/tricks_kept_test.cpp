@@ -60,5 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "S:Q3.54.AQJ752.A82 A862.AJT8.T63.Q7 T75.KQ72.K8.JT53 KJ94.963.94.K964", "1H",
                  kNorth, "C4 C8 CQ C3 C7 CT CK CA", "C2"}));
 
+// With one card of a suit still out, the lead comes from the top when the other hand cannot
+// beat that card: its holder must follow under it.
+INSTANTIATE_TEST_SUITE_P(
+    TopCardOverTheLoneCardOut, TricksKept,
+    ::testing::Values(
+        KeptCase{"dummy's heart jack drops North's bare ten; the two would lose to it",
+                 "E:AQT.987.KT.AK643 J5.Q.AQJ98764.QJ K62.AKJ432..9852 98743.T65.532.T7", "1N",
+                 kEast, "DQ C2 D2 DK CA CJ C5 C7 CK CQ C9 CT C3 S5 C8 S3 HA H5 H9 HQ HK H6 H8 D4",
+                 "HJ"},
+        KeptCase{"declarer's club ace over East's last club, the ten",
+                 "N:A43.AKJ8.AT2.QJ7 QJ982.4.Q876.KT8 K5.Q9732.J.A9543 T76.T65.K9543.62", "1H",
+                 kSouth,
+                 "D4 DA D8 DJ HA H4 H2 H6 HK S8 H3 H5 HJ S2 H7 HT CQ C8 C3 C6 SA S9 S5 S6 S3 SJ SK "
+                 "S7 C4 C2 CJ CK SQ H9 ST S4 HQ D5 H8 D6",
+                 "CA"}));
+
 }  // namespace
 }  // namespace vexor
