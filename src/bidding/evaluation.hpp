@@ -33,6 +33,9 @@ struct HandEvaluation {
   int shortestLength = 0;
   Suit longerMajor = kSpades;
   int longerMajorLength = 0;
+  // Points a balancing seat has added to hcpTotal for the strength partner is assumed to hold;
+  // a fresh evaluation has none, so the raise happens once however often a walk runs.
+  int balancingRaise = 0;
   friend constexpr bool operator==(const HandEvaluation&, const HandEvaluation&) = default;
 };
 
