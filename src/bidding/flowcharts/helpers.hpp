@@ -148,4 +148,34 @@ inline int FourthSeatLongSuitCall(const HandEvaluation& evaluation) {
   return BidCode(evaluation.playingTricksTotal / 2 - 6, evaluation.longestSuit);
 }
 
+// The suit the side has agreed, for the answers to an ace ask and for slam bidding: a major
+// in which the two hands have shown eight cards (hearts when they have shown more hearts than
+// spades), else such a minor (clubs when more clubs than diamonds); failing a fit, the side's
+// last suit bid before its first four notrump, stepping back over its notrump bids. Notrump
+// when there is none; a pass or double reached on the way back names no suit either.
+inline Strain SideAgreedSuit(const BiddingState& state) {
+  const Seat seat = state.seatToAct();
+  const InferredHand& own = state.inference.hands[static_cast<std::size_t>(seat)];
+  const InferredHand& partner = state.inference.hands[static_cast<std::size_t>(PartnerOf(seat))];
+  const auto shown = [&](Suit s) { return own.suitMin[s] + partner.suitMin[s]; };
+  constexpr int kFit = 8;
+  if (shown(kHearts) >= kFit && shown(kHearts) > shown(kSpades)) return kHearts;
+  if (shown(kSpades) >= kFit) return kSpades;
+  if (shown(kClubs) >= kFit && shown(kClubs) > shown(kDiamonds)) return kClubs;
+  if (shown(kDiamonds) >= kFit) return kDiamonds;
+  const Auction& auction = state.input.auction;
+  const int count = auction.count < kMaxCalls ? auction.count : kMaxCalls;
+  int fourNotrump = -1;
+  for (int i = 0; i < count && fourNotrump < 0; ++i) {
+    if (ArePartners(auction.seatOfPosition(i), seat) && auction.calls[i] == Call::Bid(4, kNotrump))
+      fourNotrump = i;
+  }
+  for (int i = fourNotrump - 2; i >= 0; i -= 2) {
+    const Call call = auction.calls[i];
+    if (call.isBid() && call.strain() == kNotrump) continue;
+    return call.isBid() ? call.strain() : kNotrump;
+  }
+  return kNotrump;
+}
+
 }  // namespace vexor
