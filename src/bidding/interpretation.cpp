@@ -90,9 +90,11 @@ void DenyUnraisedMajors(const BiddingState& state, Call call, const CallInfo& in
 }
 
 // A double of a bid at the three level or higher is for penalty unless it doubles a natural
-// opening (a pre-empt, which is doubled for take-out).
+// opening (a pre-empt, which is doubled for take-out) or answers partner's ace or king ask
+// (the answer the opponent's bid took away).
 void ReadHighDoubleAsPenalty(const BiddingState& state, Call call, CallInfo& info) {
   if (!call.isDouble() || state.context.lastLevel < 3) return;
+  if (info.meaning == kMeaningBlackwoodAnswer || info.meaning == kMeaningGerberAnswer) return;
   const auto rho = CallBack(state, 0);
   const int back = rho && rho->isBid() ? 0 : 2;
   const auto doubled = CallInfoBack(state, back);

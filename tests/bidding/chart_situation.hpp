@@ -116,8 +116,7 @@ struct BranchTrace {
   }
 };
 
-inline BranchTrace TraceWalk(const Flowchart& chart, const Situation& s) {
-  BiddingState state = StateOf(s);
+inline BranchTrace TraceWalkFrom(const Flowchart& chart, BiddingState state) {
   BranchTrace trace{std::vector<int>(chart.nodes.size(), 0)};
   chart.prepare(state);
   std::size_t index = 0;
@@ -132,6 +131,10 @@ inline BranchTrace TraceWalk(const Flowchart& chart, const Situation& s) {
     index = yes ? node.yes : node.no;
   }
   return trace;
+}
+
+inline BranchTrace TraceWalk(const Flowchart& chart, const Situation& s) {
+  return TraceWalkFrom(chart, StateOf(s));
 }
 
 }  // namespace vexor::charts
