@@ -58,7 +58,7 @@ const SlamCase kSlamCases[] = {
      "6H"},
     {"the same answer with partner's values unknown counts nothing: five-level sign-off",
      {"AK32.KQ432.A2.32", "1H P 4N P 5D P", {kRkc}},
-     {},
+     {.keycards = kShownUnknownCount},
      "5H"},
     {"three aces and the heart king with one key card opposite: all five, grand values: ask "
      "for kings",

@@ -148,11 +148,11 @@ inline int FourthSeatLongSuitCall(const HandEvaluation& evaluation) {
   return BidCode(evaluation.playingTricksTotal / 2 - 6, evaluation.longestSuit);
 }
 
-// The suit the side has agreed, for the answers to an ace ask and for slam bidding: a major
-// in which the two hands have shown eight cards (hearts when they have shown more hearts than
-// spades), else such a minor (clubs when more clubs than diamonds); failing a fit, the side's
-// last suit bid before its first four notrump, stepping back over its notrump bids. Notrump
-// when there is none; a pass or double reached on the way back names no suit either.
+// The suit the side has agreed, for slam bidding and the answers to its asks: a major in which
+// the two hands have shown eight cards (hearts when they have shown more hearts than spades),
+// else such a minor (clubs when more clubs than diamonds); failing a fit, the side's last suit
+// bid before its first four notrump, stepping back over its notrump bids; notrump when there
+// is none.
 inline Strain SideAgreedSuit(const BiddingState& state) {
   const Seat seat = state.seatToAct();
   const InferredHand& own = state.inference.hands[static_cast<std::size_t>(seat)];
@@ -165,15 +165,16 @@ inline Strain SideAgreedSuit(const BiddingState& state) {
   if (shown(kDiamonds) >= kFit) return kDiamonds;
   const Auction& auction = state.input.auction;
   const int count = auction.count < kMaxCalls ? auction.count : kMaxCalls;
-  int fourNotrump = -1;
-  for (int i = 0; i < count && fourNotrump < 0; ++i) {
-    if (ArePartners(auction.seatOfPosition(i), seat) && auction.calls[i] == Call::Bid(4, kNotrump))
-      fourNotrump = i;
+  const auto ours = [&](int i) { return ArePartners(auction.seatOfPosition(i), seat); };
+  int end = count;
+  for (int i = 0; i < count; ++i) {
+    if (ours(i) && auction.calls[i] == Call::Bid(4, kNotrump)) {
+      end = i;
+      break;
+    }
   }
-  for (int i = fourNotrump - 2; i >= 0; i -= 2) {
-    const Call call = auction.calls[i];
-    if (call.isBid() && call.strain() == kNotrump) continue;
-    return call.isBid() ? call.strain() : kNotrump;
+  for (int i = end - 1; i >= 0; --i) {
+    if (ours(i) && IsSuitBid(auction.calls[i])) return auction.calls[i].strain();
   }
   return kNotrump;
 }

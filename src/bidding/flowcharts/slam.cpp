@@ -136,36 +136,6 @@ int FiveOrSix(const BiddingState& s, Strain suit) {
 
 // --- working values ---
 
-Strain AgreedBySuitCalls(const BiddingState& s) {
-  const Auction& auction = s.input.auction;
-  const int count = std::min(auction.count, kMaxCalls);
-  int end = count;
-  for (int i = 0; i < count; ++i) {
-    if (ArePartners(auction.seatOfPosition(i), s.context.seat) &&
-        auction.calls[i].value == kFourNotrump) {
-      end = i;
-      break;
-    }
-  }
-  for (int i = end - 1; i >= 0; --i) {
-    if (ArePartners(auction.seatOfPosition(i), s.context.seat) && IsSuitBid(auction.calls[i]))
-      return auction.calls[i].strain();
-  }
-  return kNotrump;
-}
-
-Strain AgreedSuit(const BiddingState& s) {
-  const int spades = Shown(s, kSpades);
-  const int hearts = Shown(s, kHearts);
-  if (hearts >= kFit && hearts > spades) return kHearts;
-  if (spades >= kFit) return kSpades;
-  const int diamonds = Shown(s, kDiamonds);
-  const int clubs = Shown(s, kClubs);
-  if (clubs >= kFit && clubs > diamonds) return kClubs;
-  if (diamonds >= kFit) return kDiamonds;
-  return AgreedBySuitCalls(s);
-}
-
 int OwnLengthPreference(const BiddingState& s, Suit suit) {
   return kOwnLengthPreference[static_cast<std::size_t>(
       std::clamp(Len(s, suit), 0, static_cast<int>(kOwnLengthPreference.size()) - 1))];
@@ -438,7 +408,7 @@ constexpr std::array<FlowchartNode, 30> kNodes = {{
 void PrepareSlam(BiddingState& s) {
   FlowchartWork& work = s.work[kChart];
   work.hand = s.input.hand;
-  work.value[kAgreedSlot] = AgreedSuit(s);
+  work.value[kAgreedSlot] = SideAgreedSuit(s);
   work.value[kTrumpSlot] = TrumpSuit(s);
   work.value[kAskUnsafeSlot] = 0;
 }
