@@ -30,9 +30,7 @@ bool PartnerBalanced(const BiddingState& s) { return s.work[kChart].value[kBalan
 // The call n back from the seat to act: 1 the right-hand opponent's last call, 2 partner's,
 // 3 the left-hand opponent's, 4 the seat's own, 5 the right-hand opponent's before that. None
 // before the first call, so a short auction never reads as passes it never had.
-std::optional<Call> Back(const BiddingState& s, int n) {
-  return s.input.auction.callBack(n - 1);
-}
+std::optional<Call> Back(const BiddingState& s, int n) { return s.input.auction.callBack(n - 1); }
 bool PassedBack(const BiddingState& s, int n) {
   const auto call = Back(s, n);
   return call && call->isPass();
@@ -111,8 +109,8 @@ int CueBid(const BiddingState& s) {
   const Call i = Intervening(s);
   if (IsSuitBid(i)) return BidCode(i.level() + 1, i.strain());
   const Call opening{s.context.openingBid};
-  const bool theyOpened = s.context.openerSeat != kNoSeat &&
-                          !ArePartners(s.context.openerSeat, s.seatToAct());
+  const bool theyOpened =
+      s.context.openerSeat != kNoSeat && !ArePartners(s.context.openerSeat, s.seatToAct());
   if (theyOpened && IsSuitBid(opening)) return CheapestBid(s.context, opening.strain());
   return kPass;
 }
@@ -363,19 +361,19 @@ constexpr std::array<FlowchartNode, 99> kNodes = {{
     /*  3 */ TestNode(&InterveningBid, 4, 14),
     /*  4 */ TestNode(&PenaltyDouble, 91, 5),
     /*  5 */ TestNode(&TwentyFourHcpTogether, 8, 6),
-    /*  6 */ ComputedCallNode(&CompeteAtThree),            // a five-card suit at three
-    /*  7 */ TestNode(&LongSuitAboveTheirBid, 83, 10),     // 6 in a minor, 5 in a major
+    /*  6 */ ComputedCallNode(&CompeteAtThree),         // a five-card suit at three
+    /*  7 */ TestNode(&LongSuitAboveTheirBid, 83, 10),  // 6 in a minor, 5 in a major
     /*  8 */ TestNode(&BothMajorsUnderThreeDiamonds, 9, 7),
-    /*  9 */ ComputedCallNode(&CueBidTheirSuit),           // both majors
+    /*  9 */ ComputedCallNode(&CueBidTheirSuit),  // both majors
     /* 10 */ ComputedCallNode(&ThreeNotrumpWithGameValues),
-    /* 11 */ TestNode(&TwentyFourHcpTogether, 92, 12),     // doubled: redouble
+    /* 11 */ TestNode(&TwentyFourHcpTogether, 92, 12),  // doubled: redouble
     /* 12 */ TestNode(&LongestSix, 13, 93),
     /* 13 */ ComputedCallNode(&ThreeOfLongest),
     /* 14 */ TestNode(&PlaysJacoby, 15, 19),
     /* 15 */ TestNode(&TransferShape, 16, 17),
-    /* 16 */ ComputedCallNode(&JacobyOverTwoNotrump),      // 3D or 3H
+    /* 16 */ ComputedCallNode(&JacobyOverTwoNotrump),  // 3D or 3H
     /* 17 */ TestNode(&EightHcp, 18, 93),
-    /* 18 */ TestNode(&HasFourCardMajor, 94, 47),          // Stayman three clubs
+    /* 18 */ TestNode(&HasFourCardMajor, 94, 47),  // Stayman three clubs
     /* 19 */ TestNode(&HasSixCardMajor, 20, 21),
     /* 20 */ ComputedCallNode(&NaturalMajorAtThree),
     /* 21 */ TestNode(&EightHcp, 22, 93),
@@ -384,12 +382,12 @@ constexpr std::array<FlowchartNode, 99> kNodes = {{
     /* 24 */ TestNode(&PartnerBidTwoNotrump, 51, 25),
     /* 25 */ TestNode(&PartnerBidThreeNotrump, 74, 26),
     /* 26 */ ComputedCallNode(&PassCall),
-    /* 27 */ TestNode(&InterveningDouble, 85, 28),         // partner's one notrump
+    /* 27 */ TestNode(&InterveningDouble, 85, 28),  // partner's one notrump
     /* 28 */ TestNode(&InterveningBid, 76, 29),
     /* 29 */ TestNode(&Texas, 30, 31),
-    /* 30 */ ComputedCallNode(&TexasTransfer),             // 4D or 4H
+    /* 30 */ ComputedCallNode(&TexasTransfer),  // 4D or 4H
     /* 31 */ TestNode(&Jacoby, 32, 33),
-    /* 32 */ ComputedCallNode(&JacobyOverOneNotrump),      // 2D or 2H
+    /* 32 */ ComputedCallNode(&JacobyOverOneNotrump),  // 2D or 2H
     /* 33 */ TestNode(&GameValues, 40, 34),
     /* 34 */ TestNode(&InvitationalValues, 38, 35),
     /* 35 */ TestNode(&GarbageStayman, 95, 36),
@@ -408,7 +406,7 @@ constexpr std::array<FlowchartNode, 99> kNodes = {{
     /* 48 */ ComputedCallNode(&MajorGame),
     /* 49 */ ComputedCallNode(&NaturalMajorAtThree),
     /* 50 */ ComputedCallNode(&MinorAtThree),
-    /* 51 */ TestNode(&InterveningDouble, 61, 52),         // partner's two notrump
+    /* 51 */ TestNode(&InterveningDouble, 61, 52),  // partner's two notrump
     /* 52 */ TestNode(&InterveningBid, 54, 53),
     /* 53 */ TestNode(&Texas, 30, 64),
     /* 54 */ TestNode(&PenaltyDouble, 91, 55),
@@ -431,9 +429,9 @@ constexpr std::array<FlowchartNode, 99> kNodes = {{
     /* 71 */ TestNode(&ThreeHcp, 72, 93),
     /* 72 */ TestNode(&HasFiveCardMajor, 70, 73),
     /* 73 */ TestNode(&HasFourCardMajor, 94, 47),
-    /* 74 */ TestNode(&HasSixCardMajor, 75, 47),           // partner's three notrump
+    /* 74 */ TestNode(&HasSixCardMajor, 75, 47),  // partner's three notrump
     /* 75 */ ComputedCallNode(&MajorGame),
-    /* 76 */ TestNode(&PenaltyDouble, 91, 77),             // one notrump, then their bid
+    /* 76 */ TestNode(&PenaltyDouble, 91, 77),  // one notrump, then their bid
     /* 77 */ TestNode(&TexasOverTheirBid, 30, 78),
     /* 78 */ TestNode(&TwentyFourHcpTogether, 82, 79),
     /* 79 */ TestNode(&BalancingNotrump, 80, 81),
@@ -441,8 +439,8 @@ constexpr std::array<FlowchartNode, 99> kNodes = {{
     /* 81 */ ComputedCallNode(&CompeteAtTwo),
     /* 82 */ TestNode(&LongSuitAboveTheirBid, 83, 84),
     /* 83 */ ComputedCallNode(&HighestLongSuitAtThree),
-    /* 84 */ ComputedCallNode(&QuietlyOverTheirBid),       // two or three notrump
-    /* 85 */ TestNode(&TwentyFourHcpTogether, 92, 86),     // one notrump doubled
+    /* 84 */ ComputedCallNode(&QuietlyOverTheirBid),    // two or three notrump
+    /* 85 */ TestNode(&TwentyFourHcpTogether, 92, 86),  // one notrump doubled
     /* 86 */ TestNode(&TexasAfterDouble, 30, 87),
     /* 87 */ TestNode(&LongestSix, 90, 88),
     /* 88 */ TestNode(&TwentyOneHcpTogether, 93, 89),
@@ -772,14 +770,13 @@ void InterpretNotrumpResponse(BiddingState& s, Call call, InferredHand& shown, C
 
 }  // namespace
 
-constexpr Flowchart kRespNtFlowchart{
-    kFlowchartSpecs[kChart].title,
-    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].introIndex),
-    &PrepareNotrumpResponse,
-    &PartnerBidNaturalNotrump,
-    &InterpretNotrumpResponse,
-    kNodes,
-    kFlowchartSpecs[kChart].fileName,
-    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].boxCount)};
+constexpr Flowchart kRespNtFlowchart{kFlowchartSpecs[kChart].title,
+                                     static_cast<std::uint16_t>(kFlowchartSpecs[kChart].introIndex),
+                                     &PrepareNotrumpResponse,
+                                     &PartnerBidNaturalNotrump,
+                                     &InterpretNotrumpResponse,
+                                     kNodes,
+                                     kFlowchartSpecs[kChart].fileName,
+                                     static_cast<std::uint16_t>(kFlowchartSpecs[kChart].boxCount)};
 
 }  // namespace vexor

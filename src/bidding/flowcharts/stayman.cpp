@@ -117,9 +117,9 @@ constexpr std::array<FlowchartNode, 11> kNodes = {{
     /*  5 */ ComputedCallNode(&NotrumpSlam),
     /*  6 */ ComputedCallNode(&Game),
     /*  7 */ TestNode(&FiveCardMajor, 9, 8),
-    /*  8 */ ComputedCallNode(&WeakRebid),   // three clubs, two diamonds or pass
+    /*  8 */ ComputedCallNode(&WeakRebid),  // three clubs, two diamonds or pass
     /*  9 */ ComputedCallNode(&WeakMajor),
-    /* 10 */ JumpNode(&kConstr1Flowchart),   // continue in CONSTR1
+    /* 10 */ JumpNode(&kConstr1Flowchart),  // continue in CONSTR1
 }};
 
 // --- the flowchart's operations ---
