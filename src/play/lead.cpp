@@ -13,6 +13,9 @@ constexpr int kAce = 0x1000, kKing = 0x800, kQueen = 0x400, kJack = 0x200, kTen 
 
 bool Holds(int holding, int cards) { return (holding & cards) == cards; }
 
+// Below every other score a suit can get after the opening lead: led only when nothing else is.
+constexpr int kRuffAndDiscardScore = -1;
+
 struct LeadContext {
   Decision& d;
   PlayView& v;
@@ -67,6 +70,7 @@ struct LeadContext {
   bool isPreferenceCandidate(Suit s) const;
   int score(Suit s);
   bool filteredOut(Suit s) const;
+  bool givesRuffAndDiscard(Suit s) const;
   bool cashingHolding(Suit s) const;
   int trumpLeadScore();
   int partnerAndAuction(Suit s, int b) const;
@@ -488,7 +492,15 @@ int LeadContext::dummyAdjust(Suit s, int b, bool& final) const {
   }
 }
 
+// Declarer has shown out of the suit and dummy is void in it, both with trumps: the lead lets
+// one hand ruff while the other throws a loser.
+bool LeadContext::givesRuffAndDiscard(Suit s) const {
+  if (notrump() || isTrump(s) || opening()) return false;
+  return Dn(s) == 0 && dummyHasTrumps() && declarerShownOut(s) && declarerHasTrumps();
+}
+
 int LeadContext::score(Suit s) {
+  if (givesRuffAndDiscard(s)) return kRuffAndDiscardScore;
   if (filteredOut(s)) return 0;
   if (isTrump(s)) return trumpLeadScore();
   bool final = false;

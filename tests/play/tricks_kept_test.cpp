@@ -76,5 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "S7 C4 C2 CJ CK SQ H9 ST S4 HQ D5 H8 D6",
                  "CA"}));
 
+// A defender does not lead a suit that declarer has shown out of and dummy is void in, both
+// holding trumps, while another suit can be led.
+INSTANTIATE_TEST_SUITE_P(
+    NoRuffAndDiscard, TricksKept,
+    ::testing::Values(
+        KeptCase{"South leads a diamond, not a club for declarer to ruff and dummy to discard on",
+                 "W:962.QT98765.T96. K7.K.AQ853.JT874 QJ853.432.42.952 AT4.AJ.KJ7.AKQ63", "3H",
+                 kWest,
+                 "CJ C2 C6 H5 H6 HK H4 HJ C4 C5 CQ H7 S2 SK S3 S4 CT C9 C3 H8 S6 S7 SQ SA HA H9 "
+                 "D8 H2",
+                 "D7"},
+        KeptCase{"a heart, not a club into declarer's and dummy's voids",
+                 "W:QJT8.754.K965.J5 AK532.KT83.2.T94 97.AJ2.AJ743.Q72 64.Q96.QT8.AK863", "1S",
+                 kWest,
+                 "D2 DJ DQ DK D5 C4 DA D8 D7 DT D6 H3 CK C5 CT C2 CA CJ C9 C7 C3 H4 S2 CQ H8 HJ "
+                 "HQ H5",
+                 "H9"}));
+
 }  // namespace
 }  // namespace vexor
