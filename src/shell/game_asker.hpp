@@ -34,6 +34,8 @@ class GameAsker {
   // Cancel.
   virtual std::optional<Settings> Gameplay(const Settings& current, bool online) = 0;
   virtual std::optional<Settings> Players(const Settings& current) = 0;
+  // The "Bidding" property sheet: the edited settings, or nothing on Cancel.
+  virtual std::optional<Settings> Bidding(const Settings& current) = 0;
 };
 
 }  // namespace vexor::shell

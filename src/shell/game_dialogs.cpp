@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/clock.hpp"
+#include "options/bidding_sheet.hpp"
 #include "options/gameplay_sheet.hpp"
 
 namespace vexor::shell {
@@ -76,6 +77,12 @@ std::optional<std::string> GameDialogs::OpenGeneratedDeals(std::string_view dire
 
 std::optional<Settings> GameDialogs::Gameplay(const Settings& current, bool online) {
   options::GameplaySheet sheet(current, online, parent_);
+  if (sheet.exec() != QDialog::Accepted) return std::nullopt;
+  return sheet.Edited();
+}
+
+std::optional<Settings> GameDialogs::Bidding(const Settings& current) {
+  options::BiddingSheet sheet(current, parent_);
   if (sheet.exec() != QDialog::Accepted) return std::nullopt;
   return sheet.Edited();
 }

@@ -28,6 +28,7 @@ class GameDialogs : public GameAsker {
   std::optional<std::string> OpenGeneratedDeals(std::string_view directory) override;
   std::optional<Settings> Gameplay(const Settings& current, bool online) override;
   std::optional<Settings> Players(const Settings& current) override;
+  std::optional<Settings> Bidding(const Settings& current) override;
 
  private:
   QWidget* parent_;

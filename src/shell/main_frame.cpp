@@ -817,6 +817,9 @@ void CMainFrame::ExecuteCommand(int id) {
     case kCmdGameplayOptions:
       GameplayOptions();
       break;
+    case kCmdBiddingOptions:
+      BiddingOptions();
+      break;
     case kCmdPlayers:
       PlayersDialog();
       break;

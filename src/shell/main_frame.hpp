@@ -153,6 +153,7 @@ class CMainFrame : public QMainWindow {
   void BidReplayAuction();
   void ShowScoreOfGame(bool afterDeal, bool* skipReplay);
   void GameplayOptions();
+  void BiddingOptions();
   void PlayersDialog();
   void FinishGame(std::string_view message);
   void ApplyChicagoPosition();

@@ -203,6 +203,21 @@ void CMainFrame::GameplayOptions() {
   if (chosen) settings_ = Sanitized(*chosen);
 }
 
+void CMainFrame::BiddingOptions() {
+  std::optional<Settings> chosen;
+  {
+    ModalScope scope(*this);
+    chosen = gameAsker_->Bidding(settings_);
+  }
+  if (!chosen) return;
+  if (state_.online) {
+    ask().Message(kTitle, "You can't change the bidding settings during an online game.");
+    return;
+  }
+  // The engine plays the new settings from the next deal's options block.
+  settings_ = Sanitized(*chosen);
+}
+
 void CMainFrame::PlayersDialog() {
   std::optional<Settings> chosen;
   {

@@ -137,6 +137,7 @@ std::optional<Settings> ParseOptionSet(std::string_view text, const Settings& cu
   Reader in(text);
   if (in.Number() != kOptionSetId) return std::nullopt;
   Settings s = current;
+  s.heldSystem = {};  // the systems read are played afresh
   for (int* value : LeadingNumbers(s)) {
     const auto n = in.Number();
     if (!n) return std::nullopt;

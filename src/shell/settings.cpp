@@ -237,8 +237,24 @@ Settings Sanitized(const Settings& in) {
     s.system[side] = Choice(s.system[side], 0, 4, defaults.system[side]);
     s.ntLimit[side] = std::clamp(s.ntLimit[side], kMinNtLimit, kMaxNtLimit);
     for (int& flag : s.conventions[side]) flag = Switch(flag);
+    s.heldSystem[side] = Choice(s.heldSystem[side], kSystemStandard, kSystemAcol, kSystemStandard);
   }
   return s;
+}
+
+int PlayedSystem(const Settings& s, int side) {
+  const auto at = static_cast<std::size_t>(side & 1);
+  const int system = s.system[at];
+  if (system >= kSystemStandard && system <= kSystemAcol) return system;
+  const int held = s.heldSystem[at];
+  return held >= kSystemStandard && held <= kSystemAcol ? held : kSystemStandard;
+}
+
+void ChooseSystem(Settings& s, int side, int system) {
+  const auto at = static_cast<std::size_t>(side & 1);
+  const bool ownBidding = system >= kSystemStandard && system <= kSystemAcol;
+  s.heldSystem[at] = ownBidding ? kSystemStandard : PlayedSystem(s, side);
+  s.system[at] = system;
 }
 
 Settings FactorySettings(const Settings& current) {
@@ -281,8 +297,8 @@ EngineOptions BuildEngineOptions(const Settings& in) {
     c.rkc = on[kRkc] != 0;
     c.wjs = on[kWjs] != 0;
     c.splinters = on[kSplinters] != 0;
-    c.system1 = s.system[side] == 1;
-    c.system2 = s.system[side] == 2;
+    c.system1 = PlayedSystem(s, side) == kSystemTwoOverOne;
+    c.system2 = PlayedSystem(s, side) == kSystemAcol;
     c.ntLimit = static_cast<std::int16_t>(s.ntLimit[side]);
     block.aggressiveness[side] = static_cast<std::int16_t>(s.aggressive[side]);
   }

@@ -108,9 +108,27 @@ struct Settings {
   std::array<int, 2> system{};
   std::array<int, 2> ntLimit{16, 16};
   std::array<std::array<int, kConventionCount>, 2> conventions{};
+  // Not stored: the system a side bids while Moscito or Precision, which have no bidding of
+  // their own, is chosen on the "Bidding" sheet: the one chosen before (0 to 2). Reading the
+  // settings starts it afresh at Standard American.
+  std::array<int, 2> heldSystem{};
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };
+
+// The "System" values of the "Bidding" settings.
+enum BiddingSystem : int {
+  kSystemStandard = 0,
+  kSystemTwoOverOne = 1,
+  kSystemAcol = 2,
+  kSystemMoscito = 3,
+  kSystemPrecision = 4,
+};
+
+// The system whose bidding a side plays: Standard American, 2/1 or ACOL.
+int PlayedSystem(const Settings& s, int side);
+// A system chosen on the "Bidding" sheet: Moscito and Precision keep the system played before.
+void ChooseSystem(Settings& s, int side, int system);
 
 // What kind of value a setting is and how it is stored.
 enum class ValueKind { kInt, kColor, kText };

@@ -42,6 +42,7 @@ class ScriptedGameAsker : public GameAsker {
   }
   std::optional<Settings> Gameplay(const Settings&, bool) override { return gameplay; }
   std::optional<Settings> Players(const Settings&) override { return players; }
+  std::optional<Settings> Bidding(const Settings&) override { return bidding; }
 
   std::vector<SheetView> sheets;
   std::vector<DuplicateView> duplicates;
@@ -53,6 +54,7 @@ class ScriptedGameAsker : public GameAsker {
   int fileDialogs = 0;
   std::optional<Settings> gameplay;
   std::optional<Settings> players;
+  std::optional<Settings> bidding;
 };
 
 }  // namespace vexor::shell::testing

@@ -462,6 +462,28 @@ class GameTypesTest : public QObject {
     QCOMPARE(frame_->settings().gameType, static_cast<int>(kFrameChicagoRubber));
   }
 
+  void biddingSheetStoresOnOkExceptDuringAnOnlineGame() {
+    const Settings before = frame_->settings();
+    frame_->ExecuteCommand(kCmdBiddingOptions);  // the script answers Cancel
+    QVERIFY(frame_->settings() == before);
+    Settings edited = before;
+    edited.conventions[1][kWeakTwo] = 1;
+    edited.ntLimit[0] = 12;
+    edited.aggressive[1] = -2;
+    games_->bidding = edited;
+    frame_->state().online = true;
+    frame_->ExecuteCommand(kCmdBiddingOptions);
+    QVERIFY(frame_->settings() == before);
+    QCOMPARE(
+        asker_->messages.back(),
+        std::string("Bridge Vexor|You can't change the bidding settings during an online game."));
+    frame_->state().online = false;
+    frame_->ExecuteCommand(kCmdBiddingOptions);
+    QCOMPARE(frame_->settings().conventions[1][kWeakTwo], 1);
+    QCOMPARE(frame_->settings().ntLimit[0], 12);
+    QCOMPARE(frame_->settings().aggressive[1], -2);
+  }
+
   void playersTakeTheirSeatsAtOnce() {
     Settings edited = frame_->settings();
     edited.playerType = {1, 0, 1, 0};
