@@ -144,6 +144,22 @@ TEST_P(DblRespBranches, AnswerTheDouble) {
 
 INSTANTIATE_TEST_SUITE_P(DblResp, DblRespBranches, testing::ValuesIn(kDblRespCases));
 
+// The whole decision, with the defenders' first calls read by the overcall flowcharts.
+TEST(DoubleCharts, TheDriverContinuesTheDefence) {
+  const DefenceCase cases[] = {
+      {"partner's double of one heart, 11 TP and four spades: jump",
+       {"KQ32.32.K432.Q32", "1H X P"},
+       "2S"},
+      {"partner's Cappelletti two diamonds, four spades and 11 TP: three spades",
+       {"KQ32.432.K32.Q32", "1N 2D P", {kCappelletti}},
+       "3S"},
+      {"the doubler raises the spade answer after a weak two",
+       {"AQ32.2.KQ32.KJ32", "2H X P 2S P", {kWeakTwos}},
+       "3S"},
+  };
+  for (const DefenceCase& c : cases) EXPECT_EQ(ChosenText(c.situation), c.call) << c.why;
+}
+
 TEST(DblResp, TheDriverAnswersPartnersDouble) {
   EXPECT_EQ(DefenceChoice({"KQ32.32.K432.Q32", "1H X P"}), "2S");
   EXPECT_EQ(DefenceChoice({"AQ2.KJ3.Q432.J32", "1H X 3H"}), "X");

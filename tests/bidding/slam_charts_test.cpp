@@ -197,6 +197,22 @@ TEST(Slam, ReadsItsAsks) {
   }
 }
 
+// The whole decision, with partner's answers read as the answering flowchart states them.
+TEST(Slam, TheDriverCountsPartnersAnswers) {
+  const SlamCase cases[] = {
+      {"five diamonds, one key card: the small slam",
+       {"AK32.KQ432.A2.32", "1H P 4N P 5D P", {kRkc}},
+       {},
+       "6H"},
+      {"three aces opposite one: ask for kings", {"2.KQJT98765.KQ.A", "1H P 4N P 5S P"}, {}, "5N"},
+      {"three aces opposite none: the small slam",
+       {"AK32.KQ432.A2.A2", "1H P 4N P 5C P"},
+       {},
+       "6H"},
+  };
+  for (const SlamCase& c : cases) EXPECT_EQ(ChosenText(c.situation), c.call) << c.why;
+}
+
 // The asker's four notrump, read by the flowchart that made it, puts the asker in SLAM.
 TEST(Slam, TheDriverContinuesAfterTheSeatsAsk) {
   BiddingState state = StateOf({"AK32.KQ432.A2.32", "1H P 4N P 5D P", {kRkc}});
