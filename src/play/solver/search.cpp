@@ -131,10 +131,10 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
   const PositionKey key{lengths_, leader};
   // The question in the leader's terms: does the leader's side take at least `ask`?
   const int ask = leaderIsMax ? need : tricksLeft - need + 1;
-  const std::uint32_t families = table_.families(key);
+  const TranspositionTable::Families families = table_.families(key);
   RankPattern pattern;
   bool havePattern = false;
-  if (families != TranspositionTable::kNoFamilies) {
+  if (!families.empty()) {
     pattern = rankPattern(alive);
     havePattern = true;
     const auto hit = table_.probe(families, pattern, ask);

@@ -13,7 +13,9 @@ std::size_t SlotCountFor(std::size_t maxEntries) {
 }  // namespace
 
 TranspositionTable::TranspositionTable(std::size_t maxEntries)
-    : slots_(kFirstSlots), maxEntries_(maxEntries), maxSlots_(SlotCountFor(maxEntries)) {}
+    : slots_(kFirstSlots),
+      maxBlocks_(maxEntries / kBlockEntries),
+      maxSlots_(SlotCountFor(maxEntries)) {}
 
 void TranspositionTable::grow() {
   std::vector<Slot> old(slots_.size() * 2);
@@ -27,7 +29,7 @@ void TranspositionTable::grow() {
 }
 
 void TranspositionTable::clear() {
-  entries_.clear();
+  blocks_.clear();
   usedSlots_ = 0;
   if (++generation_ == 0) {
     // After four billion clears the old marks could look fresh again: wipe them for real.
@@ -51,21 +53,26 @@ const TranspositionTable::Slot* TranspositionTable::findSlot(const PositionKey& 
   }
 }
 
-std::uint32_t TranspositionTable::families(const PositionKey& key) const {
+TranspositionTable::Families TranspositionTable::families(const PositionKey& key) const {
   const Slot* slot = findSlot(key);
-  return slot == nullptr ? kNone : slot->head;
+  return slot == nullptr ? Families{} : Families{slot->head, slot->used};
 }
 
-TranspositionTable::Hit TranspositionTable::probe(std::uint32_t families,
+TranspositionTable::Hit TranspositionTable::probe(const Families& families,
                                                   const RankPattern& pattern, int tricks) const {
-  for (std::uint32_t i = families; i != kNone;) {
-    const Entry& e = entries_[i];
-    if (((pattern.eastWest & e.relevant) == e.eastWest) &&
-        ((pattern.southWest & e.relevant) == e.southWest)) {
-      if (e.lower >= tricks) return {true, true, e.topCounts};
-      if (e.upper < tricks) return {true, false, e.topCounts};
+  std::uint32_t used = families.used;
+  for (std::uint32_t b = families.head; b != kNone;) {
+    const Block& block = blocks_[b];
+    for (std::uint32_t i = used; i-- > 0;) {
+      const Entry& e = block.entries[i];
+      if (e.lower < tricks && e.upper >= tricks) continue;  // settles nothing here
+      if (((pattern.eastWest & e.relevant) == e.eastWest) &&
+          ((pattern.southWest & e.relevant) == e.southWest)) {
+        return {true, e.lower >= tricks, e.topCounts};
+      }
     }
-    i = e.next;
+    b = block.next;
+    used = kBlockEntries;
   }
   return {};
 }
@@ -74,7 +81,7 @@ void TranspositionTable::store(const PositionKey& key, const RankPattern& patter
                                std::uint64_t relevant, std::uint16_t topCounts, int lower,
                                int upper) {
   if (usedSlots_ * 2 >= slots_.size() && slots_.size() < maxSlots_) grow();
-  if (entries_.size() >= maxEntries_ || usedSlots_ * 4 >= slots_.size() * 3) clear();
+  if (blocks_.size() >= maxBlocks_ || usedSlots_ * 4 >= slots_.size() * 3) clear();
   std::size_t i = slotIndex(key);
   while (slots_[i].generation == generation_ &&
          !(slots_[i].lengths == key.lengths && slots_[i].leader == key.leader)) {
@@ -87,25 +94,37 @@ void TranspositionTable::store(const PositionKey& key, const RankPattern& patter
   }
   const std::uint64_t ew = pattern.eastWest & relevant;
   const std::uint64_t sw = pattern.southWest & relevant;
+  std::uint32_t used = slot.used;
   int seen = 0;
-  for (std::uint32_t j = slot.head; j != kNone; j = entries_[j].next) {
-    Entry& e = entries_[j];
-    if (e.relevant == relevant && e.eastWest == ew && e.southWest == sw) {
-      e.lower = static_cast<std::int8_t>(std::max<int>(e.lower, lower));
-      e.upper = static_cast<std::int8_t>(std::min<int>(e.upper, upper));
-      return;
+  for (std::uint32_t b = slot.head; b != kNone;) {
+    Block& block = blocks_[b];
+    for (std::uint32_t j = used; j-- > 0;) {
+      Entry& e = block.entries[j];
+      if (e.relevant == relevant && e.eastWest == ew && e.southWest == sw) {
+        e.lower = static_cast<std::int8_t>(std::max<int>(e.lower, lower));
+        e.upper = static_cast<std::int8_t>(std::min<int>(e.upper, upper));
+        return;
+      }
     }
-    if (++seen == kMaxPerSlot - 1) {
-      // Keep the families of one distribution few, so that probing stays quick: the oldest go.
-      e.next = kNone;
-      slot.count = static_cast<std::uint8_t>(seen);
+    if (++seen == kMaxBlocksPerSlot) {
+      block.next = kNone;  // the oldest blocks go; their memory returns at the next clear
       break;
     }
+    b = block.next;
+    used = kBlockEntries;
   }
-  entries_.push_back(Entry{ew, sw, relevant, slot.head, topCounts, static_cast<std::int8_t>(lower),
-                           static_cast<std::int8_t>(upper)});
-  slot.head = static_cast<std::uint32_t>(entries_.size() - 1);
-  if (slot.count < 255) ++slot.count;
+  if (slot.head == kNone || slot.used == kBlockEntries) {
+    blocks_.emplace_back();
+    blocks_.back().next = slot.head;
+    slot.head = static_cast<std::uint32_t>(blocks_.size() - 1);
+    slot.used = 0;
+  }
+  blocks_[slot.head].entries[slot.used++] = Entry{ew,
+                                                  sw,
+                                                  relevant,
+                                                  topCounts,
+                                                  static_cast<std::int8_t>(lower),
+                                                  static_cast<std::int8_t>(upper)};
 }
 
 }  // namespace vexor::solver

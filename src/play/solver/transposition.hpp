@@ -6,6 +6,7 @@
 // covers the cards whose ranks the proof of the bound needed. Any position that agrees on those
 // has the same bound, whatever the lower cards are and whichever cards were played before.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -37,27 +38,33 @@ class TranspositionTable {
     std::uint16_t topCounts = 0;  // per suit (four bits each) how many top ranks mattered
   };
 
+  // Where the families of one distribution and leader are kept; none when `head` is kNone.
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  struct Families {
+    std::uint32_t head = kNone;  // the newest block
+    std::uint32_t used = 0;      // entries filled in it
+    bool empty() const { return head == kNone; }
+  };
+
   explicit TranspositionTable(std::size_t maxEntries = kDefaultEntries);
 
   // Forgets everything; cheap, so a new trump costs nothing.
   void clear();
 
-  // The families stored for this distribution and leader (kNoFamilies when none), so that a
-  // probe can skip building the rank pattern of a position never seen.
-  static constexpr std::uint32_t kNoFamilies = 0xFFFFFFFF;
-  std::uint32_t families(const PositionKey& key) const;
+  // The families stored for this distribution and leader, so that a probe can skip building
+  // the rank pattern of a position never seen.
+  Families families(const PositionKey& key) const;
 
-  // Looks among `families` for one that settles "does the leader's side take at least
-  // `tricks` of the remaining tricks?".
-  Hit probe(std::uint32_t families, const RankPattern& pattern, int tricks) const;
+  // Looks among `families`, newest first, for one that settles "does the leader's side take
+  // at least `tricks` of the remaining tricks?".
+  Hit probe(const Families& families, const RankPattern& pattern, int tricks) const;
 
   // Records that the leader's side takes at least `lower` and at most `upper` tricks for every
   // position agreeing with `pattern` on the bits of `relevant` (topCounts as in Hit).
   void store(const PositionKey& key, const RankPattern& pattern, std::uint64_t relevant,
              std::uint16_t topCounts, int lower, int upper);
 
-  std::size_t entryCount() const { return entries_.size(); }
-
+  // At most this many entries (32 bytes each) are kept before the table starts afresh.
   static constexpr std::size_t kDefaultEntries = std::size_t{1} << 20;
 
  private:
@@ -66,19 +73,25 @@ class TranspositionTable {
     std::uint32_t head = kNone;
     std::uint32_t generation = 0;
     std::uint8_t leader = 0;
-    std::uint8_t count = 0;
+    std::uint8_t used = 0;  // entries in the head block
   };
   struct Entry {
     std::uint64_t eastWest;
     std::uint64_t southWest;
     std::uint64_t relevant;
-    std::uint32_t next;
     std::uint16_t topCounts;
     std::int8_t lower;
     std::int8_t upper;
   };
-  static constexpr std::uint32_t kNone = kNoFamilies;
-  static constexpr int kMaxPerSlot = 96;
+  // A distribution's entries sit in blocks of a few cache lines, so a probe reads them in
+  // order from memory instead of hopping from one stray entry to the next.
+  static constexpr int kBlockEntries = 7;
+  struct alignas(64) Block {
+    std::array<Entry, kBlockEntries> entries;
+    std::uint32_t next;
+  };
+  // Keep the families of one distribution few, so that probing stays quick: the oldest go.
+  static constexpr int kMaxBlocksPerSlot = 14;
   // The slot array starts small (a one-off solve should not pay for clearing megabytes) and
   // doubles as positions arrive.
   static constexpr std::size_t kFirstSlots = 4096;
@@ -88,8 +101,8 @@ class TranspositionTable {
   void grow();
 
   std::vector<Slot> slots_;
-  std::vector<Entry> entries_;
-  std::size_t maxEntries_;
+  std::vector<Block> blocks_;
+  std::size_t maxBlocks_;
   std::size_t maxSlots_;
   std::size_t usedSlots_ = 0;
   std::uint32_t generation_ = 1;
