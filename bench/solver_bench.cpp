@@ -189,6 +189,8 @@ void Tables(benchmark::State& state) {
         VEXOR_DDS(DdsTable(h));
         (void)h;
       });
+  state.counters["nodes_k"] = benchmark::Counter(static_cast<double>(solver.nodes()) / 1000 /
+                                                 static_cast<double>(state.iterations()));
 }
 
 void StrainTables(benchmark::State& state, vexor::Strain strain) {
@@ -204,6 +206,8 @@ void StrainTables(benchmark::State& state, vexor::Strain strain) {
         VEXOR_DDS(DdsTables({h}, strain));
         (void)h;
       });
+  state.counters["nodes_k"] = benchmark::Counter(static_cast<double>(engine.nodes()) / 1000 /
+                                                 static_cast<double>(state.iterations()));
 }
 
 void TablesOnEveryCore(benchmark::State& state) {
