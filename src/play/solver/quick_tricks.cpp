@@ -190,4 +190,27 @@ int SearchEngine::ruffableQuickTricks(int leader, int tricksLeft, int enough,
   return std::min(best, tricksLeft);
 }
 
+// After the lead, second hand's side is sure of the trick when its best card of the suit led
+// beats the led card and all of third hand's, or when one of them can ruff; either way only
+// if third hand cannot ruff.
+bool SearchEngine::secondHandTakesTrick(const Trick& trick, int seat, CardMask& relevant) const {
+  const int suit = trick.ledSuit;
+  const int partner = seat ^ 2;
+  const int third = (seat + 1) & 3;
+  const bool sideSuit = trump_ != kNotrump && suit != trump_;
+  auto ruffs = [&](int hand) {
+    return SuitBits(hand_[hand], suit) == 0 && SuitBits(hand_[hand], trump_) != 0;
+  };
+  if (sideSuit && ruffs(third)) return false;
+  if (sideSuit && (ruffs(seat) || ruffs(partner))) {
+    relevant = 0;  // the lengths alone decide
+    return true;
+  }
+  const unsigned ours = SuitBits(hand_[seat] | hand_[partner], suit);
+  const unsigned top = HighestBitOf(ours);
+  if (top < HighestBitOf(SuitBits(trick.winner | hand_[third], suit))) return false;
+  relevant = FromSuitBits(top, suit);
+  return true;
+}
+
 }  // namespace vexor::solver

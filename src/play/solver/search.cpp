@@ -166,6 +166,12 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
   Trick& trick = tricks_[static_cast<std::size_t>(t)];
   const int seat = (trick.leader + pos) & 3;
   const bool maxToMove = SideOf(seat) == maxSide_;
+  if (pos == 1) {
+    // When the current trick alone decides, second hand's side may be sure of it already.
+    const int tricksLeft = CountMask(hand_[seat]);
+    const bool trickDecides = maxToMove ? need <= 1 : need >= tricksLeft;
+    if (trickDecides && secondHandTakesTrick(trick, seat, relevant)) return maxToMove;
+  }
   std::array<Move, 13> moves;
   const int count = generateMoves(trick, pos, moves.data());
 
