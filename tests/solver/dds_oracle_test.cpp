@@ -4,8 +4,11 @@
 #include <dds/dll.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
+
+#include "play/solver/parallel_solver.hpp"
 
 #include "solver_fixture.hpp"
 
@@ -62,6 +65,33 @@ std::set<std::string> DdsParContracts(const parResultsDealer& par) {
     }
   }
   return out;
+}
+
+// The program's numbered deals tabled by both solvers, ours on several threads. A few by
+// default; set VEXOR_DDS_DEALS (for example to 200) for a long comparison.
+std::int32_t DealsToCompare() {
+  if (const char* text = std::getenv("VEXOR_DDS_DEALS")) {
+    const long n = std::strtol(text, nullptr, 10);
+    if (n > 0) return static_cast<std::int32_t>(n);
+  }
+  return 2;
+}
+
+TEST(DdsOracle, NumberedDealTablesOnSeveralThreads) {
+  ParallelSolver pool(4);
+  RandomState random;
+  const std::int32_t count = DealsToCompare();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    const Hands hands = DealFromNumber(random, n);
+    const DoubleDummyTable ours = pool.table(hands);
+    const ddTableResults theirs = DdsTable(hands);
+    for (Seat h = 0; h < 4; ++h) {
+      for (Strain s = kClubs; s <= kNotrump; ++s) {
+        EXPECT_EQ(ours.tricks[h][s], theirs.resTable[DdsStrain(s)][h])
+            << "deal " << n << " declarer " << SeatLetter(h) << " " << StrainShort(s);
+      }
+    }
+  }
 }
 
 TEST(DdsOracle, RandomPositionsOfOneToNineCards) {
