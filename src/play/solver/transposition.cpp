@@ -15,7 +15,9 @@ std::size_t SlotCountFor(std::size_t maxEntries) {
 TranspositionTable::TranspositionTable(std::size_t maxEntries)
     : slots_(kFirstSlots),
       maxBlocks_(maxEntries / kBlockEntries),
-      maxSlots_(SlotCountFor(maxEntries)) {}
+      maxSlots_(SlotCountFor(maxEntries)) {
+  static_assert(sizeof(Block) == 256, "a block is four cache lines");
+}
 
 void TranspositionTable::grow() {
   std::vector<Slot> old(slots_.size() * 2);
@@ -63,12 +65,14 @@ TranspositionTable::Hit TranspositionTable::probe(const Families& families,
   std::uint32_t used = families.used;
   for (std::uint32_t b = families.head; b != kNone;) {
     const Block& block = blocks_[b];
+    if (block.next != kNone) __builtin_prefetch(&blocks_[block.next]);
     for (std::uint32_t i = used; i-- > 0;) {
-      const Entry& e = block.entries[i];
-      if (e.lower < tricks && e.upper >= tricks) continue;  // settles nothing here
-      if (((pattern.eastWest & e.relevant) == e.eastWest) &&
-          ((pattern.southWest & e.relevant) == e.southWest)) {
-        return {true, e.lower >= tricks, e.topCounts};
+      const bool atLeast = block.lower[i] >= tricks;
+      if (!atLeast && block.upper[i] >= tricks) continue;  // settles nothing here
+      const Ranks& r = block.ranks[i];
+      if (((pattern.eastWest & r.relevant) == r.eastWest) &&
+          ((pattern.southWest & r.relevant) == r.southWest)) {
+        return {true, atLeast, block.topCounts[i]};
       }
     }
     b = block.next;
@@ -92,17 +96,17 @@ void TranspositionTable::store(const PositionKey& key, const RankPattern& patter
     slot = Slot{key.lengths, kNone, generation_, static_cast<std::uint8_t>(key.leader), 0};
     ++usedSlots_;
   }
-  const std::uint64_t ew = pattern.eastWest & relevant;
-  const std::uint64_t sw = pattern.southWest & relevant;
+  const Ranks ranks{pattern.eastWest & relevant, pattern.southWest & relevant, relevant};
   std::uint32_t used = slot.used;
   int seen = 0;
   for (std::uint32_t b = slot.head; b != kNone;) {
     Block& block = blocks_[b];
     for (std::uint32_t j = used; j-- > 0;) {
-      Entry& e = block.entries[j];
-      if (e.relevant == relevant && e.eastWest == ew && e.southWest == sw) {
-        e.lower = static_cast<std::int8_t>(std::max<int>(e.lower, lower));
-        e.upper = static_cast<std::int8_t>(std::min<int>(e.upper, upper));
+      const Ranks& r = block.ranks[j];
+      if (r.relevant == relevant && r.eastWest == ranks.eastWest &&
+          r.southWest == ranks.southWest) {
+        block.lower[j] = static_cast<std::int8_t>(std::max<int>(block.lower[j], lower));
+        block.upper[j] = static_cast<std::int8_t>(std::min<int>(block.upper[j], upper));
         return;
       }
     }
@@ -119,12 +123,12 @@ void TranspositionTable::store(const PositionKey& key, const RankPattern& patter
     slot.head = static_cast<std::uint32_t>(blocks_.size() - 1);
     slot.used = 0;
   }
-  blocks_[slot.head].entries[slot.used++] = Entry{ew,
-                                                  sw,
-                                                  relevant,
-                                                  topCounts,
-                                                  static_cast<std::int8_t>(lower),
-                                                  static_cast<std::int8_t>(upper)};
+  Block& block = blocks_[slot.head];
+  const std::uint32_t j = slot.used++;
+  block.lower[j] = static_cast<std::int8_t>(lower);
+  block.upper[j] = static_cast<std::int8_t>(upper);
+  block.topCounts[j] = topCounts;
+  block.ranks[j] = ranks;
 }
 
 }  // namespace vexor::solver

@@ -64,7 +64,7 @@ class TranspositionTable {
   void store(const PositionKey& key, const RankPattern& pattern, std::uint64_t relevant,
              std::uint16_t topCounts, int lower, int upper);
 
-  // At most this many entries (32 bytes each) are kept before the table starts afresh.
+  // At most this many entries (about 28 bytes each) are kept before the table starts afresh.
   static constexpr std::size_t kDefaultEntries = std::size_t{1} << 20;
 
  private:
@@ -75,23 +75,25 @@ class TranspositionTable {
     std::uint8_t leader = 0;
     std::uint8_t used = 0;  // entries in the head block
   };
-  struct Entry {
+  // A distribution's entries sit in blocks of four cache lines, so a probe reads them in order
+  // from memory instead of hopping from one stray entry to the next. The bounds of all of a
+  // block's entries share its first line: most entries settle nothing for the number asked,
+  // and are passed over without reading their ranks.
+  static constexpr int kBlockEntries = 9;
+  struct Ranks {
     std::uint64_t eastWest;
     std::uint64_t southWest;
     std::uint64_t relevant;
-    std::uint16_t topCounts;
-    std::int8_t lower;
-    std::int8_t upper;
   };
-  // A distribution's entries sit in blocks of a few cache lines, so a probe reads them in
-  // order from memory instead of hopping from one stray entry to the next.
-  static constexpr int kBlockEntries = 7;
   struct alignas(64) Block {
-    std::array<Entry, kBlockEntries> entries;
     std::uint32_t next;
+    std::array<std::int8_t, kBlockEntries> lower;
+    std::array<std::int8_t, kBlockEntries> upper;
+    std::array<std::uint16_t, kBlockEntries> topCounts;
+    std::array<Ranks, kBlockEntries> ranks;
   };
   // Keep the families of one distribution few, so that probing stays quick: the oldest go.
-  static constexpr int kMaxBlocksPerSlot = 14;
+  static constexpr int kMaxBlocksPerSlot = 11;
   // The slot array starts small (a one-off solve should not pay for clearing megabytes) and
   // doubles as positions arrive.
   static constexpr std::size_t kFirstSlots = 4096;
