@@ -88,6 +88,18 @@ int EntriesFromMineElsewhere(const PlayView& v, const DeclarerPlan& plan, Suit s
   return total;
 }
 
+// With no trump left among the defenders, a trump lead draws only our own: it takes the other
+// hand's trump when that hand could still ruff a side suit the leading hand holds.
+bool TrumpLeadSpendsARuff(const PlayView& v) {
+  if (v.trump == kNotrump || v.unseenCount[v.trump] > 0 || v.visibleCount[v.trump] == 0) {
+    return false;
+  }
+  for (Suit x = 0; x < 4; ++x) {
+    if (x != v.trump && v.visibleCount[x] == 0 && v.mineCount[x] > 0) return true;
+  }
+  return false;
+}
+
 // Cards of the combined top sequence from the ace.
 int TopRunCards(int holding) {
   int n = 0;
@@ -392,7 +404,13 @@ int Rater::rate() {
   }
   const bool suitContract = v.trump != kNotrump;
   const Suit tr = TrumpOf(v);
-  if (suitContract && s == tr) return trumpRule();
+  if (suitContract && s == tr) {
+    if (TrumpLeadSpendsARuff(v)) {
+      a.candidateCard = 0;  // led only when nothing else can be
+      return 0;
+    }
+    return trumpRule();
+  }
 
   const int w = a.topWinnersBeyondShort, n = a.needsHonourDrivenOut;
   const int M = v.mine[s], V = v.visible[s];
@@ -770,7 +788,11 @@ int LeadByRating(DeclarerContext& c) {
       int d = a.unseenLength - a.longestDefender;
       if (d == a.longestDefender && d > 2) d -= 2;
       int rating = 1;
-      if (IsTrump(v, s)) {
+      if (IsTrump(v, s) && TrumpLeadSpendsARuff(v)) {
+        rating = 1;
+        a.candidateCard = LowestCard(v.mine[s]);
+        a.planCode = kPlanLow;
+      } else if (IsTrump(v, s)) {
         rating = 112;
         a.candidateCard = LowestCard(v.mine[s]);
         a.planCode = kPlanLow;

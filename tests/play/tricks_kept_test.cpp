@@ -94,5 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "HQ H5",
                  "H9"}));
 
+// With no trump left among the defenders, declarer does not lead a trump that takes the other
+// hand's last trump while that hand can still ruff a suit the leader holds.
+INSTANTIATE_TEST_SUITE_P(
+    KeepTheRuffingTrump, TricksKept,
+    ::testing::Values(
+        KeptCase{"declarer leads a diamond for dummy's spade seven to ruff",
+                 "N:T83.K973.762.Q52 AK75.J64.84.A843 Q4.A85.KJT3.JT76 J962.QT2.AQ95.K9", "2S",
+                 kWest,
+                 "H3 H6 HA H2 H8 HT HK H4 H7 HJ H5 HQ S2 S3 SA S4 SK SQ S6 S8 S5 DT SJ ST CK C2 C3 "
+                 "C7 C9 C5 CA C6 D4 D3 DQ D2 DA D7 D8 DJ",
+                 "D5"},
+        KeptCase{"in the slam the club ten goes to dummy's ruff, not the spade king",
+                 "W:5.973.Q743.KJ843 AKJ32.K5.6.AQT96 Q98.QJT42.T98.72 T764.A86.AKJ52.5", "6S",
+                 kNorth,
+                 "HQ H6 H3 HK SA S9 S4 S5 D6 D8 DJ DQ H9 H5 H2 HA D2 D3 S2 D9 C6 C7 C5 C3 HJ H8 H7 "
+                 "S3 CA C2 D5 C8 C9 SQ S6 C4 S8 ST D4 SJ",
+                 "CT"}));
+
 }  // namespace
 }  // namespace vexor
