@@ -322,6 +322,11 @@ TEST(OvercallReading, OverOneOfASuit) {
   EXPECT_EQ(strongJump.shown.ptMin, 14);
   EXPECT_EQ(strongJump.shown.ptMax, 17);
 
+  // A jump in their suit shows nothing about its length.
+  const InterpretedCall jumpCue = LastReading({"", "1H 3H"});
+  EXPECT_EQ(jumpCue.info.suit, kInfoNoSuit);
+  EXPECT_EQ(jumpCue.shown.suitMin[kHearts], 0);
+
   const InterpretedCall unusual = LastReading({"", "1H 2N", {kUnusual}});
   EXPECT_EQ(unusual.info.meaning, kMeaningUnusualNotrump);
   EXPECT_EQ(unusual.info.suit, kInfoNoSuit);

@@ -325,11 +325,6 @@ struct Reading {
   int level;  // the call's level when a bid
 };
 
-void ShowSuitBid(Call call, InferredHand& shown, int suitMin) {
-  if (IsSuit(call.strain()))
-    shown.suitMin[call.strain()] = std::max(shown.suitMin[call.strain()], suitMin);
-}
-
 void ShowOverOneSuit(const Reading& r, Call call, InferredHand& shown, CallInfo& info) {
   const Opening& o = r.opening;
   const int lv = r.level;
@@ -348,7 +343,7 @@ void ShowOverOneSuit(const Reading& r, Call call, InferredHand& shown, CallInfo&
   }
   if (call.value < o.code + 16) {
     info.meaning = kMeaningSimpleOvercall;
-    ShowSuitBid(call, shown, 5);
+    ShowSuitLength(call, r.opening.strain, shown, 5);
     shown.tpMin = 3 * lv + 5;
     shown.ptMin = 2 * lv + 2 * r.v + 4;
   } else if (call.value == o.code + 16) {
@@ -358,7 +353,7 @@ void ShowOverOneSuit(const Reading& r, Call call, InferredHand& shown, CallInfo&
     shown.tpMin = 18;
   } else if (IsSuit(call.strain()) && call.strain() != o.strain) {
     info.meaning = kMeaningJumpOvercall;
-    ShowSuitBid(call, shown, 6);
+    ShowSuitLength(call, r.opening.strain, shown, 6);
     shown.ptMin = 12;
     shown.ptMax = 15;
     shown.tpMin = 15;
@@ -373,7 +368,7 @@ void ShowOverOneNotrump(Call call, InferredHand& shown, CallInfo& info) {
   }
   if (!IsSuitBid(call)) return;
   shown.tpMin = 12;
-  ShowSuitBid(call, shown, 5);
+  ShowSuitLength(call, kNotrump, shown, 5);
 }
 
 void ShowOverWeakTwo(const Reading& r, Call call, InferredHand& shown, CallInfo& info) {
@@ -393,7 +388,7 @@ void ShowOverWeakTwo(const Reading& r, Call call, InferredHand& shown, CallInfo&
   }
   if (call.value < o.code + 16) {
     info.meaning = kMeaningSimpleOvercall;
-    ShowSuitBid(call, shown, 5);
+    ShowSuitLength(call, r.opening.strain, shown, 5);
     shown.tpMin = 6;
   } else if (call.value == o.code + 16) {
     info.meaning = kMeaningCueBid;
@@ -402,7 +397,7 @@ void ShowOverWeakTwo(const Reading& r, Call call, InferredHand& shown, CallInfo&
     shown.tpMin = 21;
   } else {
     info.meaning = kMeaningJumpOvercall;
-    ShowSuitBid(call, shown, 6);
+    ShowSuitLength(call, r.opening.strain, shown, 6);
     shown.ptMin = 14;
     shown.ptMax = 17;
     shown.tpMin = 16;
@@ -419,7 +414,7 @@ void ShowOverTwoOrThreeLevel(const Reading& r, Call call, InferredHand& shown, C
   }
   if (!IsSuitBid(call) || call.strain() == r.opening.strain) return;
   info.meaning = kMeaningSimpleOvercall;
-  ShowSuitBid(call, shown, 5);
+  ShowSuitLength(call, r.opening.strain, shown, 5);
   shown.ptMin = 2 * r.level + 2 * r.v + 4;
   const bool lowOrMinorGame = call.value < BidCode(4, kClubs) || call == Call::Bid(4, kClubs) ||
                               call == Call::Bid(4, kDiamonds);
@@ -443,7 +438,7 @@ void ShowOverHighOpening(const Reading& r, Call call, InferredHand& shown, CallI
   }
   if (!IsSuitBid(call)) return;
   info.meaning = kMeaningSimpleOvercall;
-  ShowSuitBid(call, shown, 5);
+  ShowSuitLength(call, r.opening.strain, shown, 5);
   shown.ptMin = 2 * r.level + 2 * r.v + 4;
   shown.ptMax = shown.ptMin + 1;
 }

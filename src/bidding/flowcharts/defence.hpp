@@ -250,6 +250,13 @@ inline void ShowPattern(InferredHand& shown, Strain o) {
   }
 }
 
+// The length a bid shows in its suit; a bid in the opener's suit or in notrump shows none.
+inline void ShowSuitLength(Call call, Strain o, InferredHand& shown, int suitMin) {
+  const Strain strain = call.strain();
+  if (!IsSuitBid(call) || strain == o) return;
+  shown.suitMin[strain] = std::max(shown.suitMin[strain], suitMin);
+}
+
 // The CallInfo suit of a defender's call: the strain of a bid outside the opener's suit.
 inline std::int32_t InfoSuit(Call call, Strain o) {
   return call.isBid() && call.strain() != o ? call.strain() : kInfoNoSuit;

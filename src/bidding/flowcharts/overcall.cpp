@@ -449,11 +449,6 @@ struct Reading {
   bool weakJumps;
 };
 
-void ShowSuitBid(Call call, InferredHand& shown, int suitMin) {
-  if (IsSuit(call.strain()))
-    shown.suitMin[call.strain()] = std::max(shown.suitMin[call.strain()], suitMin);
-}
-
 void ShowOverOneSuit(const BiddingState& s, const Reading& r, Call call, InferredHand& shown,
                      CallInfo& info) {
   const Opening& o = r.opening;
@@ -476,7 +471,7 @@ void ShowOverOneSuit(const BiddingState& s, const Reading& r, Call call, Inferre
   if (!call.isBid()) return;
   if (call.value < o.code + 16) {
     info.meaning = kMeaningSimpleOvercall;
-    ShowSuitBid(call, shown, 5);
+    ShowSuitLength(call, r.opening.strain, shown, 5);
     shown.ptMin = 2 * lv + 2 * r.v + 2;
     shown.tpMin = 3 * lv + (lv == 1 ? 8 : 7);
     return;
@@ -508,11 +503,11 @@ void ShowOverOneSuit(const BiddingState& s, const Reading& r, Call call, Inferre
   info.meaning = kMeaningJumpOvercall;
   const int f = (call.value - o.code) / 16;
   if (r.weakJumps) {
-    ShowSuitBid(call, shown, f >= 2 ? std::max(6, f + 5) : 6);
+    ShowSuitLength(call, r.opening.strain, shown, f >= 2 ? std::max(6, f + 5) : 6);
     shown.ptMin = 2 * lv + 2 * r.v + 2;
     shown.tpMin = 2 * lv + 2 * r.v + 3;
   } else {
-    ShowSuitBid(call, shown, 6);
+    ShowSuitLength(call, r.opening.strain, shown, 6);
     shown.ptMin = 14;
     shown.ptMax = 17;
     shown.tpMin = 18;
@@ -540,7 +535,7 @@ void ShowOverOneNotrump(const BiddingState& s, const Reading& r, Call call, Infe
     }
     return;
   }
-  ShowSuitBid(call, shown, 5);
+  ShowSuitLength(call, r.opening.strain, shown, 5);
   shown.ptMin = 2 * r.level + 2 * r.v + 8 - (17 - TheirNtLimit(s)) / 2;
 }
 
@@ -562,7 +557,7 @@ void ShowOverWeakTwo(const Reading& r, Call call, InferredHand& shown, CallInfo&
   }
   if (call.value < o.code + 16) {
     info.meaning = kMeaningSimpleOvercall;
-    ShowSuitBid(call, shown, 5);
+    ShowSuitLength(call, r.opening.strain, shown, 5);
     shown.ptMin = 2 * lv + 2 * r.v + 6;
     shown.tpMin = 3 * lv + 7;
   } else if (call.value == o.code + 16) {
@@ -572,7 +567,7 @@ void ShowOverWeakTwo(const Reading& r, Call call, InferredHand& shown, CallInfo&
     shown.tpMin = 20;
   } else {
     info.meaning = kMeaningJumpOvercall;
-    ShowSuitBid(call, shown, 6);
+    ShowSuitLength(call, r.opening.strain, shown, 6);
     shown.ptMin = 14;
     shown.ptMax = 17;
     shown.tpMin = 18;
@@ -610,7 +605,7 @@ void ShowOverStrongOpening(const BiddingState& s, const Reading& r, Call call, I
     return;
   }
   info.meaning = kMeaningSimpleOvercall;
-  ShowSuitBid(call, shown, 6);
+  ShowSuitLength(call, r.opening.strain, shown, 6);
   shown.ptMin = 2 * lv + 2 * r.v + 6;
   shown.ptMax = shown.ptMin + 1;
 }
@@ -628,7 +623,7 @@ void ShowOverThreeLevel(const Reading& r, Call call, InferredHand& shown, CallIn
   }
   if (call.strain() == r.opening.strain) return;
   info.meaning = kMeaningSimpleOvercall;
-  ShowSuitBid(call, shown, 5);
+  ShowSuitLength(call, r.opening.strain, shown, 5);
   shown.ptMin = 2 * r.level + 2 * r.v + 6;
   const bool lowOrMinorGame = call.value < BidCode(4, kClubs) || call == Call::Bid(4, kClubs) ||
                               call == Call::Bid(4, kDiamonds);
@@ -652,7 +647,7 @@ void ShowOverHighOpening(const Reading& r, Call call, InferredHand& shown, CallI
   }
   if (!IsSuitBid(call)) return;
   info.meaning = kMeaningSimpleOvercall;
-  ShowSuitBid(call, shown, 5);
+  ShowSuitLength(call, r.opening.strain, shown, 5);
   shown.ptMin = 2 * r.level + 2 * r.v + 6;
   shown.ptMax = shown.ptMin + 1;
 }
