@@ -395,8 +395,8 @@ TEST(BalanceReading, WhatTheBalancingCallsShow) {
   EXPECT_EQ(LastReading({"", "4H P P X"}).shown.hcpMin, 14);
 }
 
-// Branches no hand can take: a hand strong enough for the cue bid at node 16 (or, with weak
-// jump overcalls, for node 15) was already sent to the cue bid by node 7.
+// Branches no hand can take: a hand that passes node 16 (TP 18, PT 18, a six-card unbid suit
+// or the majors) passes node 7 too, which has already sent it to the cue bid.
 const std::vector<std::string> kOvercallUnreachable = {"16 yes"};
 
 TEST(OvercallCoverage, TheCaseTableTakesEveryBranch) {
