@@ -1025,13 +1025,8 @@ void ShowAfterTwoLevelResponse(const BiddingState& s, Call call, InferredHand& s
 // The reading follows the walk's own route through the nodes that read only the auction.
 void InterpretRebid(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
   if (call == Call::Bid(4, kNotrump) || call == Call::Bid(5, kNotrump)) {
-    const Call r = Response(s);
-    const bool quantitativeAnswer =
-        O(s) == kNotrump && Opening(s).level() <= 3 && r.isBid() && r.strain() == kNotrump;
-    if (!quantitativeAnswer) {
-      info.meaning = kMeaningBlackwood;
-      return;
-    }
+    info.meaning = kMeaningBlackwood;
+    return;
   }
   if (OpponentCalled(s)) {
     if (PenaltyDoubleOrRedoubleStands(s)) return;
