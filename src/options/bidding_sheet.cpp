@@ -134,12 +134,15 @@ void CBiddingPage1::Store(Settings& s) const {
 }
 
 CBiddingPage2::CBiddingPage2(const Settings& s, QWidget* parent) : QWidget(parent) {
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = new QVBoxLayout(this);
+  auto* groups = new QHBoxLayout;
   for (std::size_t side = 0; side < 2; ++side) {
     sides_[side] = std::make_unique<ChoiceGroup>(this, kSideTitles[side], kAggressiveness,
                                                  s.aggressive[side] - kMinAggressiveness, true);
-    layout->addWidget(sides_[side]->box());
+    groups->addWidget(sides_[side]->box());
   }
+  layout->addLayout(groups);
+  layout->addStretch();
 }
 
 void CBiddingPage2::Store(Settings& s) const {

@@ -233,6 +233,22 @@ TEST(Defence, TheDriverGivesEachSeatItsFlowchart) {
   EXPECT_EQ(DecideCall(balancing).governing, &kBalanceFlowchart);
 }
 
+// Whether a two-level opening is weak is the opener's side's agreement, not the defender's.
+TEST(Overcall, ReadsTheOpenersWeakTwosNotItsOwn) {
+  const auto eastOverTwoHearts = [](bool northSouthWeak, bool eastWestWeak) {
+    Situation s{"KQ32.2.AJ32.KJ32", "2H"};
+    BiddingState state = StateOf(s);
+    state.input.settings.side[0].flags.set(kConvWeakTwo, northSouthWeak);
+    state.input.settings.side[1].flags.set(kConvWeakTwo, eastWestWeak);
+    state = MakeBiddingState(state.input);
+    EvaluateHand(state, state.input.hand);
+    PrepareBiddingContext(state);
+    return CallText(Call{WalkFlowchart(kOvercallFlowchart, state)});
+  };
+  EXPECT_EQ(eastOverTwoHearts(true, false), "X");  // a weak two: take-out double
+  EXPECT_EQ(eastOverTwoHearts(false, true), "P");  // a strong two: 14 HCP is not enough
+}
+
 // The suit a defender bids is never the opener's.
 TEST(Defence, TheLongestSuitIsOutsideTheOpenersSuit) {
   BiddingState s = StateOf({"AQ432.KQJ32.2.32", "1S"});
