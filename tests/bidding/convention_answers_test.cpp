@@ -15,9 +15,9 @@
 namespace vexor::charts {
 namespace {
 
-// The asks and transfers are made by the notrump responses and the slam flowchart. While those
-// tables are not built, stand-ins give the calls the meanings those flowcharts give them, so
-// the answers can be bid and read on real auctions; once the tables are built they are used.
+// Stayman, four clubs and the transfers are made by the notrump responses. While that table is
+// not built, a stand-in gives those calls the meanings it gives them, so the answers can be bid
+// and read on real auctions; once the table is built it is used.
 bool PartnerOpenedNotrump(const BiddingState& s) {
   const auto partner = CallBack(s, 1);
   return MeaningBack(s, 1) == kMeaningNaturalOpening && partner && partner->isBid() &&
@@ -51,24 +51,9 @@ void ReadNotrumpResponse(BiddingState& s, Call call, InferredHand& shown, CallIn
   }
 }
 
-void ReadSlamCall(BiddingState& s, Call call, InferredHand&, CallInfo& info) {
-  const CallMeaning previous = MeaningBack(s, 3);
-  if (call == Call::Bid(4, kNotrump)) {
-    info.meaning = previous == kMeaningGerber ? kMeaningNotrump : kMeaningBlackwood;
-  } else if (call == Call::Bid(4, kClubs)) {
-    info.meaning = kMeaningGerber;
-  } else if (call == Call::Bid(5, kClubs) && previous == kMeaningGerber) {
-    info.meaning = kMeaningGerber;
-  } else if (call == Call::Bid(5, kNotrump)) {
-    info.meaning = previous == kMeaningBlackwood ? kMeaningBlackwood : kMeaningNotrump;
-  }
-}
-
 constexpr Flowchart kNotrumpStandIn{
     "notrump responses stand-in", 0,  nullptr,      &PartnerOpenedNotrump,
     &ReadNotrumpResponse,         {}, "RESPNT.FCD", 0};
-constexpr Flowchart kSlamStandIn{"slam stand-in", 0,  nullptr,    &NeverApplies,
-                                 &ReadSlamCall,   {}, "SLAM.FCD", 0};
 
 const FlowchartSet& AskingCharts() {
   static const std::array<const Flowchart*, kFlowchartCount> ordered = [] {
@@ -77,9 +62,7 @@ const FlowchartSet& AskingCharts() {
     if (!charts[kRespNtChart]->isBuilt()) charts[kRespNtChart] = &kNotrumpStandIn;
     return charts;
   }();
-  static const FlowchartSet set{
-      ordered, FlowchartAt(kSlamChart)->isBuilt() ? FlowchartAt(kSlamChart) : &kSlamStandIn,
-      FlowchartAt(kFreakChart)};
+  static const FlowchartSet set{ordered, FlowchartAt(kSlamChart), FlowchartAt(kFreakChart)};
   return set;
 }
 
