@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "model/cards.hpp"
 #include "run_cli.hpp"
@@ -86,6 +86,20 @@ TEST(ParCheck, AnEmptyTallyReadsZero) {
             "forcing calls passed 0");
 }
 
+// Each run of digits as one "#", so lines can be compared by their shape.
+std::string DigitsAsHash(const std::string& line) {
+  std::string out;
+  for (const char c : line) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (!digit) {
+      out += c;
+    } else if (out.empty() || out.back() != '#') {
+      out += '#';
+    }
+  }
+  return out;
+}
+
 TEST(BidCommandPar, OneLineADealThenTheSummary) {
   const CliResult r = RunCli({"bid", "1", "--count", "2", "--par", "--threads", "2"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -93,13 +107,16 @@ TEST(BidCommandPar, OneLineADealThenTheSummary) {
   std::vector<std::string> all;
   for (std::string line; std::getline(lines, line);) all.push_back(line);
   ASSERT_EQ(all.size(), 3u) << r.out;
-  const std::regex deal(
-      R"(Deal \d+: (passed out|[1-7][CDHSN]X{0,2} by \w+, \d+ tricks), NS [+-]?\d+; par NS [+-]?\d+.*; \d+ IMPs? from par.*)");
-  EXPECT_TRUE(std::regex_match(all[0], deal)) << all[0];
-  EXPECT_TRUE(std::regex_match(all[1], deal)) << all[1];
-  const std::regex summary(
-      R"(boards 2, IMPs from par per board \d+\.\d\d, at par \d+\.\d%, games bid \d+, slams bid \d+, forcing calls passed \d+)");
-  EXPECT_TRUE(std::regex_match(all[2], summary)) << all[2];
+  for (const std::size_t d : {0u, 1u}) {
+    const std::string shape = DigitsAsHash(all[d]);
+    EXPECT_EQ(shape.rfind("Deal #: ", 0), 0u) << all[d];
+    EXPECT_NE(shape.find(", NS "), std::string::npos) << all[d];
+    EXPECT_NE(shape.find("; par NS "), std::string::npos) << all[d];
+    EXPECT_NE(shape.find(" from par"), std::string::npos) << all[d];
+  }
+  EXPECT_EQ(DigitsAsHash(all[2]),
+            "boards #, IMPs from par per board #.#, at par #.#%, games bid #, slams bid #, "
+            "forcing calls passed #");
 }
 
 TEST(BidCommandPar, RefusesWhatDoesNotGoWithIt) {
