@@ -1,9 +1,37 @@
+// Bidding when partner has bid: the general chart of the constructive auction once both
+// partners have called, choosing between a fit, a new suit, notrump and the minors. Hands it
+// does not settle go on to its second part; slam hands to SLAM.
+
+#include "bidding/flowcharts/constructive_nodes.hpp"
 #include "bidding/flowcharts/flowcharts.hpp"
 #include "bidding/registry.hpp"
 
 namespace vexor {
 
-// The table is not built yet; until it is, this flowchart never governs a call.
-constexpr Flowchart kConstr1Flowchart = UnbuiltFlowchart<kConstr1Chart>();
+namespace {
+
+constexpr FlowchartId kChart = kConstr1Chart;
+
+void PrepareConstructive(BiddingState& s) {
+  constructive::PrepareConstructive(s, s.work[kChart], constructive::TrumpRule::kWithOwnLongSuit);
+}
+
+void InterpretConstructive(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
+  constructive::ReadConstructiveCall(s, call, shown, info, constructive::Caller::kFree);
+}
+
+constexpr auto kNodes = constructive::PartOneNodes<kChart>(&kConstr2Flowchart, &kSlamFlowchart);
+
+}  // namespace
+
+constexpr Flowchart kConstr1Flowchart{
+    kFlowchartSpecs[kChart].title,
+    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].introIndex),
+    &PrepareConstructive,
+    &constructive::PartOneApplies,
+    &InterpretConstructive,
+    kNodes,
+    kFlowchartSpecs[kChart].fileName,
+    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].boxCount)};
 
 }  // namespace vexor
