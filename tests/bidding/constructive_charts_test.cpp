@@ -315,6 +315,76 @@ TEST(ConstructiveReading, NonForcingNewSuitDeniesPartnersMajor) {
   EXPECT_EQ(oneSpade.shown.suitMax[kHearts], 2);  // 7 - partner's five hearts
 }
 
+// North opens and South's response forces: North must bid again.
+const ChartCase kForcedCases[] = {
+    {"a minimum with no fit: rebid the five-card suit", {"32.AKJ32.K32.432", "1H P 1S P"}, "2H"},
+    {"four-card support, a minimum: the cheapest raise", {"KJ32.AKJ32.2.432", "1H P 1S P"}, "2S"},
+    {"four-card support and game values: game", {"KQ32.AKQ32.A2.32", "1H P 1S P"}, "4S"},
+    {"a game-forcing raise, a minimum: game", {"32.AJ432.KQ2.K32", "1H P 3H P"}, "4H"},
+    {"balanced, every unbid suit held: notrump at the level the points reach",
+     {"AQ432.K32.KJ2.32", "1S P 2C P"},
+     "2N"},
+    {"a new five-card suit below three notrump", {"AQ432.2.KJ432.32", "1S P 2C P"}, "2D"},
+};
+
+TEST(ForcedChart, Cases) {
+  for (const ChartCase& c : kForcedCases) {
+    EXPECT_EQ(WalkText(kForcedFlowchart, c.situation), c.call) << c.why;
+  }
+}
+
+// With a major fit and 32 points between the hands the answer goes on to the slam chart; one
+// point less bids game.
+TEST(ForcedChart, MajorFitWithThirtyTwoPointsGoesOnToSlam) {
+  const Situation slam{"AK2.AKQ32.Q32.32", "1H P 3H P"};
+  const BiddingState state = StateOf(slam);
+  ASSERT_EQ(state.evaluation.totalPoints + state.context.partnerMinPoints, 32);
+  const BranchTrace trace = TraceWalk(kForcedFlowchart, slam);
+  EXPECT_NE(trace.taken[48], 0);
+
+  const Situation game{"AK2.AKQ32.J32.32", "1H P 3H P"};
+  const BiddingState lower = StateOf(game);
+  ASSERT_EQ(lower.evaluation.totalPoints + lower.context.partnerMinPoints, 31);
+  EXPECT_EQ(WalkText(kForcedFlowchart, game), "4H");
+}
+
+struct ForcedAppliesCase {
+  const char* why;
+  std::string_view calls;
+  bool applies;
+};
+
+const ForcedAppliesCase kForcedAppliesCases[] = {
+    {"partner's new suit forces", "1H P 1S P", true},
+    {"partner's raise does not", "1H P 2H P", false},
+    {"their pass leaves partner's force standing", "1H 1S 2C P", true},
+    {"their bid takes the force away", "1H P 2C 2S", false},
+    {"below game in a game-forcing auction", "1H P 3H P 3S P", true},
+    {"partner has bid game", "1H P 3H P 4H P", false},
+    {"partner's three notrump ends the force of the auction", "1H P 3H P 3N P", false},
+};
+
+TEST(ForcedChart, WhenItApplies) {
+  for (const ForcedAppliesCase& c : kForcedAppliesCases) {
+    EXPECT_EQ(kForcedFlowchart.appliesNow(StateOf({"", c.calls})), c.applies) << c.why;
+  }
+}
+
+// The answer to a force may be made on nothing: it shows its suit but no points, and does not
+// force again.
+TEST(ForcedReading, AnswersShowLengthNotStrength) {
+  const InterpretedCall newSuit = LastReading({"", "1H P 1S P 2C"});
+  EXPECT_EQ(newSuit.flowchart, &kForcedFlowchart);
+  EXPECT_EQ(newSuit.info.meaning, kMeaningNatural);
+  EXPECT_EQ(newSuit.info.forcing, 0);
+  EXPECT_EQ(newSuit.shown.suitMin[kClubs], 4);
+  EXPECT_EQ(newSuit.shown.tpMin, 0);
+
+  const InterpretedCall raise = LastReading({"", "1H P 1S P 2S"});
+  EXPECT_EQ(raise.info.meaning, kMeaningRaise);
+  EXPECT_EQ(raise.shown.suitMin[kSpades], 3);
+}
+
 TEST(ConstructiveCoverage, EveryGeneralCaseIsReadByAChart) {
   for (const ChartCase& c : kGeneralCases) {
     BiddingState state = StateOf(c.situation);

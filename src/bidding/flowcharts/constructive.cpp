@@ -461,7 +461,12 @@ void ReadConstructiveCall(const BiddingState& s, Call call, InferredHand& shown,
   if (!r) return;
   ShowRange(s, *r, call, shown);
   if (r->forcing == Forcing::kToGame) MarkGameForcing(info);
-  if (r->forcing == Forcing::kBelowGame && call.value < BidCode(3, kNotrump)) info.forcing = 1;
+  // A new suit forces when the responder names it freely; the opener's new suits, and any
+  // bid made because partner forced, may be passed.
+  const bool newSuitForces = caller == Caller::kFree && s.context.openerSeat != s.seatToAct();
+  const bool forces = meaning != kMeaningNatural || newSuitForces;
+  if (r->forcing == Forcing::kBelowGame && forces && call.value < BidCode(3, kNotrump))
+    info.forcing = 1;
 }
 
 // --- decisions the charts share ---
