@@ -373,16 +373,20 @@ TEST(ForcedChart, WhenItApplies) {
 // The answer to a force may be made on nothing: it shows its suit but no points, and does not
 // force again.
 TEST(ForcedReading, AnswersShowLengthNotStrength) {
-  const InterpretedCall newSuit = LastReading({"", "1H P 1S P 2C"});
-  EXPECT_EQ(newSuit.flowchart, &kForcedFlowchart);
-  EXPECT_EQ(newSuit.info.meaning, kMeaningNatural);
-  EXPECT_EQ(newSuit.info.forcing, 0);
-  EXPECT_EQ(newSuit.shown.suitMin[kClubs], 4);
-  EXPECT_EQ(newSuit.shown.tpMin, 0);
-
-  const InterpretedCall raise = LastReading({"", "1H P 1S P 2S"});
+  // The fourth suit forces the opener to bid again.
+  const Situation fourthSuit{"", "1H P 1S P 2C P 2D P"};
+  const InterpretedCall raise = LastReading({"", "1H P 1S P 2C P 2D P 2S"});
+  EXPECT_EQ(raise.flowchart, &kForcedFlowchart);
   EXPECT_EQ(raise.info.meaning, kMeaningRaise);
+  EXPECT_EQ(raise.info.forcing, 0);
   EXPECT_EQ(raise.shown.suitMin[kSpades], 3);
+  EXPECT_EQ(raise.shown.tpMin, 0);
+
+  const InterpretedCall notrump = LastReading({"", "1H P 1S P 2C P 2D P 2N"});
+  EXPECT_EQ(notrump.info.meaning, kMeaningNotrump);
+  const int partnerHcp = StateOf(fourthSuit).context.partnerMinHcp;
+  EXPECT_EQ(notrump.shown.hcpMin, std::max(0, 24 - partnerHcp));
+  EXPECT_EQ(notrump.shown.hcpMax, 25 - partnerHcp);
 }
 
 TEST(ConstructiveCoverage, EveryGeneralCaseIsReadByAChart) {

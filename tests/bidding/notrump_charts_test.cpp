@@ -537,14 +537,14 @@ BiddingState StaymanState(const StaymanCase& c) {
 }
 
 const StaymanCase kStaymanCases[] = {
-    {"four hearts fit: on to CONSTR1, which passes until it is built",
+    {"four hearts fit: on to CONSTR1, which invites in hearts",
      {"K32.QJ32.K32.432", "1N P 2C P 2H P", {}, kNorth, kVulNone, 15},
      kHearts,
-     "P"},
-    {"six spades is a fit of its own: CONSTR1",
+     "3H"},
+    {"six spades is a fit of its own: CONSTR1 bids the game",
      {"KJ5432.Q32.K32.2", "1N P 2C P 2D P", {}, kNorth, kVulNone, 15},
      -1,
-     "P"},
+     "4S"},
     {"7 HCP, nothing to add: sign off",
      {"K432.Q432.Q32.32", "1N P 2C P 2D P", {}, kNorth, kVulNone, 15},
      -1,
