@@ -296,6 +296,12 @@ TEST(ConstructiveReading, FourthSuitForcesAndNewSuitsForceBelowGame) {
   EXPECT_EQ(jumpShift.shown.suitMin[kDiamonds], 5);
 }
 
+// Only the opener's partner forces with a new suit: the other side's new suits may be passed.
+TEST(ConstructiveReading, TheOtherSidesNewSuitsDoNotForce) {
+  EXPECT_EQ(LastReading({"", "1D X P 2C"}).info.forcing, 0);
+  EXPECT_EQ(LastReading({"", "1C P 1H P 1N P 2D"}).info.forcing, 1);
+}
+
 // Notrump ranges count the high cards of both hands: partner's shown minimum is taken off.
 TEST(ConstructiveReading, NotrumpRangesAreRelativeToPartner) {
   const Situation s{"", "1C P 1H P 1S P 2N"};

@@ -461,9 +461,10 @@ void ReadConstructiveCall(const BiddingState& s, Call call, InferredHand& shown,
   if (!r) return;
   ShowRange(s, *r, call, shown);
   if (r->forcing == Forcing::kToGame) MarkGameForcing(info);
-  // A new suit forces when the responder names it freely; the opener's new suits, and any
-  // bid made because partner forced, may be passed.
-  const bool newSuitForces = caller == Caller::kFree && s.context.openerSeat != s.seatToAct();
+  // A new suit forces when the opener's partner names it freely; the opener's new suits, the
+  // other side's, and any bid made because partner forced, may be passed.
+  const bool newSuitForces =
+      caller == Caller::kFree && s.context.openerSeat == PartnerOf(s.seatToAct());
   const bool forces = meaning != kMeaningNatural || newSuitForces;
   if (r->forcing == Forcing::kBelowGame && forces && call.value < BidCode(3, kNotrump))
     info.forcing = 1;
