@@ -13,9 +13,11 @@ constexpr bool IsSuit(int s) { return s >= kClubs && s <= kSpades; }
 constexpr bool IsMajor(int s) { return s == kHearts || s == kSpades; }
 constexpr bool IsStrain(int s) { return s >= kClubs && s <= kNotrump; }
 
-// Meanings after which a bid says nothing about the majors partner has shown: ace asks,
-// completions of transfers and the conventional answers that are artificial by nature.
-constexpr std::array<CallMeaning, 11> kMeaningsKeepingMajors = {kMeaningBlackwood,
+// Meanings after which a bid says nothing about the majors partner has shown: ace asks and
+// their answers, completions of transfers and the conventional answers artificial by nature.
+constexpr std::array<CallMeaning, 13> kMeaningsKeepingMajors = {kMeaningBlackwood,
+                                                                kMeaningBlackwoodAnswer,
+                                                                kMeaningGerberAnswer,
                                                                 kMeaningJacobyCompletion,
                                                                 kMeaningTexasCompletion,
                                                                 kMeaningFlanneryResponse,
