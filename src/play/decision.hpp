@@ -7,10 +7,14 @@
 
 namespace vexor {
 
+struct LayoutModel;
+
 struct Decision {
   const PlayPosition& position;
   PlayKnowledge k;
   PlayView v;
+  // The model of the hidden hands when one was built for this decision.
+  const LayoutModel* model = nullptr;
 };
 
 // Builds knowledge and view for the seat to play in `position`.

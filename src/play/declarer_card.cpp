@@ -3,6 +3,7 @@
 
 #include "play/card_play.hpp"
 #include "play/declarer.hpp"
+#include "play/layout_model.hpp"
 #include "play/relative.hpp"
 
 namespace vexor {
@@ -10,6 +11,7 @@ namespace vexor {
 DeclarerContext::DeclarerContext(Decision& decision) : d(decision), v(decision.v), k(decision.k) {
   // The plan is the one written at this trick's lead; a new trick starts without one.
   if (v.cardsInTrick > 0) trickPlan = decision.position.trickPlan;
+  if (decision.model != nullptr) FillLayoutOdds(*decision.model, odds);
 }
 
 int ChooseDeclarerCard(Decision& d) {
