@@ -21,7 +21,6 @@ enum Slot : std::size_t { kPartnerCallSlot, kOpeningStrainSlot };
 constexpr int kTwoClubs = BidCode(2, kClubs);
 constexpr int kOneNotrump = BidCode(1, kNotrump);
 constexpr int kFourNotrump = BidCode(4, kNotrump);
-constexpr int kOneLevel = 16;  // code units between a bid and the same strain one level up
 // Points a raise of partner's major starts from, and the allowance when the double was of a
 // weak two-bid (partner may have been pushed to bid).
 constexpr int kRaiseBase = 16;
