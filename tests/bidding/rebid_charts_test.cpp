@@ -80,6 +80,22 @@ const ChartCase kOpenerRebidCases[] = {
     {"strong two, negative two notrump, five spades", {"AKQJ2.AK2.AQ2.32", "2S P 2N P"}, "3S"},
     {"strong two, six spades", {"AKQJ32.AK2.A2.32", "2S P 2N P"}, "3S"},
     {"strong two, four hearts as well", {"AKQJ2.AKQ2.A2.2", "2S P 2N P"}, "3H"},
+    {"3NT, quantitative four notrump with 27: six", {"AKQ2.AKQ.AKQ2.K2", "3N P 4N P"}, "6N"},
+    {"3NT, a four-heart reply without slam values: pass", {"AK2.AKQ.AKQ2.K32", "3N P 4H P"}, "P"},
+    {"1H, a raise over an overcall, a minimum: pass", {"A2.AKJ32.432.432", "1H 1S 2H P"}, "P"},
+    {"1H, a passed hand's jump raise, a minimum: pass", {"K2.KJ432.K32.432", "P P 1H P 3H P"}, "P"},
+    {"1H, a passed hand's jump raise, 15 TP: game", {"A2.AKJ32.K32.432", "P P 1H P 3H P"}, "4H"},
+    {"1H, a jump raise and no slam: game", {"A2.AKJ32.K32.432", "1H P 3H P"}, "4H"},
+    {"1S, a splinter and no slam: game", {"AKJ32.KQ2.432.32", "1S P 4C P", {kConvSplinters}}, "4S"},
+    {"1H, partner's three notrump and a minimum: pass", {"A2.KJ432.K32.432", "1H P 3N P"}, "P"},
+    {"1H, a jump shift with three-card support: raise", {"A32.AKJ32.K32.32", "1H P 2S P"}, "3S"},
+    {"1S, a weak jump shift to three diamonds, a doubleton: pass",
+     {"AKJ32.KQ2.32.432", "1S P 3D P", {kConvWjs}},
+     "P"},
+    {"1H, a pre-emptive jump over an overcall, no fit: pass",
+     {"A2.AKJ32.K32.432", "1H 1S 4C P"},
+     "P"},
+    {"3H opened, a new suit below game: pass", {"32.KQJ9876.432.2", "3H P 3S P"}, "P"},
     {"partner passed the overcall: bidding alone", {"A2.AKJ432.K32.32", "1H 2C P P"}, "2H"},
     {"partner's penalty double stands", {"A2.AKJ32.K32.432", "1H 2C X P"}, "P"},
 };
@@ -95,6 +111,43 @@ TEST_P(OpenerRebid, MakesTheCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenerRebid, ::testing::ValuesIn(kOpenerRebidCases));
+
+// The hands the rebid hands on, each to the flowchart that continues it (by the jump node).
+struct HandoverCase {
+  const char* why;
+  Situation situation;
+  std::size_t jumpNode;
+};
+
+constexpr std::size_t kToConstr1 = 16;
+constexpr std::size_t kToForced = 18;
+constexpr std::size_t kToSlam = 19;
+
+const HandoverCase kOpenerHandovers[] = {
+    {"3NT, four hearts and slam values together", {"AKQ2.AKQ2.AKQ.K2", "3N P 4H P"}, kToSlam},
+    {"a negative double of an overcall is forcing",
+     {"A2.AKJ32.K32.432", "1H 1S X P", {kConvNegativeDouble}},
+     kToForced},
+    {"the opponents bid on over the response", {"A2.AKJ32.K32.432", "1H 1S 2C 2S"}, kToConstr1},
+    {"partner's three notrump and slam values", {"AK2.AKJ32.AQ2.32", "1H P 3N P"}, kToSlam},
+    {"a strong two with nothing to rebid", {"AKQ.AKQ.AKQ2.AK2", "2D P 2N P"}, kToSlam},
+    {"a minor raised goes on in the general flowchart",
+     {"A2.K32.AKJ32.432", "1D P 2D P"},
+     kToConstr1},
+    {"a jump raise with 19 TP", {"A2.AKQ32.AK2.432", "1H P 3H P"}, kToSlam},
+};
+
+void PrintTo(const HandoverCase& c, std::ostream* os) { *os << c.why; }
+
+class OpenerHandover : public ::testing::TestWithParam<HandoverCase> {};
+
+TEST_P(OpenerHandover, ContinuesInTheRightFlowchart) {
+  const HandoverCase& c = GetParam();
+  const BranchTrace trace = TraceWalk(kOpenRebidFlowchart, c.situation);
+  EXPECT_NE(trace.taken[c.jumpNode], 0) << c.situation.hand << " after " << c.situation.calls;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenerHandover, ::testing::ValuesIn(kOpenerHandovers));
 
 TEST(OpenerRebid, GovernsTheOpenersSecondCallOnly) {
   struct Case {
@@ -270,6 +323,34 @@ const ChartCase kSoloCases[] = {
     {"a notrump overcall with the suit stopped", {"KQ2.AJ3.KJ42.Q32", "1H", {}, kEast}, "1N"},
     {"take-out shape with 14: double", {"KJ32.2.AQ32.KJ32", "1H", {}, kEast}, "X"},
     {"take-out shape with 12: pass", {"KJ32.2.Q432.KJ32", "1H", {}, kEast}, "P"},
+    {"no suit, no notrump, short in a suit: pass", {"KJ2.32.Q432.KJ32", "1H", {}, kEast}, "P"},
+    {"after overcalling, 19 with their suit stopped: notrump",
+     {"AQJ32.KQ2.AQ2.K2", "1H 1S 2H P P", {}, kEast},
+     "2N"},
+    {"after overcalling, a second five-card suit and the tricks: compete in it",
+     {"AQJ32.2.AKJ32.32", "1H 1S 2H P P", {}, kEast},
+     "3D"},
+    {"after overcalling, nothing more to show: pass",
+     {"AQJ32.32.K32.432", "1H 1S 2H P P", {}, kEast},
+     "P"},
+    {"own opening doubled for take-out and left in: escape to spades",
+     {"KQ32.AKJ32.Q32.2", "1H X P P", {}, kSouth},
+     "1S"},
+    {"after a notrump overcall, six diamonds: bid them",
+     {"K2.AJ2.KQJ432.32", "1H 1N 2H P P", {}, kEast},
+     "3D"},
+    {"after a notrump overcall, no long suit: pass",
+     {"K32.AJ2.KQJ2.432", "1H 1N 2H P P", {}, kEast},
+     "P"},
+    {"their 1NT passed round, both majors: double",
+     {"KJ32.AQ32.32.432", "P 1N P P", {}, kSouth},
+     "X"},
+    {"their 1NT passed round, six spades: bid them",
+     {"KQJ432.32.K32.32", "P 1N P P", {}, kSouth},
+     "2S"},
+    {"balancing with 9 TP but three spades: pass",
+     {"K32.32.KJ32.Q432", "1H P 2H P P", {}, kWest},
+     "P"},
     // Over a grand slam no suit can be bid, so there is nothing to double for take-out.
     {"4-4-4-1 after 7S with no bid possible: pass",
      {"2.AK32.KQ32.A432", "P 7S P P", {}, kSouth},
@@ -337,6 +418,19 @@ TEST(BiddingAlone, ReadsTheCalls) {
     EXPECT_EQ(reading.info.meaning, c.meaning) << c.why;
     EXPECT_EQ(reading.shown.tpMin, c.tpMin) << c.why;
   }
+}
+
+TEST(OpenerRebidCoverage, TheCaseTableTakesEveryBranch) {
+  BranchTrace all{std::vector<int>(kOpenRebidFlowchart.nodes.size(), 0)};
+  for (const auto& c : kOpenerRebidCases) all.add(TraceWalk(kOpenRebidFlowchart, c.situation));
+  for (const auto& c : kOpenerHandovers) all.add(TraceWalk(kOpenRebidFlowchart, c.situation));
+  EXPECT_EQ(all.missing(kOpenRebidFlowchart), std::vector<std::string>{});
+}
+
+TEST(BiddingAloneCoverage, TheCaseTableTakesEveryBranch) {
+  BranchTrace all{std::vector<int>(kSoloFlowchart.nodes.size(), 0)};
+  for (const auto& c : kSoloCases) all.add(TraceWalk(kSoloFlowchart, c.situation));
+  EXPECT_EQ(all.missing(kSoloFlowchart), std::vector<std::string>{});
 }
 
 }  // namespace
