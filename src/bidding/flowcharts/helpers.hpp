@@ -41,6 +41,11 @@ constexpr int CheapestPlusLevels(const BiddingContext& context, Strain strain, i
   return level == 0 ? 0 : BidCode(level + extraLevels, strain);
 }
 
+// A real bid, one club to seven notrump, at or above the lowest the auction allows.
+constexpr bool IsBidAllowed(const BiddingContext& context, int bid) {
+  return bid >= BidCode(1, kClubs) && bid <= BidCode(7, kNotrump) && bid >= context.lowestLegalBid;
+}
+
 constexpr bool IsMajor(Strain s) { return s == kHearts || s == kSpades; }
 constexpr bool IsMinor(Strain s) { return s == kClubs || s == kDiamonds; }
 constexpr bool IsSuit(Strain s) { return s >= kClubs && s <= kSpades; }

@@ -59,15 +59,12 @@ bool Unbid(const BiddingState& s, Suit suit) { return s.context.suitUnbid[suit] 
 int Lowest(const BiddingState& s) { return s.context.lowestLegalBid; }
 
 const int kPass = Call::Pass().value;
-constexpr int kSevenNotrump = 116;
 // The side's 1NT range when a balanced 16 to 18 opens one notrump and never rebids.
 constexpr int kStandardNtLimit = 16;
 
 // A bid the auction still allows.
-bool Legal(const BiddingState& s, int bid) {
-  return bid >= BidCode(1, kClubs) && bid <= kSevenNotrump && bid >= Lowest(s);
-}
-// A call at a level of a strain, counting levels from the cheapest allowed.
+bool Legal(const BiddingState& s, int bid) { return IsBidAllowed(s.context, bid); }
+// The cheapest bid the auction allows in `strain`; 0 when none is.
 int Cheapest(const BiddingState& s, Strain strain) { return CheapestBid(s.context, strain); }
 int CheapestNotrump(const BiddingState& s) { return Cheapest(s, kNotrump); }
 

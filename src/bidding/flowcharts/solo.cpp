@@ -27,14 +27,11 @@ const InferredHand& OwnShown(const BiddingState& s) {
 
 const int kPass = Call::Pass().value;
 const int kDouble = Call::Double().value;
-constexpr int kSevenNotrump = 116;
 const int kTwoNotrump = BidCode(2, kNotrump);
 const int kThreeClubs = BidCode(3, kClubs);
 const int kThreeNotrump = BidCode(3, kNotrump);
 
-bool Legal(const BiddingState& s, int bid) {
-  return bid >= BidCode(1, kClubs) && bid <= kSevenNotrump && bid >= Lowest(s);
-}
+bool Legal(const BiddingState& s, int bid) { return IsBidAllowed(s.context, bid); }
 // The bid at `level` in `strain` when the auction still allows it.
 bool LegalAt(const BiddingState& s, int level, Strain strain) {
   return level >= 1 && level <= 7 && Legal(s, BidCode(level, strain));
@@ -120,7 +117,8 @@ bool CanCompeteIn(const BiddingState& s, Suit shown, Suit j) {
 // The new suit to compete in: five cards from the lowest legal strain up, then from clubs up,
 // else the highest four-card suit.
 int NewCompetitionSuit(const BiddingState& s) {
-  const Strain from = Call{Lowest(s) <= kSevenNotrump ? Lowest(s) : kSevenNotrump}.strain();
+  const int lowest = std::min(Lowest(s), BidCode(7, kNotrump));
+  const Strain from = Call{lowest}.strain();
   for (Suit suit = from; suit <= kSpades; ++suit) {
     if (Unbid(s, suit) && Len(s, suit) >= 5) return suit;
   }
