@@ -44,6 +44,9 @@ constexpr std::array kCommands = {
             "dd --position --pbn HANDS --trump C|D|H|S|NT --to-play S [--trick \"HA H2\"] "
             "[--json]: the tricks the side to play takes from "
             "a position, the trick's cards given led card first"},
+    Command{"export", &RunExport,
+            "export FILE.ppl --out FILE.pbn: the deals of a personal play library written as "
+            "PBN, with their auctions and play"},
 };
 
 void PrintHelp(std::ostream& out) {

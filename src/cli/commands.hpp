@@ -40,5 +40,6 @@ int RunBid(const std::vector<std::string>& args, Io io);
 int RunCall(const std::vector<std::string>& args, Io io);
 int RunPlay(const std::vector<std::string>& args, Io io);
 int RunDd(const std::vector<std::string>& args, Io io);
+int RunExport(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli

@@ -82,8 +82,8 @@ std::string PbnGameText(const PbnGame& game) {
   text += Tag("Vulnerable", std::string(PbnVulnerabilityName(game.vulnerability)));
   text += Tag("Deal", PbnDealText(game.hands, game.dealer));
   text += Tag("Scoring", "?");
-  text += Tag("Declarer", played ? SeatTag(c.declarer) : "");
-  text += Tag("Contract", PbnContractText(c));
+  text += Tag("Declarer", played ? SeatTag(c.declarer) : game.contractKnown ? "" : "?");
+  text += Tag("Contract", game.contractKnown ? PbnContractText(c) : "?");
   const int declarerTricks =
       SideOf(played ? c.declarer : kNorth) == 0 ? game.play.nsTricks : game.play.ewTricks;
   text += Tag("Result", played && game.play.isComplete() ? std::to_string(declarerTricks) : "");

@@ -22,6 +22,8 @@ struct PbnGame {
   Auction auction{};    // the calls from the dealer on; none when the contract was set
   Contract contract{};  // level 0: passed out
   PlayRecord play{};    // the cards played (none, some or all thirteen tricks)
+  // False when the auction was never finished: the contract is written as unknown.
+  bool contractKnown = true;
 };
 
 // A call as PBN writes it: "Pass", "X", "XX", "1C" ... "7NT".
