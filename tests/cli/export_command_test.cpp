@@ -65,12 +65,16 @@ std::string Read(const fs::path& path) {
 
 class ExportCommand : public ::testing::Test {
  protected:
+  // One folder a test: ctest runs the tests of this file side by side.
   void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vexor_export_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_ = fs::temp_directory_path() / "vexor_export_command_test";
+  fs::path dir_;
 };
 
 TEST_F(ExportCommand, WritesEverySoundDealWithAuctionAndPlay) {
