@@ -1,5 +1,6 @@
 // vexor card: the computer's card for the seat to play in a position given as text (deal,
-// auction or contract, cards played so far).
+// auction or contract, cards played so far). --think-ms N gives the search N milliseconds in
+// place of the level's budget.
 
 #include <ostream>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
 #include "play/card_play.hpp"
+#include "play/level.hpp"
+#include "play/solver/parallel_solver.hpp"
 
 namespace vexor::cli {
 
@@ -66,14 +69,22 @@ std::string SetLevel(EngineState& e, const Args& args) {
     e.playingLevel = static_cast<int>(*level);
   }
   e.doubleDummy = args.has("double-dummy") ? 1 : 0;
+  if (auto text = args.value("think-ms")) {
+    const auto ms = ParseInteger(*text, 0, kMaxThinkMs);
+    if (!ms) return "--think-ms takes a time in milliseconds from 0 to 600000";
+    e.thinkMs = static_cast<int>(*ms);
+  }
+  if (PlayLevel(e.playingLevel).searchBudgetMs > 0) {
+    e.searchSolvers = std::make_shared<ParallelSolver>();
+  }
   return {};
 }
 
 }  // namespace
 
 int RunCard(const std::vector<std::string>& words, Io io) {
-  const std::set<std::string> valued = {"pbn",      "dealer",   "vul",    "calls",
-                                        "contract", "declarer", "played", "level"};
+  const std::set<std::string> valued = {"pbn",      "dealer", "vul",   "calls",   "contract",
+                                        "declarer", "played", "level", "think-ms"};
   Args args(words, WithBiddingOptions(valued));
   std::set<std::string> known = WithBiddingOptions(valued);
   known.insert({"json", "double-dummy"});

@@ -1,8 +1,9 @@
 // vexor play N|--pbn HANDS [--dealer S] [--vul V] [--contract 4S --declarer N] [--level L]
-// [--count K] [--dd] [--json] [--out FILE.pbn]: the computer bids and plays all four seats of
-// a deal; prints the auction, the thirteen tricks, the result and the score. With --count, K
-// deals from N on, one line each; with --count and --dd a last line sums the tricks lost
-// against double-dummy play per board.
+// [--count K] [--dd] [--think-ms N] [--json] [--out FILE.pbn]: the computer bids and plays all four
+// seats of a deal; prints the auction, the thirteen tricks, the result and the score. With --count,
+// K deals from N on, one line each; with --count and --dd a last line sums the tricks lost against
+// double-dummy play per board. --think-ms N gives each search N milliseconds in place of the
+// level's budget.
 
 #include <algorithm>
 #include <iomanip>
@@ -17,7 +18,9 @@
 #include "cli/diagram.hpp"
 #include "engine/engine.hpp"
 #include "formats/pbn_writer.hpp"
+#include "play/level.hpp"
 #include "play/play_review.hpp"
+#include "play/solver/parallel_solver.hpp"
 
 namespace vexor::cli {
 
@@ -281,8 +284,8 @@ std::vector<std::string> DealWords(std::int64_t n, const Args& args) {
 }  // namespace
 
 int RunPlay(const std::vector<std::string>& words, Io io) {
-  const std::set<std::string> valued = {"pbn",      "dealer", "vul", "contract",
-                                        "declarer", "level",  "out", "count"};
+  const std::set<std::string> valued = {"pbn",   "dealer", "vul",   "contract", "declarer",
+                                        "level", "out",    "count", "think-ms"};
   Args args(words, WithBiddingOptions(valued));
   std::set<std::string> known = WithBiddingOptions(valued);
   known.insert({"json", "dd"});
@@ -309,6 +312,12 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
     if (!parsed) return usage("--level takes a playing level from 1 to 7");
     level = static_cast<int>(*parsed);
   }
+  int thinkMs = -1;
+  if (auto text = args.value("think-ms")) {
+    const auto parsed = ParseInteger(*text, 0, kMaxThinkMs);
+    if (!parsed) return usage("--think-ms takes a time in milliseconds from 0 to 600000");
+    thinkMs = static_cast<int>(*parsed);
+  }
   std::int64_t count = 1;
   if (auto text = args.value("count")) {
     const auto parsed = ParseInteger(*text, 1, kMaxCount);
@@ -324,6 +333,14 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
   const std::int64_t first = args.has("pbn") ? 0 : GetDealNumber(e);
   const unsigned threads =
       count > 1 ? std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDealThreads) : 1u;
+  // Each deal thread searches on its share of the machine's threads, with the same solvers
+  // from deal to deal.
+  std::vector<std::shared_ptr<ParallelSolver>> solvers;
+  if (PlayLevel(level).searchBudgetMs > 0) {
+    const int share = std::max(1, MachineThreads() / static_cast<int>(threads));
+    for (unsigned t = 0; t < threads; ++t)
+      solvers.push_back(std::make_shared<ParallelSolver>(share));
+  }
   std::vector<PbnGame> games;
   LossTotals totals;
   bool dealsLeft = true;
@@ -341,6 +358,9 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
       e.human = {false, false, false, false};
       e.humanCount = 0;
       e.playingLevel = level;
+      e.thinkMs = thinkMs;
+      if (!solvers.empty())
+        e.searchSolvers = solvers[static_cast<std::size_t>(i - start) % threads];
       block.push_back({e, {}, {}});
     }
     RunDeals(block, args, threads);

@@ -5,7 +5,9 @@
 #include "engine/computer_bid.hpp"
 #include "engine/engine.hpp"
 #include "play/card_play.hpp"
+#include "play/level.hpp"
 #include "play/scoped_value.hpp"
+#include "play/solver/parallel_solver.hpp"
 
 namespace vexor {
 
@@ -25,11 +27,17 @@ PlayPosition MakePlayPosition(const EngineState& e) {
   p.fullAnalysis = e.playingLevel != 1 && !e.replayInProgress;
   p.trickPlan = e.trickPlan;
   p.clock = [] { return TickCount(); };
+  p.thinkMs = e.thinkMs;
+  p.solvers = e.searchSolvers;
   return p;
 }
 
 std::optional<Card> ChooseComputerCard(EngineState& e) {
   if (e.cachedCard) return e.cachedCard;
+  // The search's threads are made the first time a level that searches asks for a card.
+  if (!e.searchSolvers && PlayLevel(e.playingLevel).searchBudgetMs > 0) {
+    e.searchSolvers = std::make_shared<ParallelSolver>();
+  }
   const CardChoice choice = ChooseCard(MakePlayPosition(e));
   if (choice.status != ChoiceStatus::kChosen || !IsLegalCard(e, choice.card)) return std::nullopt;
   e.cachedCard = choice.card;

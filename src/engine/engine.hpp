@@ -4,6 +4,7 @@
 // and tests, the search and claim play-outs work on their own copies.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "bidding/conventions.hpp"
@@ -56,7 +57,11 @@ struct EngineState {
   int bestHandOption = 0;
   int playingLevel = 1;
   int doubleDummy = 0;
-  EngineOptions options{};  // the block last applied, clamped
+  // The search's time budget per card in place of the level's (below zero the level's), and
+  // the threads it solves on, made when first needed and kept from card to card.
+  int thinkMs = -1;
+  std::shared_ptr<ParallelSolver> searchSolvers{};
+  EngineOptions options{};    // the block last applied, clamped
   BiddingSettings bidding{};  // both sides' conventions, packed from options
 
   // Auction and contract (the contract lives in auction.contract).

@@ -2,11 +2,14 @@
 // real card of the hand.
 
 #include <algorithm>
+#include <optional>
 
 #include "play/card_play.hpp"
 #include "play/decision.hpp"
+#include "play/layout_model.hpp"
 #include "play/level.hpp"
 #include "play/relative.hpp"
+#include "play/sampling_search.hpp"
 #include "play/scoped_value.hpp"
 
 namespace vexor {
@@ -64,6 +67,21 @@ void RecordDefenderViews(Decision& d) {
   for (Suit s = 0; s < 4; ++s) {
     if (d.v.thirdHandMarkRead[s]) d.k.signalCard[d.v.partner][s] &= ~kThirdHandMark;
   }
+}
+
+// A defender on lead whose search settled nothing: the suit the sampled layouts rate best,
+// when one rates clearly above nothing.
+void LeadBySampledRatings(Decision& d, const LayoutModel& model) {
+  constexpr double kClearRating = 0.1;
+  const std::array<double, 4> ratings = RateLeadSuitsBySampling(d, model);
+  Suit best = kNoSuit;
+  for (Suit s = 0; s < 4; ++s) {
+    if (d.v.mineCount[s] == 0 || !(ratings[s] > kClearRating)) continue;
+    if (best == kNoSuit || ratings[s] > ratings[best]) best = s;
+  }
+  if (best == kNoSuit) return;
+  d.v.chosenSuit = best;
+  d.v.chosenCard = ChooseCardInSuit(d, best);
 }
 
 CardChoice Chosen(const PlayPosition& position, Card card) {
@@ -125,9 +143,14 @@ CardChoice ChooseCard(const PlayPosition& position) {
   Decision d = PrepareDefenderDecision(position);
   PlayView& v = d.v;
   v.bestScore = 0;
-  // The layout model and the search belong to the later tricks of the higher levels; until
-  // they exist the rule-based card stands at every level.
-  v.modelBuilt = false;
+  // Late in the deal, at the levels that search, the hidden hands are read from the auction
+  // and the play, and the rule-based card is checked by the search.
+  std::optional<LayoutModel> model;
+  v.modelBuilt = ModelAndSearchApply(v.playingLevel, v.trick) && play.cardsPlayed() > 0;
+  if (v.modelBuilt) {
+    model = BuildLayoutModel(d, v.partner, v.declarer, true);
+    d.model = &*model;
+  }
   if (v.dummy == kNoSeat) {
     // At the opening lead the dummy's seat is known but its cards are not.
     ScopedValue<Seat> dummy(v.dummy, PartnerOf(v.declarer));
@@ -137,6 +160,9 @@ CardChoice ChooseCard(const PlayPosition& position) {
     // next decision rebuilds them from the play record.
     ScopedValue<std::array<int, 4>> plan(v.planFlags, v.planFlags);
     ChooseDefenderCard(d);
+    if (model && !SearchBestCard(d, *model).settled && v.cardsInTrick == 0) {
+      LeadBySampledRatings(d, *model);
+    }
   }
   return Chosen(position, MapToRealCard(v, hand, play));
 }

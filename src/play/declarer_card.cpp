@@ -1,10 +1,14 @@
 // Declarer's and dummy's turn: the declarer rules choose in relative ranks, then the card is
 // varied among equals, unblocked from the short hand and mapped back to a real card.
 
+#include <optional>
+
 #include "play/card_play.hpp"
 #include "play/declarer.hpp"
 #include "play/layout_model.hpp"
+#include "play/level.hpp"
 #include "play/relative.hpp"
+#include "play/sampling_search.hpp"
 
 namespace vexor {
 
@@ -30,12 +34,28 @@ CardChoice ChooseDeclarerSideCard(const PlayPosition& position) {
     return {ChoiceStatus::kChosen, LowestLegalCard(hand, play), keptPlan};
   }
   Decision d = MakeDecision(position);
-  // The layout model and the search are not consulted yet: the rule-based card stands.
-  d.v.modelBuilt = false;
   d.v.bestScore = 0;
-  const int plan = ChooseDeclarerCard(d);
+  // Late in the deal at the levels that search, the defenders' hands are read from the auction
+  // and the play (unless every trick is already ours), and the search checks the card.
+  std::optional<LayoutModel> model;
+  d.v.modelBuilt =
+      ModelAndSearchApply(d.v.playingLevel, d.v.trick) && !CanClaimAllTricks(position, false, {});
+  if (d.v.modelBuilt) {
+    model = BuildLayoutModel(d, d.v.left, d.v.right, false);
+    d.model = &*model;
+  }
+  int plan = ChooseDeclarerCard(d);
   if (play.seatToPlay != play.dummy && d.v.playingLevel > 1) ChooseAmongEquals(d.v);
   UnblockFromShortHand(d.v);
+  if (model) {
+    const Suit ruleSuit = d.v.chosenSuit;
+    const int ruleCard = d.v.chosenCard;
+    // A card the search put in the rules' place carries no plan of theirs.
+    if (SearchBestCard(d, *model).settled &&
+        (d.v.chosenSuit != ruleSuit || d.v.chosenCard != ruleCard)) {
+      plan = kPlanNone;
+    }
+  }
   return {ChoiceStatus::kChosen, MapToRealCard(d.v, hand, play), plan};
 }
 

@@ -19,6 +19,9 @@ inline constexpr std::array<PlayLevelRow, 4> kPlayLevelTable{{
     {5, 6000, 100},
 }};
 
+// The longest time budget of one decision a caller may set in place of the level's.
+inline constexpr int kMaxThinkMs = 600000;
+
 // The settings offer seven levels, the tables four: the higher levels think as long as the
 // highest row, and nothing is ever read beyond the table.
 constexpr int ClampPlayingLevel(int level) { return level < 1 ? 1 : level > 4 ? 4 : level; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "model/auction.hpp"
 #include "model/cards.hpp"
@@ -14,6 +15,8 @@
 #include "model/play.hpp"
 
 namespace vexor {
+
+class ParallelSolver;
 
 // Millisecond ticks; the engine passes its tick count, tests a clock they move by hand.
 using PlayClock = std::function<std::uint32_t()>;
@@ -35,6 +38,12 @@ struct PlayPosition {
   // the same trick; the engine keeps it between calls.
   int trickPlan = 0;
   PlayClock clock{};  // time budgets of the search
+  // The time budget of one search in milliseconds in place of the level's (batch runs and
+  // measurements); below zero the level's own.
+  int thinkMs = -1;
+  // The threads that solve the search's layouts, kept by the caller from one decision to the
+  // next; without them the search solves on the calling thread alone.
+  std::shared_ptr<ParallelSolver> solvers{};
 };
 
 enum class ChoiceStatus {

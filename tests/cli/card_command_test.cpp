@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "is not a card"},
         BadInput{{"--pbn", kDeal, "--contract", "4S", "--declarer", "S", "--level", "8"},
                  "--level"},
+        BadInput{{"--pbn", kDeal, "--contract", "4S", "--declarer", "S", "--think-ms", "600001"},
+                 "--think-ms"},
         BadInput{{"--pbn", "N:AKQ", "--contract", "4S", "--declarer", "S"}, "vexor card"},
         BadInput{{"--pbn", kDeal, "--contract", "4S", "--declarer", "S", "--bogus"}, "bogus"}));
 

@@ -35,7 +35,8 @@ TEST(PlayCommand, TheComputerBidsWhenNoContractIsGiven) {
 }
 
 TEST(PlayCommand, TheSameDealPlaysTheSameWay) {
-  const std::vector<std::string> words = {"play", "12", "--level", "2"};
+  // With no time to search the model still reads the cards, and the same deal plays the same.
+  const std::vector<std::string> words = {"play", "12", "--level", "2", "--think-ms", "0"};
   EXPECT_EQ(RunCli(words).out, RunCli(words).out);
 }
 
@@ -117,6 +118,8 @@ TEST(PlayCommand, BadInputIsRefusedWithAMessage) {
            {"play", "7", "--declarer", "N"},
            {"play", "7", "--level", "9"},
            {"play", "7", "--count", "0"},
+           {"play", "7", "--level", "4", "--think-ms", "-1"},
+           {"play", "7", "--think-ms", "soon"},
            {"play", "--pbn",
             "N:K52.2.K3.9876543 9876.KJT98.QJT2. AQ43.A54.987.KQJ JT.Q763.A654.AT2", "--count",
             "2"},

@@ -146,4 +146,13 @@ std::vector<DoubleDummyResult> ParallelSolver::solve(
   return out;
 }
 
+std::vector<DoubleDummyResult> ParallelSolver::solve(
+    const std::vector<DoubleDummyPosition>& positions, const SolveLimits& limits) {
+  std::vector<DoubleDummyResult> out(positions.size());
+  impl_->run(positions.size(), [&](solver::SearchEngine& engine, std::size_t j) {
+    out[j] = solver::SolvePosition(engine, positions[j], limits, -1);
+  });
+  return out;
+}
+
 }  // namespace vexor

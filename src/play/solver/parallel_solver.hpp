@@ -30,6 +30,10 @@ class ParallelSolver {
 
   // As DoubleDummySolver::solve without a time limit, one answer a position, in order.
   std::vector<DoubleDummyResult> solve(const std::vector<DoubleDummyPosition>& positions);
+  // The same under one time limit for every position: a solve that reads a time at or past
+  // the deadline gives up and says so. The clock is read from every thread at once.
+  std::vector<DoubleDummyResult> solve(const std::vector<DoubleDummyPosition>& positions,
+                                       const SolveLimits& limits);
 
  private:
   struct Impl;

@@ -1,0 +1,547 @@
+#include "play/sampling_search.hpp"
+
+#include <algorithm>
+
+#include "play/card_play.hpp"
+#include "play/declarer.hpp"
+#include "play/level.hpp"
+#include "play/relative.hpp"
+#include "play/solver/contract_score.hpp"
+#include "play/solver/parallel_solver.hpp"
+
+namespace vexor {
+
+namespace {
+
+// The search is not asked before this trick at any level.
+constexpr int kFirstSearchTrick = 5;
+// Layouts whose time is spread evenly; beyond them each batch may use what is left.
+constexpr int kPlannedLayouts = 10;
+// Past this many drawn layouts the weighted average no longer moves the choice, and a clock
+// that has stopped cannot keep the search going for ever.
+constexpr int kMostSampledLayouts = 1000;
+// Layouts drawn to rate a defender's lead suits.
+constexpr int kLeadRatingLayouts = 20;
+// Random draws are 0 .. 32767; a target below the whole weight.
+constexpr double kRandomSpan = 32768.0;
+
+double Target(RandomState& random, double total) {
+  return NextRandom(random) * total / kRandomSpan;
+}
+
+std::array<std::vector<int>, 14> RecordsOfLength(const SuitLayouts& suit) {
+  std::array<std::vector<int>, 14> byLength;
+  for (std::size_t i = 0; i < suit.records.size(); ++i) {
+    byLength[static_cast<std::size_t>(suit.records[i].length)].push_back(static_cast<int>(i));
+  }
+  return byLength;
+}
+
+// Calls `each(lengths)` for every way the first hand's card count splits over the four suits
+// (clubs, diamonds, hearts counted up in turn, spades implied); stops when it returns false.
+template <typename Each>
+void ForEachLengthSplit(int cards, Each each) {
+  for (int a = 0; a <= std::min(cards, 13); ++a) {
+    for (int b = 0; a + b <= cards && b <= 13; ++b) {
+      for (int c = 0; a + b + c <= cards && c <= 13; ++c) {
+        const int last = cards - a - b - c;
+        if (last > 13) continue;
+        if (!each(std::array<int, 4>{a, b, c, last})) return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+LayoutIterator::LayoutIterator(const LayoutModel& model, int maxLayouts) : model_(model) {
+  std::array<std::array<std::vector<int>, 14>, 4> byLength;
+  for (Suit s = 0; s < 4; ++s) byLength[s] = RecordsOfLength(model.suits[s]);
+  auto count = [&](const std::array<int, 4>& n) {
+    std::size_t product = 1;
+    for (Suit s = 0; s < 4; ++s) product *= byLength[s][static_cast<std::size_t>(n[s])].size();
+    return product;
+  };
+  std::size_t total = 0;
+  ForEachLengthSplit(model.firstCards, [&](const std::array<int, 4>& n) {
+    total += count(n);
+    return total <= static_cast<std::size_t>(maxLayouts);
+  });
+  enumerating_ = total <= static_cast<std::size_t>(maxLayouts);
+  if (enumerating_) {
+    ForEachLengthSplit(model.firstCards, [&](const std::array<int, 4>& n) {
+      const auto& l0 = byLength[0][static_cast<std::size_t>(n[0])];
+      const auto& l1 = byLength[1][static_cast<std::size_t>(n[1])];
+      const auto& l2 = byLength[2][static_cast<std::size_t>(n[2])];
+      const auto& l3 = byLength[3][static_cast<std::size_t>(n[3])];
+      for (int r0 : l0) {
+        for (int r1 : l1) {
+          for (int r2 : l2) {
+            for (int r3 : l3) {
+              const std::array<int, 4> record{r0, r1, r2, r3};
+              const double w = layoutWeight(record);
+              if (w > 0) layouts_.push_back({record, w, static_cast<int>(layouts_.size())});
+            }
+          }
+        }
+      }
+      return true;
+    });
+    usedMarks_.assign(layouts_.size(), false);
+  } else {
+    ForEachLengthSplit(model.firstCards, [&](const std::array<int, 4>& n) {
+      double product = 1;
+      for (Suit s = 0; s < 4; ++s) {
+        product *= model.suits[s].lengthWeight[static_cast<std::size_t>(n[s])] *
+                   (byLength[s][static_cast<std::size_t>(n[s])].empty() ? 0.0 : 1.0);
+      }
+      combinationWeight_ += product;
+      return true;
+    });
+  }
+  reset();
+}
+
+double LayoutIterator::layoutWeight(const std::array<int, 4>& record) const {
+  double w = 1;
+  int points = 0;
+  for (Suit s = 0; s < 4; ++s) {
+    const LayoutRecord& r = model_.suits[s].records[static_cast<std::size_t>(record[s])];
+    w *= r.weight;
+    points += r.honourClass;
+  }
+  return w * model_.honourPointFactor[static_cast<std::size_t>(std::min(points, 37))];
+}
+
+void LayoutIterator::reset() {
+  SeedRandom(random_, 0);
+  std::fill(usedMarks_.begin(), usedMarks_.end(), false);
+  used_ = 0;
+}
+
+std::optional<Layout> LayoutIterator::draw() {
+  if (empty()) return std::nullopt;
+  if (enumerating_) return drawEnumerated();
+  return drawSampled();
+}
+
+std::optional<Layout> LayoutIterator::drawEnumerated() {
+  if (used_ == layouts_.size()) return std::nullopt;
+  // The target is taken over the layouts still unused, so the walk always ends on one.
+  double left = 0;
+  for (std::size_t i = 0; i < layouts_.size(); ++i) {
+    if (!usedMarks_[i]) left += layouts_[i].weight;
+  }
+  const double r = Target(random_, left);
+  double sum = 0;
+  std::size_t pick = layouts_.size();
+  for (std::size_t i = 0; i < layouts_.size(); ++i) {
+    if (usedMarks_[i]) continue;
+    pick = i;  // rounding can leave the sum short: the last unused layout then
+    sum += layouts_[i].weight;
+    if (sum > r) break;
+  }
+  usedMarks_[pick] = true;
+  ++used_;
+  return layouts_[pick];
+}
+
+Layout LayoutIterator::drawSampled() {
+  std::array<std::array<std::vector<int>, 14>, 4> byLength;
+  for (Suit s = 0; s < 4; ++s) byLength[s] = RecordsOfLength(model_.suits[s]);
+  const double r = Target(random_, combinationWeight_);
+  double sum = 0;
+  std::array<int, 4> lengths{};
+  ForEachLengthSplit(model_.firstCards, [&](const std::array<int, 4>& n) {
+    double product = 1;
+    for (Suit s = 0; s < 4; ++s) {
+      const auto un = static_cast<std::size_t>(n[s]);
+      product *= byLength[s][un].empty() ? 0.0 : model_.suits[s].lengthWeight[un];
+    }
+    if (product <= 0) return true;
+    lengths = n;
+    sum += product;
+    return sum <= r;
+  });
+  Layout layout;
+  int points = 0;
+  for (Suit s = 0; s < 4; ++s) {
+    const auto& candidates = byLength[s][static_cast<std::size_t>(lengths[s])];
+    const auto& records = model_.suits[s].records;
+    double total = 0;
+    for (int i : candidates) total += records[static_cast<std::size_t>(i)].weight;
+    const double rs = Target(random_, total);
+    double running = 0;
+    int pick = candidates.empty() ? 0 : candidates.back();
+    for (int i : candidates) {
+      running += records[static_cast<std::size_t>(i)].weight;
+      if (running > rs) {
+        pick = i;
+        break;
+      }
+    }
+    layout.record[s] = pick;
+    points += records[static_cast<std::size_t>(pick)].honourClass;
+  }
+  // Drawn in proportion to the records' weights already: only the honour-point factor is
+  // left to weigh it by.
+  layout.weight = model_.honourPointFactor[static_cast<std::size_t>(std::min(points, 37))];
+  ++used_;
+  return layout;
+}
+
+std::array<int, 14> BuildScoreTable(const PlayView& v, const PlayPosition& position) {
+  std::array<int, 14> table{};
+  const Contract& c = position.contract;
+  const bool vulnerable = IsSeatVulnerable(position.vulnerability, c.declarer);
+  for (int k = 0; k < 14; ++k) {
+    const int declarerTricks = v.onDeclarerSide ? v.declarerTricks + k : 13 - v.defenceTricks - k;
+    const int score = DuplicateContractScore(c.level, c.strain, c.doubling(),
+                                             std::clamp(declarerTricks, 0, 13), vulnerable);
+    table[static_cast<std::size_t>(k)] = v.onDeclarerSide ? score : -score;
+  }
+  return table;
+}
+
+std::uint32_t SearchBudgetMs(const PlayPosition& position) {
+  if (PlayLevel(position.playingLevel).searchBudgetMs == 0) return 0;  // never searches
+  if (position.thinkMs >= 0) return static_cast<std::uint32_t>(position.thinkMs);
+  return static_cast<std::uint32_t>(PlayLevel(position.playingLevel).searchBudgetMs);
+}
+
+namespace {
+
+struct Candidate {
+  Suit suit = kNoSuit;
+  int relative = 0;
+  Card real{};
+  int same = -1;  // the earlier candidate it is equivalent to, or -1
+};
+
+std::vector<Candidate> BuildCandidates(const PlayView& v, const PlayPosition& position) {
+  std::vector<Candidate> out;
+  const PlayRecord& play = position.play;
+  const CardSet& hand = position.remaining[play.seatToPlay];
+  const bool follow = play.cardsInTrick > 0 && hand.count[play.suitLed] > 0;
+  for (Suit s = 0; s < 4; ++s) {
+    if (follow && s != play.suitLed) continue;
+    int previous = 0;
+    for (int bits = v.mine[s]; bits != 0; bits &= bits - 1) {
+      const int rel = LowestBit(bits);
+      Candidate c;
+      c.suit = s;
+      c.relative = rel;
+      c.real = Card{s, RealCardAt(v.mine[s], hand.mask[s], rel)};
+      if (previous != 0 && rel == previous << 1) {
+        c.same = out.back().same >= 0 ? out.back().same : static_cast<int>(out.size()) - 1;
+      }
+      out.push_back(c);
+      previous = rel;
+    }
+  }
+  return out;
+}
+
+int Distinct(const std::vector<Candidate>& candidates) {
+  return static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
+                                        [](const Candidate& c) { return c.same < 0; }));
+}
+
+Hands HandsOf(const Decision& d, const LayoutModel& m, const Layout& layout) {
+  Hands hands = d.position.remaining;
+  CardSet first, second;
+  for (Suit s = 0; s < 4; ++s) {
+    const SuitLayouts& suit = m.suits[s];
+    const int mask = suit.records[static_cast<std::size_t>(layout.record[s])].realMask;
+    first.mask[s] = mask;
+    first.count[s] = CountHolding(mask);
+    second.mask[s] = suit.unseen & ~mask;
+    second.count[s] = CountHolding(second.mask[s]);
+  }
+  hands[m.first] = first;
+  hands[m.second] = second;
+  return hands;
+}
+
+// What one candidate needs: a solve (and how to turn its answer into the tricks of the side to
+// play), or the tricks at once at the last trick.
+struct CandidateSolve {
+  bool needsSolve = false;
+  DoubleDummyPosition position{};
+  bool ourSideLeadsNext = false;  // the candidate completes the trick and our side won it
+  int wonNow = 0;                 // the trick just completed, for our side
+  int tricksLeftAfter = 0;
+  bool completes = false;
+  int tricksNow = 0;  // the answer when no solve is needed
+};
+
+CandidateSolve PrepareCandidate(const Decision& d, const Hands& hands, Card card) {
+  const PlayPosition& p = d.position;
+  const PlayRecord& play = p.play;
+  const Strain trump = p.contract.strain;
+  const Seat me = play.seatToPlay;
+  CandidateSolve out;
+  Hands after = hands;
+  after[me].remove(card);
+  const int tricksLeft = 13 - play.trick;
+  if (play.cardsInTrick == 3) {
+    Card best = play.winningCard;
+    Seat winner = play.winner;
+    if (CardBeats(card, best, trump)) winner = me;
+    out.completes = true;
+    out.wonNow = ArePartners(winner, me) ? 1 : 0;
+    out.ourSideLeadsNext = out.wonNow == 1;
+    out.tricksLeftAfter = tricksLeft - 1;
+    if (out.tricksLeftAfter == 0) {
+      out.tricksNow = out.wonNow;
+      return out;
+    }
+    out.needsSolve = true;
+    out.position.hands = after;
+    out.position.trump = trump;
+    out.position.toPlay = winner;
+    out.position.trickCount = 0;
+    return out;
+  }
+  out.needsSolve = true;
+  out.position.hands = after;
+  out.position.trump = trump;
+  for (int j = 0; j < play.cardsInTrick; ++j) {
+    out.position.trick[static_cast<std::size_t>(j)] = play.played[play.trick][j];
+  }
+  out.position.trick[static_cast<std::size_t>(play.cardsInTrick)] = card;
+  out.position.trickCount = play.cardsInTrick + 1;
+  out.position.toPlay = NextSeat(me);
+  out.tricksLeftAfter = tricksLeft;
+  return out;
+}
+
+int TricksOfOurSide(const CandidateSolve& c, int solved) {
+  if (!c.needsSolve) return c.tricksNow;
+  if (c.completes) return c.ourSideLeadsNext ? 1 + solved : c.tricksLeftAfter - solved;
+  return c.tricksLeftAfter - solved;  // the next seat is an opponent
+}
+
+// The tricks of every distinct candidate in one layout, in candidate order.
+struct SolvedLayout {
+  double weight = 0;
+  int index = -1;           // its place among the enumerated layouts
+  std::vector<int> tricks;  // per candidate (equivalent ones repeat the answer)
+};
+
+int RuleCandidate(const Decision& d, const std::vector<Candidate>& candidates) {
+  const PlayPosition& p = d.position;
+  const Card rule = MapToRealCard(d.v, p.remaining[p.play.seatToPlay], p.play);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (candidates[i].real == rule) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+int ChooseByScores(Decision& d, const std::vector<Candidate>& candidates,
+                   const std::vector<double>& score, double w) {
+  const int rule = RuleCandidate(d, candidates);
+  int best = rule;
+  if (d.v.onDeclarerSide) {
+    for (int i = 0; i < static_cast<int>(candidates.size()); ++i) {
+      if (i == best) continue;
+      const double si = score[static_cast<std::size_t>(i)];
+      const double sb = score[static_cast<std::size_t>(best)];
+      if (si > sb - w && (si > sb || i == rule) && (si >= sb + w || best != rule)) best = i;
+    }
+    return best;
+  }
+  for (int i = 0; i < static_cast<int>(candidates.size()); ++i) {
+    if (i == best) continue;
+    const Candidate& c = candidates[static_cast<std::size_t>(i)];
+    Decision asked = d;  // the re-run writes the choice fields of its view
+    const bool own = DefenderRulesWouldPlay(asked, c.suit, c.relative);
+    const double si = score[static_cast<std::size_t>(i)];
+    const double sb = score[static_cast<std::size_t>(best)];
+    if (own ? si > sb : si >= sb + w) best = i;
+  }
+  return best;
+}
+
+std::vector<double> ScoresOf(const std::vector<SolvedLayout>& solved,
+                             const std::array<int, 14>& table, std::size_t candidates,
+                             double& totalWeight) {
+  std::vector<double> score(candidates, 0.0);
+  totalWeight = 0;
+  for (const SolvedLayout& layout : solved) {
+    totalWeight += layout.weight;
+    for (std::size_t i = 0; i < candidates; ++i) {
+      const int k = std::clamp(layout.tricks[i], 0, 13);
+      score[i] += table[static_cast<std::size_t>(k)] * layout.weight;
+    }
+  }
+  return score;
+}
+
+}  // namespace
+
+SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
+  SearchOutcome outcome;
+  const PlayPosition& p = d.position;
+  PlayView& v = d.v;
+  if (v.trick < kFirstSearchTrick || !ModelAndSearchApply(v.playingLevel, v.trick) || !p.clock) {
+    return outcome;
+  }
+  const std::uint32_t budget = SearchBudgetMs(p);
+  if (budget == 0) return outcome;
+  const std::vector<Candidate> candidates = BuildCandidates(v, p);
+  if (Distinct(candidates) <= 1) return outcome;
+  LayoutIterator layouts(model, PlayLevel(v.playingLevel).maxLayouts);
+  if (layouts.empty()) return outcome;
+  const std::array<int, 14> table = BuildScoreTable(v, p);
+  const int planned =
+      layouts.enumerating() ? std::min(layouts.enumerated(), kPlannedLayouts) : kPlannedLayouts;
+
+  std::shared_ptr<ParallelSolver> solvers = p.solvers;
+  if (!solvers) solvers = std::make_shared<ParallelSolver>(1);
+  const PlayClock clock = p.clock;
+  const std::uint32_t start = clock();
+  auto elapsed = [&] {
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(clock() - start));
+  };
+  SolveLimits limits;
+  limits.clock = elapsed;
+
+  std::vector<SolvedLayout> solved;
+  const auto batchSize = static_cast<std::size_t>(std::max(1, solvers->threads()));
+  layouts.reset();
+  bool outOfTime = false;
+  while (!outOfTime) {
+    const std::int64_t now = elapsed();
+    if (now >= budget) break;
+    const auto done = static_cast<std::int64_t>(solved.size());
+    // The time still free is spread over the planned layouts still to solve; once they are
+    // solved every batch may use what is left.
+    const std::int64_t perLayout =
+        done >= planned ? budget - now
+                        : (done * budget / planned - now + budget) / (planned - done);
+    limits.deadline = std::min<std::int64_t>(budget, now + std::max<std::int64_t>(perLayout, 0));
+    std::vector<Layout> batch;
+    while (batch.size() < batchSize) {
+      if (!layouts.enumerating() &&
+          static_cast<int>(solved.size() + batch.size()) >= kMostSampledLayouts) {
+        break;
+      }
+      std::optional<Layout> next = layouts.draw();
+      if (!next) break;
+      batch.push_back(*next);
+    }
+    if (batch.empty()) break;
+    std::vector<std::vector<CandidateSolve>> prepared(batch.size());
+    std::vector<DoubleDummyPosition> positions;
+    for (std::size_t b = 0; b < batch.size(); ++b) {
+      const Hands hands = HandsOf(d, model, batch[b]);
+      for (const Candidate& c : candidates) {
+        prepared[b].push_back(c.same < 0 ? PrepareCandidate(d, hands, c.real) : CandidateSolve{});
+        if (prepared[b].back().needsSolve) positions.push_back(prepared[b].back().position);
+      }
+    }
+    const std::vector<DoubleDummyResult> results = solvers->solve(positions, limits);
+    std::size_t next = 0;
+    for (std::size_t b = 0; b < batch.size(); ++b) {
+      SolvedLayout layout;
+      layout.weight = batch[b].weight;
+      layout.index = batch[b].index;
+      bool complete = true;
+      for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (c.same >= 0) {
+          layout.tricks.push_back(layout.tricks[static_cast<std::size_t>(c.same)]);
+          continue;
+        }
+        const CandidateSolve& prep = prepared[b][i];
+        int solvedTricks = 0;
+        if (prep.needsSolve) {
+          const DoubleDummyResult& r = results[next++];
+          if (r.outOfTime || r.invalid) complete = false;
+          solvedTricks = r.tricks;
+        }
+        layout.tricks.push_back(TricksOfOurSide(prep, solvedTricks));
+      }
+      // A layout counts only when every candidate was solved in time.
+      if (complete) {
+        solved.push_back(std::move(layout));
+      } else {
+        outOfTime = true;
+      }
+    }
+    if (layouts.exhausted()) break;
+  }
+  outcome.layoutsSolved = static_cast<int>(solved.size());
+  if (outcome.layoutsSolved < planned) return outcome;
+
+  double w = 0;
+  std::vector<double> score = ScoresOf(solved, table, candidates.size(), w);
+  int best = ChooseByScores(d, candidates, score, w);
+  const bool allUsed =
+      layouts.enumerating() && static_cast<int>(solved.size()) == layouts.enumerated();
+  if (allUsed && elapsed() * 3 < budget) {
+    // Every layout once more, in the order they were enumerated. The solves are exact, so
+    // their answers are reused; only the order of the sums changes.
+    std::vector<SolvedLayout> inOrder(solved.size());
+    for (const SolvedLayout& layout : solved)
+      inOrder[static_cast<std::size_t>(layout.index)] = layout;
+    score = ScoresOf(inOrder, table, candidates.size(), w);
+    best = ChooseByScores(d, candidates, score, w);
+    outcome.secondPass = true;
+  }
+  const Candidate& chosen = candidates[static_cast<std::size_t>(best)];
+  v.chosenSuit = chosen.suit;
+  v.chosenCard = chosen.relative;
+  outcome.settled = true;
+  return outcome;
+}
+
+std::array<double, 4> RateLeadSuitsBySampling(const Decision& d, const LayoutModel& model) {
+  std::array<double, 4> ratings{};
+  const PlayPosition& p = d.position;
+  const PlayView& v = d.v;
+  LayoutIterator layouts(model, PlayLevel(v.playingLevel).maxLayouts);
+  if (layouts.empty()) return ratings;
+  layouts.reset();
+  const Seat declarer = v.declarer;
+  const Seat dummy = PartnerOf(declarer);
+  const Seat partner = v.partner;
+  const bool suitContract = v.trump != kNotrump;
+  double total = 0;
+  for (int n = 0; n < kLeadRatingLayouts; ++n) {
+    const std::optional<Layout> layout = layouts.draw();
+    if (!layout) break;
+    total += layout->weight;
+    PlayPosition asDeclarer = p;
+    asDeclarer.remaining = HandsOf(d, model, *layout);
+    asDeclarer.play.seatToPlay = declarer;
+    asDeclarer.playingLevel = 1;
+    const Decision analysed = MakeDecision(asDeclarer);
+    DeclarerPlan plan;
+    AnalyseAllSuits(analysed.v, analysed.k, LayoutOdds{}, plan);
+    if ((plan.flags[kMineWord] & kFlagTricksCounted) == 0) continue;
+    const Hands& h = asDeclarer.remaining;
+    const Strain trump = v.trump;
+    for (Suit s = 0; s < 4; ++s) {
+      if (h[v.current].count[s] == 0 || (suitContract && s == trump)) continue;
+      if (suitContract) {
+        const bool dummyOk = h[dummy].count[s] > 0 || h[dummy].count[trump] == 0;
+        const bool declarerOk = h[declarer].count[s] > 0 || h[declarer].count[trump] == 0;
+        if (!dummyOk || !declarerOk) continue;
+      }
+      int out = 0;
+      for (Seat seat = 0; seat < 4; ++seat) out |= h[seat].mask[s];
+      const int ace = HighestBit(out);
+      const bool oursAce = (h[v.current].mask[s] & ace) != 0 || (h[partner].mask[s] & ace) != 0;
+      const bool partnerRuffs =
+          suitContract && h[partner].count[s] == 0 && h[partner].count[trump] > 0;
+      if (oursAce || partnerRuffs) ratings[s] += layout->weight;
+    }
+  }
+  if (!(total > 0)) return std::array<double, 4>{};
+  for (double& r : ratings) r /= total;
+  return ratings;
+}
+
+}  // namespace vexor
