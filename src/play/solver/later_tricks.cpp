@@ -36,4 +36,34 @@ int SearchEngine::defenceSureTricks(int leader, CardMask& relevant) const {
   return 1;
 }
 
+// With no trumps left, a side that takes every remaining trick leads every one of them, and
+// never in a suit whose top card an opponent still holds: that card would win. In a suit it
+// holds the top of, each trick takes a card from each of its hands still holding the suit,
+// so there are no more such tricks than its longer holding. When those holdings add up to
+// fewer than the tricks left, the leader's side cannot take them all.
+bool SearchEngine::leaderSideCannotTakeAll(int leader, int tricksLeft, CardMask& relevant) const {
+  const CardMask alive = AllCards(hand_);
+  if (trump_ != kNotrump && SuitBits(alive, trump_) != 0) return false;
+  const int partner = leader ^ 2;
+  const CardMask ours = hand_[leader] | hand_[partner];
+  int most = 0;
+  CardMask theirTops = 0;
+  for (int s = 0; s < 4; ++s) {
+    const unsigned a = SuitBits(alive, s);
+    if (a == 0) continue;
+    const CardMask top = FromSuitBits(HighestBitOf(a), s);
+    if ((ours & top) != 0) {
+      most += std::max(CountSuit(hand_[leader], s), CountSuit(hand_[partner], s));
+    } else {
+      // The top card is theirs; its rank matters unless its holder alone has the suit.
+      const CardMask holder =
+          (hand_[(leader + 1) & 3] & top) != 0 ? hand_[(leader + 1) & 3] : hand_[(leader + 3) & 3];
+      if (CountSuit(holder, s) < CountBits(a)) theirTops |= top;
+    }
+  }
+  if (most >= tricksLeft) return false;
+  relevant = theirTops;
+  return true;
+}
+
 }  // namespace vexor::solver

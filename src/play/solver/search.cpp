@@ -126,11 +126,18 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
     relevant = sureRelevant;
     return !leaderIsMax;
   }
+  const int ask = leaderIsMax ? need : tricksLeft - need + 1;
+  if (ask == tricksLeft) {
+    CardMask allRelevant = 0;
+    if (leaderSideCannotTakeAll(leader, tricksLeft, allRelevant)) {
+      relevant = allRelevant;
+      return !leaderIsMax;
+    }
+  }
 
   const CardMask alive = AllCards(hand_);
   const PositionKey key{lengths_, leader};
   // The question in the leader's terms: does the leader's side take at least `ask`?
-  const int ask = leaderIsMax ? need : tricksLeft - need + 1;
   const TranspositionTable::Families families = table_.families(key);
   RankPattern pattern;
   bool havePattern = false;
