@@ -296,6 +296,20 @@ TEST(ConstructiveReading, FourthSuitForcesAndNewSuitsForceBelowGame) {
   EXPECT_EQ(jumpShift.shown.suitMin[kDiamonds], 5);
 }
 
+// Charts that leave some of their calls to the general chart's reading.
+TEST(ConstructiveReading, CallsOtherChartsHandOver) {
+  const InterpretedCall staymanRaise = LastReading({"", "1N P 2C P 2H P 3H"});
+  EXPECT_EQ(staymanRaise.flowchart, &kStaymanFlowchart);
+  EXPECT_EQ(staymanRaise.info.meaning, kMeaningRaise);
+  EXPECT_EQ(staymanRaise.info.suit, kHearts);
+
+  const InterpretedCall afterForcingNotrump =
+      LastReading({"", "1S P 1N P 2C P 2N", {kConvForceNT}});
+  EXPECT_EQ(afterForcingNotrump.flowchart, &kForcing1NtFlowchart);
+  EXPECT_EQ(afterForcingNotrump.info.meaning, kMeaningNotrump);
+  EXPECT_GT(afterForcingNotrump.shown.hcpMin, 0);
+}
+
 // Only the opener's partner forces with a new suit: the other side's new suits may be passed.
 TEST(ConstructiveReading, TheOtherSidesNewSuitsDoNotForce) {
   EXPECT_EQ(LastReading({"", "1D X P 2C"}).info.forcing, 0);
