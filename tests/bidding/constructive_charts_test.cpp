@@ -402,11 +402,16 @@ TEST(ForcedReading, AnswersShowLengthNotStrength) {
   EXPECT_EQ(raise.shown.suitMin[kSpades], 3);
   EXPECT_EQ(raise.shown.tpMin, 0);
 
-  const InterpretedCall notrump = LastReading({"", "1H P 1S P 2C P 2D P 2N"});
-  EXPECT_EQ(notrump.info.meaning, kMeaningNotrump);
+  // Notrump at the cheapest level is bid with any strength the answer lacks a better call
+  // for; only a jump shows the points of its level.
+  const InterpretedCall cheapest = LastReading({"", "1H P 1S P 2C P 2D P 2N"});
+  EXPECT_EQ(cheapest.info.meaning, kMeaningNotrump);
+  EXPECT_EQ(cheapest.shown.hcpMin, 0);
+  EXPECT_EQ(cheapest.shown.hcpMax, kShownNoMaximum);
+  const InterpretedCall jump = LastReading({"", "1H P 1S P 2C P 2D P 3N"});
   const int partnerHcp = StateOf(fourthSuit).context.partnerMinHcp;
-  EXPECT_EQ(notrump.shown.hcpMin, std::max(0, 24 - partnerHcp));
-  EXPECT_EQ(notrump.shown.hcpMax, 25 - partnerHcp);
+  EXPECT_EQ(jump.shown.hcpMin, std::max(0, 26 - partnerHcp));
+  EXPECT_EQ(jump.shown.hcpMax, 31 - partnerHcp);
 }
 
 TEST(ConstructiveCoverage, EveryGeneralCaseIsReadByAChart) {

@@ -457,6 +457,11 @@ void ReadConstructiveCall(const BiddingState& s, Call call, InferredHand& shown,
   info.suit = InfoSuit(meaning, call);
   if (meaning == kMeaningBlackwood) info.forcing = 1;
   if (!call.isBid()) return;
+  // A forced notrump answer is raised to the cheapest legal level whatever its strength, so
+  // at that level it shows nothing; only a jump shows the range of its level.
+  if (caller == Caller::kForced && meaning == kMeaningNotrump &&
+      call.value == Cheapest(s, kNotrump))
+    return;
   const MeaningRange* r = RangeOf(meaning, call.level(), caller);
   if (!r) return;
   ShowRange(s, *r, call, shown);
