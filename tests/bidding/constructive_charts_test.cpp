@@ -294,6 +294,12 @@ TEST(ConstructiveReading, FourthSuitForcesAndNewSuitsForceBelowGame) {
   EXPECT_EQ(jumpShift.info.meaning, kMeaningJumpShift);
   EXPECT_EQ(jumpShift.info.gameForcing, 1);
   EXPECT_EQ(jumpShift.shown.suitMin[kDiamonds], 5);
+
+  // A jump to game in a new suit has reached game: partner may pass it.
+  const InterpretedCall toGame = LastReading({"", "1H P 2C P 3C P 4S"});
+  EXPECT_EQ(toGame.info.meaning, kMeaningJumpShift);
+  EXPECT_EQ(toGame.info.forcing, 0);
+  EXPECT_EQ(toGame.info.gameForcing, 0);
 }
 
 // Charts that leave some of their calls to the general chart's reading.

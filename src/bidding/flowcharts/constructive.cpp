@@ -432,6 +432,12 @@ int InfoSuit(CallMeaning meaning, Call call) {
   return kInfoNoSuit;
 }
 
+bool BelowGame(Call call) {
+  const Strain strain = call.strain();
+  const int gameLevel = strain == kNotrump ? 3 : IsMajor(strain) ? 4 : 5;
+  return call.level() < gameLevel;
+}
+
 void ShowRange(const BiddingState& s, const MeaningRange& r, Call call, InferredHand& shown) {
   const int tpFromFit = r.combinedTp > 0 ? r.combinedTp - PM(s) : 0;
   shown.tpMin = std::max({shown.tpMin, r.tpMin, tpFromFit});
@@ -465,7 +471,8 @@ void ReadConstructiveCall(const BiddingState& s, Call call, InferredHand& shown,
   const MeaningRange* r = RangeOf(meaning, call.level(), caller);
   if (!r) return;
   ShowRange(s, *r, call, shown);
-  if (r->forcing == Forcing::kToGame) MarkGameForcing(info);
+  // A game bid has reached what a game force asks for: partner may pass it.
+  if (r->forcing == Forcing::kToGame && BelowGame(call)) MarkGameForcing(info);
   // A new suit forces when the opener's partner names it freely; the opener's new suits, the
   // other side's, and any bid made because partner forced, may be passed.
   const bool newSuitForces =
