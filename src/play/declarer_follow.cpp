@@ -71,6 +71,14 @@ struct Follow {
     return (M & card) != 0 && (card & (card - 1)) == 0 ? card : lo;
   }
 
+  // Partner's card wins against exactly the cards still out that ours would beat, and this hand
+  // is not the shorter one that must unblock: playing ours only spends it.
+  bool addsNothingToPartner(int card) const {
+    if (!PartnerIsWinning(v) || ruffed() || card < W) return false;
+    const int between = v.unseen[s] & (card - 1) & ~((W << 1) - 1);
+    return between == 0 && v.mineCount[s] > v.visibleCount[s];
+  }
+
   bool touching(int card) const;
   bool holdUp();
   int secondHand();
@@ -223,7 +231,9 @@ int Follow::thirdHand() {
     case kPlanHonourLead:
       return unblock();
     case kPlanLow:
-      if (!leftOut && (!odds.built || odds.leftHoldsNone(s) <= 0.99)) return hi;
+      if (!leftOut && (!odds.built || odds.leftHoldsNone(s) <= 0.99)) {
+        return addsNothingToPartner(hi) ? lo : hi;
+      }
       if (v.visibleCount[s] > 0) return unblock();
       return cheapestAboveOrLow();
     case kPlanFinesse:

@@ -112,5 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "S3 CA C2 D5 C8 C9 SQ S6 C4 S8 ST D4 SJ",
                  "CT"}));
 
+// Partner's card already wins against every card still out that ours would beat: the longer
+// hand keeps its honour instead of spending it on partner's trick.
+INSTANTIATE_TEST_SUITE_P(
+    NoOvertakeOfAnEqualCard, TricksKept,
+    ::testing::Values(
+        KeptCase{"dummy's diamond jack stands for the king-queen: declarer plays low",
+                 "S:A9.Q3.KQ732.KT97 Q832.AJT86.64.43 KJ7.97542.J8.QJ6 T654.K.AT95.A852", "2D",
+                 kSouth, "S2 SJ S6 S9 DJ D5", "D2"},
+        KeptCase{"dummy's heart seven stands for declarer's jack-ten-nine: the six",
+                 "E:963.K743.A6.A932 KJT852.52.KJ4.74 A.QJT96.Q973.QJT Q74.A8.T852.K865", "3H",
+                 kWest, "C5 C2 C7 CT HQ H8 HK H2 H7 H5", "H6"},
+        KeptCase{"dummy's heart jack stands for declarer's queen in notrump: the five",
+                 "E:9852.K74.K875.K5 J4.Q865.AQ32.AQ7 KT7.AT3.64.98643 AQ63.J92.JT9.JT2", "1N",
+                 kSouth,
+                 "C4 C2 CK CA S4 S7 SQ S8 D9 D5 D2 D4 DT D7 D3 D6 DJ DK DA HT SJ SK SA S2 CJ C5 C7 "
+                 "C3 HJ H4",
+                 "H5"}));
+
 }  // namespace
 }  // namespace vexor
