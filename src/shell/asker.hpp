@@ -39,6 +39,11 @@ struct DealCompleteOffer {
   bool print = false;
   std::function<void()> onReviewBidding;
   std::function<void()> onReviewPlay;
+  std::function<void()> onSaveToLibrary;
+  // A deal from the library: "Play &Another Deal" takes the place of the next deal, and its
+  // commentary can be read.
+  bool storedDeal = false;
+  std::function<void()> onReadCommentary;
 };
 
 struct DealSetting {

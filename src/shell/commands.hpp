@@ -8,6 +8,7 @@ enum CommandId : int {
   kCmdSaveScore = 32783,
   kCmdLoadScore = 32784,
   kCmdSaveToPpl = 32782,
+  kCmdExportPbn = 32910,  // this program's own: a deal written as PBN for other programs
   kCmdPrintDeal = 32785,
   kCmdPrintSetOfDeals = 32786,
   kCmdPrintSetup = 57606,

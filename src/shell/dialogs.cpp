@@ -275,7 +275,7 @@ std::optional<DealSetting> DialogAsker::DealerAndVulnerability(const DealSetting
 
 DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   QDialog dialog(parent_);
-  dialog.setWindowTitle("Deal Complete");
+  dialog.setWindowTitle(offer.storedDeal ? "PPL Deal Complete" : "Deal Complete");
   auto* layout = new QVBoxLayout(&dialog);
   DealCompleteChoice choice = DealCompleteChoice::kNextDeal;
   const auto closing = [&](const char* text, DealCompleteChoice value, bool present) {
@@ -297,7 +297,10 @@ DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   closing("&Replay this Deal", DealCompleteChoice::kReplay, true);
   acting("Review &Bidding", offer.onReviewBidding, offer.reviewBidding);
   acting("Re&view Play", offer.onReviewPlay, offer.reviewPlay);
-  closing("Go to &Next Deal", DealCompleteChoice::kNextDeal, true);
+  acting("Read &Commentary", offer.onReadCommentary, offer.storedDeal);
+  acting("&Save Deal in PPL", offer.onSaveToLibrary, offer.saveToLibrary);
+  closing(offer.storedDeal ? "Play &Another Deal" : "Go to &Next Deal",
+          DealCompleteChoice::kNextDeal, true);
   closing("Return to &Main Menu", DealCompleteChoice::kMainMenu, true);
   if (dialog.exec() != QDialog::Accepted) return DealCompleteChoice::kMainMenu;
   return choice;

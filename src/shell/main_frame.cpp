@@ -22,6 +22,7 @@
 #include "shell/game_dialogs.hpp"
 #include "shell/help_window.hpp"
 #include "shell/interpretation_dialog.hpp"
+#include "shell/library_dialogs.hpp"
 #include "shell/option_set.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/vexor_view.hpp"
@@ -113,6 +114,9 @@ constexpr CommandSpec kCommandSpecs[] = {
     {kCmdSaveScore, "&Save Current Score...", "", false},
     {kCmdLoadScore, "&Load Score...", "", false},
     {kCmdSaveToPpl, "Save to PPL", "", false},
+    {kCmdExportPbn, "E&xport Deal to PBN...", "", false},
+    {kCmdBeginRecording, "Begin Recording Play To a New File", "", false},
+    {kCmdStopRecording, "Stop Recording the Plays", "", false},
     {kCmdPrintDeal, "&Print Deal Information", "", false},
     {kCmdPrintSetOfDeals, "Print Set &of Deals...", "", false},
     {kCmdPrintSetup, "P&rint Setup...", "", false},
@@ -188,8 +192,8 @@ struct MenuSpec {
 
 const MenuSpec kMenus[] = {
     {"&File",
-     {kCmdSaveScore, kCmdLoadScore, 0, kCmdPrintDeal, kCmdPrintSetOfDeals, kCmdPrintSetup, 0,
-      kCmdExit}},
+     {kCmdSaveScore, kCmdLoadScore, 0, kCmdExportPbn, kCmdBeginRecording, kCmdStopRecording, 0,
+      kCmdPrintDeal, kCmdPrintSetOfDeals, kCmdPrintSetup, 0, kCmdExit}},
     {"&Options",
      {kCmdGameplayOptions, kCmdBiddingOptions, kCmdPlayers, 0, kCmdSound, kCmdSaveOptionsOnExit,
       kCmdResetFactorySettings, 0, kCmdSaveOptionSet, kCmdLoadOptionSet}},
@@ -224,7 +228,8 @@ const std::initializer_list<int> kHelpMenu = {kCmdHelpContents,
                                               0,
                                               kCmdAbout};
 
-const std::initializer_list<int> kToolBarItems = {kCmdPrintDeal,
+const std::initializer_list<int> kToolBarItems = {kCmdSaveToPpl,
+                                                  kCmdPrintDeal,
                                                   0,
                                                   kCmdSound,
                                                   0,
@@ -278,6 +283,10 @@ QIcon ToolIcon(int id) {
     for (const QPointF& c : at) p.drawEllipse(c, 2.2, 2.2);
   };
   switch (id) {
+    case kCmdSaveToPpl:
+      card(QRectF(2.5, 1.5, 11, 12), QColor(70, 110, 170));
+      card(QRectF(5, 2.5, 6, 4), Qt::white);
+      break;
     case kCmdPrintDeal:
       card(QRectF(2.5, 6.5, 11, 5), QColor(220, 224, 230));
       card(QRectF(4.5, 1.5, 7, 5), Qt::white);
@@ -361,6 +370,8 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   gameAsker_ = setup.gameAsker != nullptr ? setup.gameAsker : ownGameAsker_.get();
   if (setup.biddingAsker == nullptr) ownBiddingAsker_ = std::make_unique<DialogBiddingAsker>(this);
   biddingAsker_ = setup.biddingAsker != nullptr ? setup.biddingAsker : ownBiddingAsker_.get();
+  if (setup.libraryAsker == nullptr) ownLibraryAsker_ = std::make_unique<LibraryDialogs>(this);
+  libraryAsker_ = setup.libraryAsker != nullptr ? setup.libraryAsker : ownLibraryAsker_.get();
 
   LoadStoredSettings();
   startTimers_ = setup.startTimers;
@@ -562,6 +573,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdLoadScore:
       return features_.scoring && (phase == 2 || phase == 3) && gameType0to2 && !online;
     case kCmdSaveToPpl:
+    case kCmdExportPbn:
       return features_.library && phase != 0;
     case kCmdPrintDeal:
       return features_.printing && phase != 0;
@@ -624,6 +636,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdPlayNewDeal:
       return phase == 0;
     case kCmdLibrary:
+      return (features_.library || features_.gameModes) && phase == 0;
     case kCmdMatch:
     case kCmdDealGenerator:
     case kCmdChallenges:
@@ -632,7 +645,9 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdResetClocks:
       return features_.gameModes && phase != 0;
     case kCmdBeginRecording:
+      return features_.library && phase == 0 && !IsRecording();
     case kCmdStopRecording:
+      return features_.library && IsRecording();
     case kCmdCompetitionSetup:
       return features_.gameModes && phase == 0;
     case kCmdAuctionOver:
@@ -829,6 +844,24 @@ void CMainFrame::ExecuteCommand(int id) {
       break;
     case kCmdAbandonInternal:
       AbandonGame();
+      break;
+    case kCmdLibrary:
+      LibraryMenu();
+      break;
+    case kCmdSaveToPpl:
+      SaveDealToLibrary();
+      break;
+    case kCmdExportPbn:
+      ExportDealToPbn();
+      break;
+    case kCmdBeginRecording:
+      BeginRecording();
+      break;
+    case kCmdStopRecording:
+      StopRecording();
+      break;
+    case kCmdReadCommentary:
+      ReadCommentary();
       break;
     default:
       if (id >= kCmdHelpGettingStarted && id <= kCmdHelpUsingHelp) HelpCommand(id);
@@ -1205,6 +1238,9 @@ void CMainFrame::AbandonGame() {
   // Every Chicago game ends here, so the next one starts from an empty sheet.
   if (IsChicagoType(game_.gameType)) ClearChicagoSheet(Engine().chicago);
   game_ = GameProgress{};
+  storedDeal_.reset();
+  storedDealBidsAtOnce_ = false;
+  state_.mode = 0;
   state_.chicagoPosition = 0;
   state_.matchLines.clear();
   state_.autobid = false;

@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 
+#include "formats/ppl_file.hpp"
 #include "modes/game_flow.hpp"
 #include "shell/asker.hpp"
 #include "shell/commands.hpp"
 #include "shell/computer_play.hpp"
 #include "shell/frame_state.hpp"
 #include "shell/game_asker.hpp"
+#include "shell/library_asker.hpp"
 #include "shell/settings.hpp"
 #include "shell/table_painter.hpp"
 
@@ -53,6 +55,7 @@ struct FrameSetup {
   ComputerPlayer* computer = nullptr;    // nothing: the engine
   GameAsker* gameAsker = nullptr;        // nothing: the score, deal and option dialogs
   BiddingAsker* biddingAsker = nullptr;  // nothing: the "Contract" and information dialogs
+  LibraryAsker* libraryAsker = nullptr;  // nothing: the personal play library's dialogs
   bool startTimers = true;               // tests step the view's loop themselves
   Features features{};
 };
@@ -119,6 +122,23 @@ class CMainFrame : public QMainWindow {
   // A recorded auction the user is to reproduce in the next auction (follow mode).
   void SetFollowDeal(std::optional<PplDeal> record) { followDeal_ = std::move(record); }
 
+  // The personal play library (main_frame_library.cpp): its menu, saving the deal on the table,
+  // the deal retrieved from a library and played, recording every deal, export to PBN.
+  void LibraryMenu();
+  void SaveDealToLibrary();
+  void ExportDealToPbn();
+  void BeginRecording();
+  void StopRecording();
+  bool IsRecording() const { return recording_.has_value(); }
+  const std::optional<std::string>& recordingFile() const { return recording_; }
+  // At the end of each deal while recording: the deal's texts are asked and it is appended.
+  void RecordFinishedDeal();
+  bool PlayingStoredDeal() const { return storedDeal_.has_value(); }
+  // The "Deal Complete" choice after a stored deal: another deal from the library, the same
+  // deal again, or the main menu.
+  void FinishStoredDeal(DealCompleteChoice choice);
+  void ReadCommentary();
+
   // Counts the question and message boxes open during the play, so the timers stand still.
   class ModalScope {
    public:
@@ -178,6 +198,19 @@ class CMainFrame : public QMainWindow {
   void CloseBiddingBox();
   void ShowHandEvaluation();
   void ShowAuctionInterpretation();
+  std::string LibraryFolder() const;
+  std::optional<std::string> AskLibraryFile(LibraryFiles files, bool save);
+  std::optional<int> AskDealFromList(const PplLibrary& library);
+  std::optional<LibraryTexts> AskDealTexts(const LibraryTexts& texts, bool views);
+  std::optional<PplLibrary> OpenLibrary(const std::string& path);
+  std::optional<std::vector<PplEntry>> ReadForeignDeals(const std::string& path,
+                                                        std::string& error);
+  bool AppendToLibrary(const std::string& path, const PplDeal& deal);
+  bool RetrieveStoredDeal();
+  bool StartStoredDeal();
+  void EnterStoredDeal();
+  void EditStoredDeal();
+  void DeleteStoredDeal();
 
   Features features_;
   std::unique_ptr<Asker> ownAsker_;
@@ -205,6 +238,12 @@ class CMainFrame : public QMainWindow {
   BiddingAsker* biddingAsker_ = nullptr;
   QPointer<BiddingBox> box_;
   std::optional<PplDeal> followDeal_;
+  std::unique_ptr<LibraryAsker> ownLibraryAsker_;
+  LibraryAsker* libraryAsker_ = nullptr;
+  std::optional<PplDeal> storedDeal_;     // the library deal on the table
+  bool storedDealBidsAtOnce_ = false;     // an ACBL-notation deal goes straight to the auction
+  std::optional<std::string> recording_;  // the file every deal played goes to
+  int recordedDeals_ = 0;
   bool startTimers_ = true;
   bool saved_ = false;
 };

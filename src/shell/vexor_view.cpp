@@ -366,6 +366,7 @@ void CVexorView::EndOfDeal() {
   frame_.UpdateCommands();
   repaint();
 
+  frame_.RecordFinishedDeal();
   DealCompleteOffer offer;
   offer.score = frame_.CanScoreDeals();
   offer.saveToLibrary = frame_.features().library;
@@ -374,7 +375,14 @@ void CVexorView::EndOfDeal() {
   offer.reviewPlay = true;
   offer.onReviewBidding = [this] { frame_.ExecuteCommand(kCmdReviewBidding); };
   offer.onReviewPlay = [this] { frame_.ExecuteCommand(kCmdReviewPlay); };
+  offer.onSaveToLibrary = [this] { frame_.ExecuteCommand(kCmdSaveToPpl); };
+  offer.storedDeal = frame_.PlayingStoredDeal();
+  offer.onReadCommentary = [this] { frame_.ExecuteCommand(kCmdReadCommentary); };
   const DealCompleteChoice choice = frame_.ask().DealComplete(offer);
+  if (frame_.PlayingStoredDeal()) {
+    frame_.FinishStoredDeal(choice);
+    return;
+  }
   switch (choice) {
     case DealCompleteChoice::kMainMenu:
       frame_.AbandonGame();

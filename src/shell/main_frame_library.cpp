@@ -1,0 +1,403 @@
+// The main frame's part in the personal play library: its menu, saving the deal just played,
+// retrieving a stored deal and playing it (bid afresh or as entered), entering, editing and
+// deleting stored deals, recording every deal played, and the export of a deal to PBN.
+
+#include <QDateTime>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/capture.hpp"
+#include "engine/clock.hpp"
+#include "formats/pbn_writer.hpp"
+#include "formats/ppl_export.hpp"
+#include "formats/ppl_file.hpp"
+#include "shell/main_frame.hpp"
+#include "shell/qt_settings.hpp"
+#include "shell/vexor_view.hpp"
+
+namespace vexor::shell {
+
+namespace {
+
+constexpr std::string_view kTitle = "Bridge Vexor";
+constexpr std::string_view kAsEnteredQuestion = "Do you wish to bid and play the hands as entered?";
+constexpr std::string_view kNoAuctionSaved = "There is no auction saved!";
+constexpr std::string_view kIncorrectFormatTitle = "Incorrect file format";
+constexpr std::string_view kIncorrectFormatText =
+    "The selected file can not be read because\n it has an incorrect file name extention.";
+constexpr std::string_view kRecordingPattern = "MM-dd-yyyy_HHmm";
+
+LibraryTexts TextsOf(const PplDeal& d) {
+  LibraryTexts t;
+  t.name = d.name;
+  t.description = d.description;
+  t.commentary = d.commentary;
+  for (std::size_t i = 0; i < 3; ++i) {
+    t.footnoteBids[i] = d.footnoteBids[i];
+    t.footnotes[i] = d.footnotes[i];
+  }
+  t.lastCriticalTrick = d.lastCriticalTrick;
+  return t;
+}
+
+// Every text and number cut to what its field holds.
+void ApplyTexts(PplDeal& d, const LibraryTexts& t) {
+  SetPplName(d, t.name);
+  SetPplDescription(d, t.description);
+  SetPplCommentary(d, t.commentary);
+  for (int i = 0; i < kPplFootnoteCount; ++i) {
+    const int bid = t.footnoteBids[static_cast<std::size_t>(i)];
+    SetPplFootnote(d, i, static_cast<std::uint8_t>(bid >= 0 && bid <= 255 ? bid : kPplNoFootnote),
+                   t.footnotes[static_cast<std::size_t>(i)]);
+  }
+  SetLastCriticalTrick(d, t.lastCriticalTrick);
+}
+
+// The last three characters of the name, in lower case, choose the reader.
+std::string ExtensionOf(const std::string& path) {
+  std::string tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail;
+}
+
+std::vector<std::string> ListLines(const PplLibrary& library) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < library.entries.size(); ++i)
+    lines.push_back(PplListLine(static_cast<int>(i), library.entries[i].deal));
+  return lines;
+}
+
+bool HasContract(const PplDeal& d) { return d.level >= 1 && d.level <= 7; }
+
+}  // namespace
+
+// Reading PBN and ACBL-notation files into stored deals comes with their readers; until then
+// such a file is refused with a clear message.
+std::optional<std::vector<PplEntry>> CMainFrame::ReadForeignDeals(const std::string& path,
+                                                                  std::string& error) {
+  error = std::filesystem::path(path).filename().string() +
+          " can not be read: this kind of file is not supported yet.";
+  return std::nullopt;
+}
+
+std::string CMainFrame::LibraryFolder() const { return UserDataFolder().toStdString(); }
+
+// ---------------------------------------------------------------------------------------------
+// The library menu
+
+void CMainFrame::LibraryMenu() {
+  for (;;) {
+    LibraryChoice choice;
+    {
+      ModalScope scope(*this);
+      choice = libraryAsker_->Menu();
+    }
+    switch (choice) {
+      case LibraryChoice::kRetrieve:
+        if (RetrieveStoredDeal()) return;  // the deal is on the table
+        break;
+      case LibraryChoice::kEnter:
+        EnterStoredDeal();
+        break;
+      case LibraryChoice::kDelete:
+        DeleteStoredDeal();
+        break;
+      case LibraryChoice::kEdit:
+        EditStoredDeal();
+        break;
+      case LibraryChoice::kReturn:
+        return;
+    }
+  }
+}
+
+std::optional<std::string> CMainFrame::AskLibraryFile(LibraryFiles files, bool save) {
+  ModalScope scope(*this);
+  return save ? libraryAsker_->SaveFile(files, LibraryFolder())
+              : libraryAsker_->OpenFile(files, LibraryFolder());
+}
+
+std::optional<int> CMainFrame::AskDealFromList(const PplLibrary& library) {
+  ModalScope scope(*this);
+  const auto index = libraryAsker_->ChooseDeal(ListLines(library));
+  if (!index || *index < 0 || static_cast<std::size_t>(*index) >= library.entries.size())
+    return std::nullopt;
+  return index;
+}
+
+std::optional<LibraryTexts> CMainFrame::AskDealTexts(const LibraryTexts& texts, bool views) {
+  LibraryDealViews buttons;
+  if (views) {
+    buttons.viewBidding = [this] { ReviewBidding(); };
+    buttons.viewPlay = [this] { ReviewPlay(); };
+  }
+  ModalScope scope(*this);
+  return libraryAsker_->EditDeal(texts, buttons);
+}
+
+std::optional<PplLibrary> CMainFrame::OpenLibrary(const std::string& path) {
+  PplLibrary library = ReadPplLibrary(path);
+  if (!library.status.ok()) {
+    ask().Message(kTitle, library.status.message + ".");
+    return std::nullopt;
+  }
+  return library;
+}
+
+bool CMainFrame::RetrieveStoredDeal() {
+  const auto path = AskLibraryFile(LibraryFiles::kRetrieve, false);
+  if (!path) return false;
+  const std::string extension = ExtensionOf(*path);
+  std::vector<PplEntry> entries;
+  if (extension == kPplExtension) {
+    const auto library = OpenLibrary(*path);
+    if (!library) return false;
+    entries = library->entries;
+  } else if (extension == "pbn" || extension == "dat") {
+    std::string error;
+    auto read = ReadForeignDeals(*path, error);
+    if (!read) {
+      ask().Message(kTitle, error);
+      return false;
+    }
+    entries = std::move(*read);
+  } else {
+    ask().Message(kIncorrectFormatTitle, kIncorrectFormatText);
+    return false;
+  }
+  PplLibrary listed;
+  listed.entries = entries;
+  const auto index = AskDealFromList(listed);
+  if (!index) return false;
+  const PplEntry& entry = entries[static_cast<std::size_t>(*index)];
+  if (!entry.problem.empty()) {
+    ask().Message(kTitle, "Deal " + std::to_string(*index + 1) +
+                              " can not be played: " + entry.problem + ".");
+    return false;
+  }
+  storedDeal_ = entry.deal;
+  storedDealBidsAtOnce_ = extension == "dat";
+  return StartStoredDeal();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Playing a stored deal
+
+bool CMainFrame::StartStoredDeal() {
+  if (!storedDeal_) return false;
+  const PplDeal deal = *storedDeal_;
+  CloseBiddingBox();
+  UndoRotation();
+  state_.autobid = false;
+  state_.autoplay = false;
+  state_.pauseDuringReplay = false;
+  state_.showMode = kShowNone;
+  specifiedLead_.reset();
+  view_->StopFlashing();
+  SetStatusMessage("");
+  options_ = BuildEngineOptions(settings_);
+  game_ = StartGame(kFrameSingleDeal, kSourceUserEntered);
+  SetPlayMode(Engine(), kModeLibrary);
+  const LoadOutcome loaded = LoadDealRecord(Engine(), 12, options_, deal);
+  if (loaded.result == LoadResult::kRefused) {
+    ask().Message(kTitle, "This deal can not be played: its record is damaged.");
+    storedDeal_.reset();
+    return false;
+  }
+  Engine().dealKind = kDealUserEntered;
+  state_.mode = kModeLibrary;
+  state_.phase = kPhaseDealt;
+  view_->UpdateVisibleHands();
+  Repaint();
+  RefreshStatus();
+  UpdateCommands();
+
+  const bool asEntered = !storedDealBidsAtOnce_ && ask().Question(kTitle, kAsEnteredQuestion);
+  if (!asEntered || deal.callCount > 0 || !HasContract(deal)) ResetAuction(Engine());
+  if (asEntered && deal.callCount > 0) {
+    // The user makes the stored calls again; the bidding box holds them to the record.
+    SetFollowDeal(deal);
+    state_.phase = kPhaseAuction;
+    OpenBiddingBox();
+    return true;
+  }
+  if (asEntered && HasContract(deal)) {
+    ExecuteCommand(kCmdAuctionOver);
+    return true;
+  }
+  if (asEntered) ask().Message(kTitle, kNoAuctionSaved);
+  if (storedDealBidsAtOnce_ || (settings_.alwaysBid != 0 && features_.biddingBox)) {
+    state_.phase = kPhaseAuction;
+    OpenBiddingBox();
+    return true;
+  }
+  if (RunBiddingChoice() == ChoiceOutcome::kNextDeal) {
+    AbandonGame();
+    LibraryMenu();
+  }
+  return true;
+}
+
+void CMainFrame::FinishStoredDeal(DealCompleteChoice choice) {
+  switch (choice) {
+    case DealCompleteChoice::kReplay:
+      state_.phase = kPhaseBetween;
+      StartStoredDeal();
+      return;
+    case DealCompleteChoice::kScore:
+      if (!ScoreThisDeal()) return;
+      AbandonGame();
+      LibraryMenu();
+      return;
+    case DealCompleteChoice::kNextDeal:  // "Play Another Deal"
+      AbandonGame();
+      LibraryMenu();
+      return;
+    case DealCompleteChoice::kMainMenu:
+      AbandonGame();
+      return;
+  }
+}
+
+void CMainFrame::ReadCommentary() {
+  if (!storedDeal_) return;
+  const std::string& text = storedDeal_->commentary;
+  ask().Message("Commentary", text.empty() ? "There is no commentary for this deal." : text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving, entering, editing and deleting
+
+void CMainFrame::SaveDealToLibrary() {
+  PplDeal deal = CaptureDeal(Engine(), state_.handsRotated);
+  LibraryTexts texts;
+  if (storedDeal_) texts = TextsOf(*storedDeal_);  // a stored deal keeps its own texts
+  const auto path = AskLibraryFile(LibraryFiles::kLibrary, true);
+  if (!path) return;
+  const auto edited = AskDealTexts(texts, true);
+  if (!edited) return;
+  ApplyTexts(deal, *edited);
+  AppendToLibrary(*path, deal);
+}
+
+bool CMainFrame::AppendToLibrary(const std::string& path, const PplDeal& deal) {
+  const PplStatus status = AppendPplDeal(path, deal);
+  if (!status.ok()) ask().Message(kTitle, "The deal was not saved: " + status.message + ".");
+  return status.ok();
+}
+
+void CMainFrame::EnterStoredDeal() {
+  std::optional<HandEntry> entry;
+  {
+    ModalScope scope(*this);
+    entry = gameAsker_->EnterHand(ask());
+  }
+  if (!entry) return;
+  Hands hands = entry->ToHands();
+  if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, Engine().random, TickCount());
+  const auto setting = ask().DealerAndVulnerability(DealSetting{});
+  if (!setting) return;
+  PplDeal deal;
+  for (Seat s = kNorth; s <= kWest; ++s) {
+    for (Suit suit = kClubs; suit <= kSpades; ++suit) {
+      deal.hands[s].mask[suit] = static_cast<std::uint16_t>(hands[s].mask[suit]);
+      deal.hands[s].count[suit] = static_cast<std::uint8_t>(hands[s].count[suit]);
+    }
+  }
+  deal.dealer = static_cast<std::uint8_t>(setting->dealer);
+  deal.vulnerability = static_cast<std::uint8_t>(setting->vulnerability);
+  // The contract may be given; without one the deal is bid afresh when played.
+  const auto noCheck = [](const SpecifiedContract&) { return std::string(); };
+  if (const auto contract = ask().SpecifyContract(SpecifiedContract{}, noCheck)) {
+    deal.level = static_cast<std::uint8_t>(contract->level);
+    deal.strain = static_cast<std::uint8_t>(contract->strain);
+    deal.declarer = static_cast<std::uint8_t>(contract->declarer);
+    deal.doubled = contract->doubling >= 1 ? 1 : 0;
+    deal.redoubled = contract->doubling >= 2 ? 1 : 0;
+  }
+  if (const std::string problem = CheckPplDeal(deal); !problem.empty()) {
+    ask().Message(kTitle, "The deal was not saved: " + problem + ".");
+    return;
+  }
+  const auto edited = AskDealTexts(TextsOf(deal), false);
+  if (!edited) return;
+  ApplyTexts(deal, *edited);
+  const auto path = AskLibraryFile(LibraryFiles::kLibrary, true);
+  if (!path) return;
+  AppendToLibrary(*path, deal);
+}
+
+void CMainFrame::EditStoredDeal() {
+  const auto path = AskLibraryFile(LibraryFiles::kLibrary, false);
+  if (!path) return;
+  const auto library = OpenLibrary(*path);
+  if (!library) return;
+  const auto index = AskDealFromList(*library);
+  if (!index) return;
+  // The record is edited as it is: its hands, auction, play, footnotes and last critical trick
+  // stay unless the user changes them.
+  PplDeal deal = library->entries[static_cast<std::size_t>(*index)].deal;
+  const auto edited = AskDealTexts(TextsOf(deal), false);
+  if (!edited) return;
+  ApplyTexts(deal, *edited);
+  const PplStatus status = ReplacePplDeal(*path, *index, deal);
+  if (!status.ok()) ask().Message(kTitle, "The deal was not saved: " + status.message + ".");
+}
+
+void CMainFrame::DeleteStoredDeal() {
+  const auto path = AskLibraryFile(LibraryFiles::kLibrary, false);
+  if (!path) return;
+  const auto library = OpenLibrary(*path);
+  if (!library) return;
+  const auto index = AskDealFromList(*library);
+  if (!index) return;
+  const PplStatus status = DeletePplDeal(*path, *index);
+  if (!status.ok()) ask().Message(kTitle, "The deal was not deleted: " + status.message + ".");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recording and export
+
+void CMainFrame::BeginRecording() {
+  const std::string name =
+      QDateTime::currentDateTime().toString(QString::fromLatin1(kRecordingPattern)).toStdString() +
+      "." + std::string(kPplExtension);
+  std::error_code ignored;
+  std::filesystem::create_directories(LibraryFolder(), ignored);
+  recording_ = (std::filesystem::path(LibraryFolder()) / name).string();
+  recordedDeals_ = 0;
+  libraryAsker_->ShowRecording(name);
+}
+
+void CMainFrame::StopRecording() {
+  recording_.reset();
+  libraryAsker_->ShowRecording(std::nullopt);
+}
+
+void CMainFrame::RecordFinishedDeal() {
+  if (!recording_) return;
+  ++recordedDeals_;
+  LibraryTexts texts;
+  texts.name = "Board " + std::to_string(recordedDeals_);
+  texts.description = "Deal " + std::to_string(recordedDeals_);
+  const auto edited = AskDealTexts(texts, true);
+  if (!edited) return;
+  PplDeal deal = CaptureDeal(Engine(), state_.handsRotated);
+  ApplyTexts(deal, *edited);
+  AppendToLibrary(*recording_, deal);
+}
+
+void CMainFrame::ExportDealToPbn() {
+  PplDeal deal = CaptureDeal(Engine(), state_.handsRotated);
+  if (storedDeal_) deal.name = storedDeal_->name;
+  const auto path = AskLibraryFile(LibraryFiles::kPbn, true);
+  if (!path) return;
+  PbnGame game = PbnGameFromPplDeal(deal, 1);
+  if (GetDealNumber(Engine()) > 0) game.board = std::to_string(GetDealNumber(Engine()));
+  std::string error;
+  if (!WritePbnGameFile(*path, game, error))
+    ask().Message(kTitle, "The deal was not exported: " + error + ".");
+}
+
+}  // namespace vexor::shell
