@@ -47,6 +47,10 @@ constexpr std::array kCommands = {
     Command{"export", &RunExport,
             "export FILE.ppl --out FILE.pbn: the deals of a personal play library written as "
             "PBN, with their auctions and play"},
+    Command{"generate", &RunGenerate,
+            "generate [--count K] [--from N] [--hcp SEAT=MIN-MAX] [--total SEAT=MIN-MAX] "
+            "[--length SEAT:SUIT=MIN-MAX] [--calls \"1N P/2C\"] [--dealer S] [--threads N] "
+            "[--out FILE.dgf]: the deal numbers from N on that meet the conditions"},
 };
 
 void PrintHelp(std::ostream& out) {

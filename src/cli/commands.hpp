@@ -41,5 +41,6 @@ int RunCall(const std::vector<std::string>& args, Io io);
 int RunPlay(const std::vector<std::string>& args, Io io);
 int RunDd(const std::vector<std::string>& args, Io io);
 int RunExport(const std::vector<std::string>& args, Io io);
+int RunGenerate(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli
