@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <span>
 #include <thread>
 
 #include "play/solver/table_work.hpp"
@@ -14,32 +13,20 @@ namespace vexor {
 
 namespace {
 
-// A piece of table work: some leaders of one strain of one deal. A strain's leaders are
-// split only when there are too few strains to keep every thread busy, since the leaders of
-// one strain solved in turn share most of their searching.
+// A piece of table work: one strain of one deal, its four leaders solved in turn, since they
+// share most of their searching. (Splitting a strain's leaders among threads measured slower
+// even for a single table: each leader then searches alone what the others would have shared.)
 struct TableJob {
   std::size_t deal = 0;
   Strain strain = kNotrump;
-  std::span<const Seat> leaders;
 };
 
-std::vector<TableJob> TableJobs(std::size_t dealCount, int threads) {
-  const std::size_t strainJobs = dealCount * 5;
-  std::size_t groups = 1;
-  while (groups < solver::kTableLeaders.size() && strainJobs * groups < std::size_t(threads)) {
-    groups *= 2;
-  }
-  const std::size_t perGroup = solver::kTableLeaders.size() / groups;
+std::vector<TableJob> TableJobs(std::size_t dealCount) {
   std::vector<TableJob> jobs;
-  jobs.reserve(strainJobs * groups);
+  jobs.reserve(dealCount * 5);
   for (std::size_t d = 0; d < dealCount; ++d) {
     // Notrump first: it takes longest, and a long job started last would leave threads idle.
-    for (Strain strain = kNotrump; strain >= kClubs; --strain) {
-      for (std::size_t g = 0; g < groups; ++g) {
-        const std::span<const Seat> all(solver::kTableLeaders);
-        jobs.push_back(TableJob{d, strain, all.subspan(g * perGroup, perGroup)});
-      }
-    }
+    for (Strain strain = kNotrump; strain >= kClubs; --strain) jobs.push_back(TableJob{d, strain});
   }
   return jobs;
 }
@@ -126,12 +113,13 @@ std::vector<DoubleDummyTable> ParallelSolver::tables(const std::vector<Hands>& d
   std::vector<DoubleDummyTable> out(deals.size());
   std::vector<bool> usable(deals.size());
   for (std::size_t d = 0; d < deals.size(); ++d) usable[d] = CheckTableHands(deals[d]).empty();
-  const std::vector<TableJob> jobs = TableJobs(deals.size(), threads());
+  const std::vector<TableJob> jobs = TableJobs(deals.size());
   // Jobs of one deal write different entries of its table, so they never touch the same int.
   impl_->run(jobs.size(), [&](solver::SearchEngine& engine, std::size_t j) {
     const TableJob& job = jobs[j];
     if (usable[job.deal]) {
-      solver::SolveTableLeaders(engine, deals[job.deal], job.strain, job.leaders, out[job.deal]);
+      solver::SolveTableLeaders(engine, deals[job.deal], job.strain, solver::kTableLeaders,
+                                out[job.deal]);
     }
   });
   return out;
