@@ -320,6 +320,11 @@ TEST(ConstructiveReading, CallsOtherChartsHandOver) {
 TEST(ConstructiveReading, TheOtherSidesNewSuitsDoNotForce) {
   EXPECT_EQ(LastReading({"", "1D X P 2C"}).info.forcing, 0);
   EXPECT_EQ(LastReading({"", "1C P 1H P 1N P 2D"}).info.forcing, 1);
+  // A jump in a new suit over partner's overcall is no game force.
+  const InterpretedCall jump = LastReading({"", "1D 2C P 3H"});
+  EXPECT_EQ(jump.info.meaning, kMeaningJumpShift);
+  EXPECT_EQ(jump.info.forcing, 0);
+  EXPECT_EQ(jump.info.gameForcing, 0);
 }
 
 // Notrump ranges count the high cards of both hands: partner's shown minimum is taken off.

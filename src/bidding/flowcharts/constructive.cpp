@@ -471,8 +471,18 @@ void ReadConstructiveCall(const BiddingState& s, Call call, InferredHand& shown,
   const MeaningRange* r = RangeOf(meaning, call.level(), caller);
   if (!r) return;
   ShowRange(s, *r, call, shown);
-  // A game bid has reached what a game force asks for: partner may pass it.
-  if (r->forcing == Forcing::kToGame && BelowGame(call)) MarkGameForcing(info);
+  // A game bid has reached what a game force asks for: partner may pass it. Only the side
+  // that opened forces to game this way; the other side's jumps may be passed, and its bid in
+  // the opener's suit forces one round.
+  const Seat opener = s.context.openerSeat;
+  const bool ourSideOpened = opener != kNoSeat && ArePartners(opener, s.seatToAct());
+  if (r->forcing == Forcing::kToGame && BelowGame(call)) {
+    if (ourSideOpened) {
+      MarkGameForcing(info);
+    } else if (meaning == kMeaningCueBid) {
+      info.forcing = 1;
+    }
+  }
   // A new suit forces when the opener's partner names it freely; the opener's new suits, the
   // other side's, and any bid made because partner forced, may be passed.
   const bool newSuitForces =
