@@ -26,7 +26,7 @@ PlayPosition MakePlayPosition(const EngineState& e) {
   p.doubleDummy = e.doubleDummy != 0;
   p.fullAnalysis = e.playingLevel != 1 && !e.replayInProgress;
   p.trickPlan = e.trickPlan;
-  p.clock = [] { return TickCount(); };
+  p.clock = e.clock ? e.clock : PlayClock([] { return TickCount(); });
   p.thinkMs = e.thinkMs;
   p.solvers = e.searchSolvers;
   return p;

@@ -61,6 +61,9 @@ struct EngineState {
   // the threads it solves on, made when first needed and kept from card to card.
   int thinkMs = -1;
   std::shared_ptr<ParallelSolver> searchSolvers{};
+  // The search's clock in milliseconds; without one the tick count. A thought that must stop
+  // is given a clock past every deadline.
+  PlayClock clock{};
   EngineOptions options{};    // the block last applied, clamped
   BiddingSettings bidding{};  // both sides' conventions, packed from options
 

@@ -1,5 +1,7 @@
 #include "shell/computer_play.hpp"
 
+#include "play/level.hpp"
+
 namespace vexor::shell {
 
 // Every answer is the engine's; only the contract estimate waits for an engine verb, so the
@@ -8,6 +10,11 @@ bool EngineComputerPlayer::CanChooseCards() const { return true; }
 
 std::optional<Card> EngineComputerPlayer::ChooseCard(EngineState& e) {
   return ChooseComputerCard(e);
+}
+
+// Only the levels that search think for long; the others answer at once.
+bool EngineComputerPlayer::ThinksLong(const EngineState& e) const {
+  return PlayLevel(e.playingLevel).searchBudgetMs > 0;
 }
 
 bool EngineComputerPlayer::WantsToClaim(EngineState& e) { return ComputerWantsToClaim(e); }

@@ -17,6 +17,9 @@ class ComputerPlayer {
   virtual bool CanChooseCards() const = 0;
   // The card for the seat to play (cached by the engine, so a hint and the play agree).
   virtual std::optional<Card> ChooseCard(EngineState& e) = 0;
+  // Whether choosing the card may take long enough that the window asks for it off its own
+  // thread (ChooseCard is then called there, on a copy of the engine state).
+  virtual bool ThinksLong(const EngineState&) const { return false; }
   virtual bool WantsToClaim(EngineState& e) = 0;
   virtual void SettleComputerClaim(EngineState& e, bool accepted) = 0;
   // Tricks the side of the seat to play would take of the rest, or nothing when the claim
@@ -38,6 +41,7 @@ class EngineComputerPlayer : public ComputerPlayer {
  public:
   bool CanChooseCards() const override;
   std::optional<Card> ChooseCard(EngineState& e) override;
+  bool ThinksLong(const EngineState& e) const override;
   bool WantsToClaim(EngineState& e) override;
   void SettleComputerClaim(EngineState& e, bool accepted) override;
   std::optional<int> EvaluateUserClaim(EngineState& e) override;

@@ -389,7 +389,11 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   UpdateCommands();
 }
 
-CMainFrame::~CMainFrame() { SaveStoredSettings(); }
+CMainFrame::~CMainFrame() {
+  // A thought of the computer's still under way uses the computer player, which goes first.
+  if (view_ != nullptr) view_->Thinker().Cancel();
+  SaveStoredSettings();
+}
 
 Asker& CMainFrame::ask() { return *guarded_; }
 
@@ -437,6 +441,7 @@ void CMainFrame::ShowWithStoredPlacement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (view_ != nullptr) view_->Thinker().Cancel();
   AbandonGame();
   if (help_) help_->close();
   StorePlacement();

@@ -265,10 +265,21 @@ bool CVexorView::PlayComputerCard(std::optional<Card> card, bool /*quiet: no sou
   if (!card) {
     const int position = e.play.cardsPlayed();
     if (!frame_.computer().CanChooseCards() || noCardAt_ == position) return false;
-    // The message is on the screen before the computer starts thinking.
-    frame_.SetStatusMessage("Computing card ...", true);
-    WaitCursor wait;
-    card = frame_.computer().ChooseCard(e);
+    if (frame_.computer().ThinksLong(e) && !e.cachedCard) {
+      // The search thinks off the window thread; the timers come back for its answer.
+      std::optional<std::optional<Card>> answer = thinker_.TakeResult(e);
+      if (!answer) {
+        if (!thinker_.IsThinkingAbout(e)) thinker_.Start(e, frame_.computer());
+        frame_.SetStatusMessage("Computing card ...", true);
+        return false;
+      }
+      card = *answer;
+    } else {
+      // The message is on the screen before the computer starts thinking.
+      frame_.SetStatusMessage("Computing card ...", true);
+      WaitCursor wait;
+      card = frame_.computer().ChooseCard(e);
+    }
     if (!card) card = OnlyLegalCard(e);
     if (!card) noCardAt_ = position;
   }
@@ -409,6 +420,7 @@ void CVexorView::EndOfDeal() {
 void CVexorView::TakeBackPlay() {
   StopFlashing();
   noCardAt_ = -1;
+  thinker_.Cancel();
   TakeBackCard(Engine());
   UpdateVisibleHands();
   frame_.RefreshStatus();

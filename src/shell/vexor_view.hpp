@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "shell/card_art.hpp"
+#include "shell/card_thinker.hpp"
 #include "shell/table_layout.hpp"
 #include "shell/table_scene.hpp"
 
@@ -37,8 +38,14 @@ class CVexorView : public QWidget {
   void UpdateVisibleHands();
   void ShowCurrent();
   void StopFlashing();
-  // A new play begins: every position may be asked again.
-  void ForgetPosition() { noCardAt_ = -1; }
+  // A new play begins: every position may be asked again, and a thought about the old one
+  // stops.
+  void ForgetPosition() {
+    noCardAt_ = -1;
+    thinker_.Cancel();
+  }
+  // The computer's thought off the window thread, for tests that step the timers.
+  CardThinker& Thinker() { return thinker_; }
 
   // What is on the screen now, for the tests and the screenshot command.
   TableScene CurrentScene() const;
@@ -90,6 +97,7 @@ class CVexorView : public QWidget {
   // The position (cards played so far) at which the computer last had no card: it is not asked
   // again, and the status bar does not flicker, until the position changes.
   int noCardAt_ = -1;
+  CardThinker thinker_;
 };
 
 }  // namespace vexor::shell

@@ -36,6 +36,7 @@ class ScriptedComputer : public ComputerPlayer {
     if (onChoose) onChoose();
     return LowestLegalCard(e);
   }
+  bool ThinksLong(const EngineState&) const override { return thinksLong; }
   bool WantsToClaim(EngineState& e) override { return wantsToClaim && !e.claimDeclined; }
   void SettleComputerClaim(EngineState& e, bool accepted) override {
     settledComputerClaim = accepted;
@@ -50,6 +51,7 @@ class ScriptedComputer : public ComputerPlayer {
 
   int choices = 0;
   std::function<void()> onChoose;
+  bool thinksLong = false;  // the window then asks for cards off its own thread
   bool wantsToClaim = false;
   std::optional<bool> settledComputerClaim;
   std::optional<int> userClaimTricks;

@@ -4,9 +4,11 @@
 
 #include <QLabel>
 #include <QTest>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 #include "engine/clock.hpp"
 #include "frame_fixture.hpp"
@@ -571,6 +573,62 @@ class MainFrameTest : public QObject {
     QVERIFY(frame_->IsCommandEnabled(kCmdForward));
     frame_->ExecuteCommand(kCmdForward);
     QVERIFY(engine().play.cardsPlayed() >= played - 1);
+  }
+
+  // The computer thinks off the window thread: here its thought waits for the test's word, so
+  // the window is seen answering while it lasts.
+  void theWindowAnswersWhileTheComputerThinks() {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    computer_->thinksLong = true;
+    computer_->onChoose = [&] {
+      std::unique_lock lock(mutex);
+      released.wait(lock, [&] { return release; });
+    };
+    StartDeal();
+    const std::int32_t deal = GetDealNumber(engine());
+    view()->OnTimer(1);
+    QCOMPARE(engine().play.cardsPlayed(), 0);
+    QCOMPARE(frame_->StatusPaneText(0), QString("Computing card ..."));
+    QVERIFY(view()->Thinker().IsThinkingAbout(engine()));
+    // Keys reach their commands and the table is drawn meanwhile.
+    frame_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTest::keyClick(frame_.get(), Qt::Key_F5);
+    QCOMPARE(frame_->state().showMode, static_cast<int>(kShowAllHands));
+    QVERIFY(!view()->grab().isNull());
+    view()->OnTimer(1);  // still thinking: nothing is played, nothing asked twice
+    QCOMPARE(engine().play.cardsPlayed(), 0);
+    {
+      const std::lock_guard lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+    view()->Thinker().Wait();
+    QCOMPARE(computer_->choices, 1);
+    view()->OnTimer(1);
+    QCOMPARE(engine().play.cardsPlayed(), 1);
+    QCOMPARE(GetDealNumber(engine()), deal);
+  }
+
+  void anAnswerForAnOldPositionIsNeverPlayed() {
+    computer_->thinksLong = true;
+    StartDeal();
+    view()->OnTimer(1);  // the thought for West's lead starts
+    view()->Thinker().Wait();
+    // The user takes the position elsewhere before the answer is read: a new deal.
+    const std::int32_t before = GetDealNumber(engine());
+    frame_->ExecuteCommand(kCmdNextDeal);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    QVERIFY(GetDealNumber(engine()) != before);
+    QCOMPARE(engine().play.cardsPlayed(), 0);
+    QVERIFY(!view()->Thinker().TakeResult(engine()).has_value());
+    view()->OnTimer(1);  // a thought for the new deal's lead
+    QVERIFY(view()->Thinker().IsThinkingAbout(engine()));
+    view()->Thinker().Wait();
+    view()->OnTimer(1);
+    QCOMPARE(engine().play.cardsPlayed(), 1);
   }
 
   void reviewPlayListsTheTricks() {
