@@ -88,14 +88,18 @@ int EntriesFromMineElsewhere(const PlayView& v, const DeclarerPlan& plan, Suit s
   return total;
 }
 
-// With no trump left among the defenders, a trump lead draws only our own: it takes the other
-// hand's trump when that hand could still ruff a side suit the leading hand holds.
+// With no trump left among the defenders, a trump lead draws only our own: two of our trumps
+// fall on one trick when the other hand could still ruff a side suit the leading hand holds, or
+// when the leading hand could ruff one the other holds and the lead cannot cross to the other
+// hand as an entry.
 bool TrumpLeadSpendsARuff(const PlayView& v) {
-  if (v.trump == kNotrump || v.unseenCount[v.trump] > 0 || v.visibleCount[v.trump] == 0) {
-    return false;
-  }
+  const Suit t = v.trump;
+  if (t == kNotrump || v.unseenCount[t] > 0 || v.visibleCount[t] == 0) return false;
+  const bool crosses = HighestCard(v.visible[t]) > LowestCard(v.mine[t]);
   for (Suit x = 0; x < 4; ++x) {
-    if (x != v.trump && v.visibleCount[x] == 0 && v.mineCount[x] > 0) return true;
+    if (x == t) continue;
+    if (v.visibleCount[x] == 0 && v.mineCount[x] > 0) return true;
+    if (v.mineCount[x] == 0 && v.visibleCount[x] > 0 && !crosses) return true;
   }
   return false;
 }

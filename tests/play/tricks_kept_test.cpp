@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "H9"}));
 
 // With no trump left among the defenders, declarer does not lead a trump that takes the other
-// hand's last trump while that hand can still ruff a suit the leader holds.
+// hand's last trump while either hand can still ruff a suit the other holds.
 INSTANTIATE_TEST_SUITE_P(
     KeepTheRuffingTrump, TricksKept,
     ::testing::Values(
@@ -105,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "H3 H6 HA H2 H8 HT HK H4 H7 HJ H5 HQ S2 S3 SA S4 SK SQ S6 S8 S5 DT SJ ST CK C2 C3 "
                  "C7 C9 C5 CA C6 D4 D3 DQ D2 DA D7 D8 DJ",
                  "D5"},
+        KeptCase{"dummy keeps its last trump to ruff declarer's club: a diamond, not the jack",
+                 "S:K9.53.AQ83.QT865 QT53.AT62.95.AK2 42.984.JT72.9743 AJ876.KQJ7.K64.J", "4H",
+                 kWest, "C7 CJ CQ CK CA C3 D4 C6 HA H8 H7 H3 H2 H4 HK H5 HQ D8 H6 H9", "D6"},
+        KeptCase{"declarer keeps its trumps to ruff dummy's spades: a club, not a trump",
+                 "W:J8643.T2.76.AJ63 Q7.54.KQJ953.K72 AK52.KQJ76.T.Q98 T9.A983.A842.T54", "4D",
+                 kNorth,
+                 "SK S9 S3 S7 SA ST S4 SQ HK HA HT H5 DA D6 D3 DT D8 D7 D5 H6 H9 H2 H4 HJ HQ H3 C6 "
+                 "D9",
+                 "C2"},
         KeptCase{"in the slam the club ten goes to dummy's ruff, not the spade king",
                  "W:5.973.Q743.KJ843 AKJ32.K5.6.AQT96 Q98.QJT42.T98.72 T764.A86.AKJ52.5", "6S",
                  kNorth,
