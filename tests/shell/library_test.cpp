@@ -224,6 +224,55 @@ class LibraryTest : public QObject {
     }
   }
 
+  void storedCallsAreReplayedInTheBiddingBox() {
+    PplDeal d = RecordOfDeal(33);
+    int n = 0;
+    for (const char* w : {"P", "1H", "P", "4H", "P", "P", "P"})
+      d.calls[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(ParseCall(w)->value);
+    d.callCount = static_cast<std::uint8_t>(n);
+    d.level = 4;
+    d.strain = kHearts;
+    d.declarer = kNorth;
+    const std::string path = File("bid.ppl");
+    QVERIFY(AppendPplDeal(path, d).ok());
+    Retrieve(path, {true});
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseAuction));
+    QVERIFY(frame_->biddingBox() != nullptr);
+    QCOMPARE(GetCallCount(engine()), 0);  // the calls are made again, one by one
+    QCOMPARE(GetPlayerToAct(engine()), kWest);
+  }
+
+  void aDealEnteredByHandIsAppended() {
+    RandomState r{};
+    const Hands hands = DealFromNumber(r, 44);
+    HandEntry entry;
+    for (Seat s = kNorth; s <= kWest; ++s) {
+      for (Suit suit = kClubs; suit <= kSpades; ++suit) {
+        for (int rank = 0; rank < kRankCount; ++rank) {
+          if (hands[s].holds(MakeCard(suit, rank))) entry.Place(s, MakeCard(suit, rank));
+        }
+      }
+    }
+    gameAsker_->entry = entry;
+    asker_->contract = SpecifiedContract{3, kNotrump, kWest, 1, std::nullopt};
+    library_->texts = LibraryTexts{"Entered", "By hand", "", {255, 255, 255}, {}, 13};
+    const std::string path = File("entered.ppl");
+    library_->file = path;
+    library_->choices = {LibraryChoice::kEnter, LibraryChoice::kReturn};
+    frame_->ExecuteCommand(kCmdLibrary);
+    PplDeal stored;
+    QVERIFY(ReadPplDeal(path, 0, stored).ok());
+    QCOMPARE(stored.name, std::string("Entered"));
+    QCOMPARE(stored.level, 3);
+    QCOMPARE(stored.strain, kNotrump);
+    QCOMPARE(stored.declarer, kWest);
+    QCOMPARE(stored.doubled, 1);
+    QCOMPARE(stored.callCount, 0);
+    for (Seat s = kNorth; s <= kWest; ++s)
+      QCOMPARE(stored.hands[s].mask[kDiamonds], hands[s].mask[kDiamonds]);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+
   void filesThatCanNotBeRetrievedChangeNothing() {
     struct Case {
       const char* name;
