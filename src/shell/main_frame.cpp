@@ -1245,6 +1245,7 @@ void CMainFrame::AbandonGame() {
   game_ = GameProgress{};
   storedDeal_.reset();
   storedDealBidsAtOnce_ = false;
+  enteringOnTable_ = false;
   state_.mode = 0;
   state_.chicagoPosition = 0;
   state_.matchLines.clear();

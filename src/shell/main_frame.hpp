@@ -208,7 +208,7 @@ class CMainFrame : public QMainWindow {
   bool AppendToLibrary(const std::string& path, const PplDeal& deal);
   bool RetrieveStoredDeal();
   bool StartStoredDeal();
-  void EnterStoredDeal();
+  bool EnterStoredDeal();
   void EditStoredDeal();
   void DeleteStoredDeal();
 
@@ -242,6 +242,7 @@ class CMainFrame : public QMainWindow {
   LibraryAsker* libraryAsker_ = nullptr;
   std::optional<PplDeal> storedDeal_;     // the library deal on the table
   bool storedDealBidsAtOnce_ = false;     // an ACBL-notation deal goes straight to the auction
+  bool enteringOnTable_ = false;          // the user bids and plays every seat of a new deal
   std::optional<std::string> recording_;  // the file every deal played goes to
   int recordedDeals_ = 0;
   bool startTimers_ = true;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 
@@ -27,6 +28,9 @@ constexpr std::string_view kIncorrectFormatTitle = "Incorrect file format";
 constexpr std::string_view kIncorrectFormatText =
     "The selected file can not be read because\n it has an incorrect file name extention.";
 constexpr std::string_view kRecordingPattern = "MM-dd-yyyy_HHmm";
+constexpr std::string_view kEnterOnTableQuestion =
+    "Do you wish to enter the bidding and the play on the table?\n(No: give the contract only)";
+constexpr std::array<std::int16_t, 4> kEverySeatHuman{1, 1, 1, 1};
 
 LibraryTexts TextsOf(const PplDeal& d) {
   LibraryTexts t;
@@ -98,7 +102,7 @@ void CMainFrame::LibraryMenu() {
         if (RetrieveStoredDeal()) return;  // the deal is on the table
         break;
       case LibraryChoice::kEnter:
-        EnterStoredDeal();
+        if (EnterStoredDeal()) return;  // the deal is on the table for its bidding and play
         break;
       case LibraryChoice::kDelete:
         DeleteStoredDeal();
@@ -197,6 +201,11 @@ bool CMainFrame::StartStoredDeal() {
   view_->StopFlashing();
   SetStatusMessage("");
   options_ = BuildEngineOptions(settings_);
+  // A deal being entered is bid and played by the user for every seat, all hands face up.
+  if (enteringOnTable_) {
+    options_.playerType = kEverySeatHuman;
+    state_.showMode = kShowAllHands;
+  }
   game_ = StartGame(kFrameSingleDeal, kSourceUserEntered);
   SetPlayMode(Engine(), kModeLibrary);
   const LoadOutcome loaded = LoadDealRecord(Engine(), 12, options_, deal);
@@ -213,7 +222,8 @@ bool CMainFrame::StartStoredDeal() {
   RefreshStatus();
   UpdateCommands();
 
-  const bool asEntered = !storedDealBidsAtOnce_ && ask().Question(kTitle, kAsEnteredQuestion);
+  const bool asEntered =
+      !storedDealBidsAtOnce_ && !enteringOnTable_ && ask().Question(kTitle, kAsEnteredQuestion);
   if (!asEntered || deal.callCount > 0 || !HasContract(deal)) ResetAuction(Engine());
   if (asEntered && deal.callCount > 0) {
     // The user makes the stored calls again; the bidding box holds them to the record.
@@ -287,17 +297,17 @@ bool CMainFrame::AppendToLibrary(const std::string& path, const PplDeal& deal) {
   return status.ok();
 }
 
-void CMainFrame::EnterStoredDeal() {
+bool CMainFrame::EnterStoredDeal() {
   std::optional<HandEntry> entry;
   {
     ModalScope scope(*this);
     entry = gameAsker_->EnterHand(ask());
   }
-  if (!entry) return;
+  if (!entry) return false;
   Hands hands = entry->ToHands();
   if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, Engine().random, TickCount());
   const auto setting = ask().DealerAndVulnerability(DealSetting{});
-  if (!setting) return;
+  if (!setting) return false;
   PplDeal deal;
   for (Seat s = kNorth; s <= kWest; ++s) {
     for (Suit suit = kClubs; suit <= kSpades; ++suit) {
@@ -307,6 +317,13 @@ void CMainFrame::EnterStoredDeal() {
   }
   deal.dealer = static_cast<std::uint8_t>(setting->dealer);
   deal.vulnerability = static_cast<std::uint8_t>(setting->vulnerability);
+  if (ask().Question(kTitle, kEnterOnTableQuestion)) {
+    // Saved with "&Save Deal in PPL" or the toolbar's Save to PPL, at any point of the play.
+    storedDeal_ = deal;
+    storedDealBidsAtOnce_ = false;
+    enteringOnTable_ = true;
+    return StartStoredDeal();
+  }
   // The contract may be given; without one the deal is bid afresh when played.
   const auto noCheck = [](const SpecifiedContract&) { return std::string(); };
   if (const auto contract = ask().SpecifyContract(SpecifiedContract{}, noCheck)) {
@@ -318,14 +335,15 @@ void CMainFrame::EnterStoredDeal() {
   }
   if (const std::string problem = CheckPplDeal(deal); !problem.empty()) {
     ask().Message(kTitle, "The deal was not saved: " + problem + ".");
-    return;
+    return false;
   }
   const auto edited = AskDealTexts(TextsOf(deal), false);
-  if (!edited) return;
+  if (!edited) return false;
   ApplyTexts(deal, *edited);
   const auto path = AskLibraryFile(LibraryFiles::kLibrary, true);
-  if (!path) return;
+  if (!path) return false;
   AppendToLibrary(*path, deal);
+  return false;
 }
 
 void CMainFrame::EditStoredDeal() {

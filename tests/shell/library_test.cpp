@@ -254,6 +254,7 @@ class LibraryTest : public QObject {
       }
     }
     gameAsker_->entry = entry;
+    asker_->answers = {false};  // the contract only, not the bidding and play on the table
     asker_->contract = SpecifiedContract{3, kNotrump, kWest, 1, std::nullopt};
     library_->texts = LibraryTexts{"Entered", "By hand", "", {255, 255, 255}, {}, 13};
     const std::string path = File("entered.ppl");
@@ -271,6 +272,39 @@ class LibraryTest : public QObject {
     for (Seat s = kNorth; s <= kWest; ++s)
       QCOMPARE(stored.hands[s].mask[kDiamonds], hands[s].mask[kDiamonds]);
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+
+  void aDealEnteredOnTheTableIsBidAndPlayedForEverySeat() {
+    RandomState r{};
+    const Hands hands = DealFromNumber(r, 45);
+    HandEntry entry;
+    for (Seat s = kNorth; s <= kWest; ++s) {
+      for (Suit suit = kClubs; suit <= kSpades; ++suit) {
+        for (int rank = 0; rank < kRankCount; ++rank) {
+          if (hands[s].holds(MakeCard(suit, rank))) entry.Place(s, MakeCard(suit, rank));
+        }
+      }
+    }
+    gameAsker_->entry = entry;
+    asker_->answers = {true};
+    library_->choices = {LibraryChoice::kEnter};
+    frame_->ExecuteCommand(kCmdLibrary);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    QCOMPARE(GetHumanCount(engine()), 4);
+    QCOMPARE(frame_->state().showMode, static_cast<int>(kShowAllHands));
+    QVERIFY(engine().dealt == hands);
+    const Card lead = LowestLegalCard(engine());
+    const auto rect = view()->CardRect(GetPlayerToAct(engine()), lead);
+    QVERIFY(rect.has_value());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
+    const std::string path = File("table.ppl");
+    library_->file = path;
+    frame_->ExecuteCommand(kCmdSaveToPpl);
+    PplDeal stored;
+    QVERIFY(ReadPplDeal(path, 0, stored).ok());
+    QCOMPARE(stored.level, asker_->contract.level);
+    QCOMPARE(stored.cardsPlayed, 1);
+    QCOMPARE(stored.playedCard(0, 0), lead);
   }
 
   void filesThatCanNotBeRetrievedChangeNothing() {
