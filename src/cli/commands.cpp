@@ -51,6 +51,9 @@ constexpr std::array kCommands = {
             "generate [--count K] [--from N] [--hcp SEAT=MIN-MAX] [--total SEAT=MIN-MAX] "
             "[--length SEAT:SUIT=MIN-MAX] [--calls \"1N P/2C\"] [--dealer S] [--threads N] "
             "[--out FILE.dgf]: the deal numbers from N on that meet the conditions"},
+    Command{"import", &RunImport,
+            "import FILE [--json]: the games of a PBN, LIN or ACBL-notation hand record, one "
+            "line a game, with whether each can be played and why not"},
 };
 
 void PrintHelp(std::ostream& out) {

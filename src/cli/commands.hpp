@@ -42,5 +42,6 @@ int RunPlay(const std::vector<std::string>& args, Io io);
 int RunDd(const std::vector<std::string>& args, Io io);
 int RunExport(const std::vector<std::string>& args, Io io);
 int RunGenerate(const std::vector<std::string>& args, Io io);
+int RunImport(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli
