@@ -313,7 +313,7 @@ TEST(ConstructiveReading, CallsOtherChartsHandOver) {
       LastReading({"", "1S P 1N P 2C P 2N", {kConvForceNT}});
   EXPECT_EQ(afterForcingNotrump.flowchart, &kForcing1NtFlowchart);
   EXPECT_EQ(afterForcingNotrump.info.meaning, kMeaningNotrump);
-  EXPECT_GT(afterForcingNotrump.shown.hcpMin, 0);
+  EXPECT_GT(afterForcingNotrump.shown.tpMin, 0);
 }
 
 // Only the opener's partner forces with a new suit: the other side's new suits may be passed.
@@ -327,15 +327,15 @@ TEST(ConstructiveReading, TheOtherSidesNewSuitsDoNotForce) {
   EXPECT_EQ(jump.info.gameForcing, 0);
 }
 
-// Notrump ranges count the high cards of both hands: partner's shown minimum is taken off.
+// Notrump ranges count the points of both hands: partner's shown minimum is taken off.
 TEST(ConstructiveReading, NotrumpRangesAreRelativeToPartner) {
   const Situation s{"", "1C P 1H P 1S P 2N"};
   const InterpretedCall twoNotrump = LastReading(s);
   EXPECT_EQ(twoNotrump.info.meaning, kMeaningNotrump);
   const BiddingState before = StateOf({"", "1C P 1H P 1S P"});
-  const int partnerHcp = before.context.partnerMinHcp;
-  EXPECT_EQ(twoNotrump.shown.hcpMin, 23 - partnerHcp);
-  EXPECT_EQ(twoNotrump.shown.hcpMax, 24 - partnerHcp);
+  const int partnerPoints = before.context.partnerMinPoints;
+  EXPECT_EQ(twoNotrump.shown.tpMin, 23 - partnerPoints);
+  EXPECT_EQ(twoNotrump.shown.tpMax, 29 - partnerPoints);
 }
 
 // A natural one-spade response that is not forcing (here over a double) denies a heart fit.
@@ -420,9 +420,9 @@ TEST(ForcedReading, AnswersShowLengthNotStrength) {
   EXPECT_EQ(cheapest.shown.hcpMin, 0);
   EXPECT_EQ(cheapest.shown.hcpMax, kShownNoMaximum);
   const InterpretedCall jump = LastReading({"", "1H P 1S P 2C P 2D P 3N"});
-  const int partnerHcp = StateOf(fourthSuit).context.partnerMinHcp;
-  EXPECT_EQ(jump.shown.hcpMin, std::max(0, 26 - partnerHcp));
-  EXPECT_EQ(jump.shown.hcpMax, 31 - partnerHcp);
+  const int partnerPoints = StateOf(fourthSuit).context.partnerMinPoints;
+  EXPECT_EQ(jump.shown.hcpMin, std::max(0, 26 - partnerPoints));
+  EXPECT_EQ(jump.shown.hcpMax, 31 - partnerPoints);
 }
 
 TEST(ConstructiveCoverage, EveryGeneralCaseIsReadByAChart) {

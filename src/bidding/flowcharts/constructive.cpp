@@ -360,57 +360,65 @@ enum class Forcing : std::uint8_t { kNo, kBelowGame, kToGame };
 enum class By : std::uint8_t { kAnyone, kFree, kForced };
 // The caller's share of a fit: three cards, or two opposite six or more.
 constexpr int kFitShare = -1;
-constexpr int kNone = 0;
 constexpr int kNoMax = kShownNoMaximum;
 
 // The ranges of one meaning at some levels. Points are what the two hands hold together: the
-// caller's total points (or high-card points) added to partner's shown minimum. The values are
-// the lowest the flowcharts bid each call with, so a range never excludes a hand the charts
-// would make the call with on their main paths.
+// caller's total points (or high-card points) added to partner's shown minimum total points.
+// The values are the lowest (and highest) the flowcharts bid each call with on their paths to
+// it, so a range does not exclude a hand the charts make the call with.
 struct MeaningRange {
   CallMeaning meaning;
   int lowLevel;
   int highLevel;
   By by;
   int combinedTp;      // TP + PM at least
+  int combinedTpMax;   // TP + PM at most
   int tpMin;           // TP at least, whatever partner holds
-  int combinedHcp;     // HCP + partner's HCP at least
-  int combinedHcpMax;  // HCP + partner's HCP at most
+  int combinedHcp;     // HCP + PM at least
+  int combinedHcpMax;  // HCP + PM at most
   int suitMin;         // cards in the bid suit
   Forcing forcing;
 };
 
 // clang-format off
-constexpr std::array<MeaningRange, 28> kMeaningRanges = {{
-    // meaning                  levels  by           TP+PM  TP  HCP+PH     suit       forcing
-    {kMeaningNatural,            1, 1, By::kAnyone,     0,  6,  0, kNoMax,  4, Forcing::kBelowGame},
-    {kMeaningNatural,            2, 2, By::kFree,      19,  6,  0, kNoMax,  4, Forcing::kBelowGame},
-    {kMeaningNatural,            3, 7, By::kFree,      25,  6,  0, kNoMax,  4, Forcing::kBelowGame},
-    {kMeaningNatural,            2, 7, By::kForced,     0,  0,  0, kNoMax,  4, Forcing::kBelowGame},
-    {kMeaningRaise,              1, 3, By::kAnyone,     0,  0,  0, kNoMax, kFitShare, Forcing::kNo},
-    {kMeaningRaise,              4, 4, By::kFree,      24,  0,  0, kNoMax, kFitShare, Forcing::kNo},
-    {kMeaningRaise,              4, 4, By::kForced,    23,  0,  0, kNoMax, kFitShare, Forcing::kNo},
-    {kMeaningRaise,              5, 5, By::kAnyone,    25,  0,  0, kNoMax, kFitShare, Forcing::kNo},
-    {kMeaningRaise,              6, 7, By::kAnyone,    32,  0,  0, kNoMax, kFitShare, Forcing::kNo},
-    {kMeaningPreference,         1, 7, By::kAnyone,     0,  0,  0, kNoMax,  2, Forcing::kNo},
-    {kMeaningRebid,              1, 2, By::kAnyone,     0,  0,  0, kNoMax,  5, Forcing::kNo},
-    {kMeaningRebid,              3, 7, By::kAnyone,     0,  0,  0, kNoMax,  6, Forcing::kNo},
-    {kMeaningJumpRebid,          1, 3, By::kFree,      24,  0,  0, kNoMax,  6, Forcing::kNo},
-    {kMeaningJumpRebid,          4, 7, By::kFree,      26,  0,  0, kNoMax,  6, Forcing::kNo},
-    {kMeaningJumpRebid,          1, 7, By::kForced,     0,  0,  0, kNoMax,  6, Forcing::kNo},
-    {kMeaningJumpShift,          1, 7, By::kAnyone,    21,  9,  0, kNoMax,  5, Forcing::kToGame},
-    {kMeaningNotrump,            1, 1, By::kFree,       0,  0,  0,     22,  0, Forcing::kNo},
-    {kMeaningNotrump,            2, 2, By::kFree,       0,  0, 23,     24,  0, Forcing::kNo},
-    {kMeaningNotrump,            3, 3, By::kFree,       0,  0, 25,     32,  0, Forcing::kNo},
-    {kMeaningNotrump,            1, 1, By::kForced,     0,  0,  0,     23,  0, Forcing::kNo},
-    {kMeaningNotrump,            2, 2, By::kForced,     0,  0, 24,     25,  0, Forcing::kNo},
-    {kMeaningNotrump,            3, 3, By::kForced,     0,  0, 26,     31,  0, Forcing::kNo},
-    {kMeaningNotrump,            6, 6, By::kAnyone,     0,  0, 33, kNoMax,  0, Forcing::kNo},
-    {kMeaningNotrump,            7, 7, By::kAnyone,     0,  0, 37, kNoMax,  0, Forcing::kNo},
-    {kMeaningCueBid,             1, 7, By::kAnyone,    25,  0,  0, kNoMax,  0, Forcing::kToGame},
-    {kMeaningFourthSuit,         1, 1, By::kAnyone,     0,  0,  0, kNoMax,  0, Forcing::kBelowGame},
-    {kMeaningFourthSuit,         2, 2, By::kAnyone,    25,  0,  0, kNoMax,  0, Forcing::kBelowGame},
-    {kMeaningFourthSuit,         3, 3, By::kAnyone,    27,  0,  0, kNoMax,  0, Forcing::kBelowGame},
+constexpr By kAny = By::kAnyone;
+constexpr By kFree = By::kFree;
+constexpr By kForced = By::kForced;
+constexpr Forcing kRound = Forcing::kBelowGame;
+constexpr Forcing kGame = Forcing::kToGame;
+constexpr Forcing kNo = Forcing::kNo;
+constexpr int kMax = kNoMax;
+constexpr int kFit = kFitShare;
+
+constexpr std::array<MeaningRange, 27> kMeaningRanges = {{
+    // meaning           levels by       TP+PM min max  TP  HCP+PM min max  suit  forcing
+    {kMeaningNatural,    1, 1, kAny,     0, kMax,  6,  0, kMax,    4, kRound},
+    {kMeaningNatural,    2, 2, kFree,   19, kMax,  6,  0, kMax,    4, kRound},
+    {kMeaningNatural,    3, 7, kFree,   25, kMax,  6,  0, kMax,    4, kRound},
+    {kMeaningNatural,    2, 7, kForced,  0, kMax,  0,  0, kMax,    4, kRound},
+    {kMeaningRaise,      1, 3, kAny,     0, kMax,  0,  0, kMax, kFit, kNo},
+    {kMeaningRaise,      4, 4, kFree,   24, kMax,  0,  0, kMax, kFit, kNo},
+    {kMeaningRaise,      4, 4, kForced, 23, kMax,  0,  0, kMax, kFit, kNo},
+    {kMeaningRaise,      5, 5, kAny,    25, kMax,  0,  0, kMax, kFit, kNo},
+    {kMeaningRaise,      6, 7, kAny,    32, kMax,  0,  0, kMax, kFit, kNo},
+    {kMeaningPreference, 1, 7, kAny,     0, kMax,  0,  0, kMax,    2, kNo},
+    {kMeaningRebid,      1, 2, kAny,     0, kMax,  0,  0, kMax,    5, kNo},
+    {kMeaningRebid,      3, 7, kAny,     0, kMax,  0,  0, kMax,    6, kNo},
+    {kMeaningJumpRebid,  1, 3, kFree,   24, kMax,  0,  0, kMax,    6, kNo},
+    {kMeaningJumpRebid,  4, 7, kFree,   26, kMax,  0,  0, kMax,    6, kNo},
+    {kMeaningJumpRebid,  1, 7, kForced,  0, kMax,  0,  0, kMax,    6, kNo},
+    {kMeaningJumpShift,  1, 7, kAny,    21, kMax,  9,  0, kMax,    5, kGame},
+    {kMeaningNotrump,    1, 1, kFree,    0,   25,  0,  0, kMax,    0, kNo},
+    {kMeaningNotrump,    2, 2, kFree,   23,   29,  0,  0, kMax,    0, kNo},
+    {kMeaningNotrump,    3, 3, kFree,   23, kMax,  0,  0, kMax,    0, kNo},
+    {kMeaningNotrump,    2, 2, kForced,  0, kMax,  0, 24,   25,    0, kNo},
+    {kMeaningNotrump,    3, 3, kForced,  0, kMax,  0, 26,   31,    0, kNo},
+    {kMeaningNotrump,    6, 6, kAny,    32, kMax,  0,  0, kMax,    0, kNo},
+    {kMeaningNotrump,    7, 7, kAny,    37, kMax,  0,  0, kMax,    0, kNo},
+    {kMeaningCueBid,     1, 7, kAny,    25, kMax,  0,  0, kMax,    0, kGame},
+    {kMeaningFourthSuit, 1, 1, kAny,     0, kMax,  0,  0, kMax,    0, kRound},
+    {kMeaningFourthSuit, 2, 2, kAny,    25, kMax,  0,  0, kMax,    0, kRound},
+    {kMeaningFourthSuit, 3, 3, kAny,    27, kMax,  0,  0, kMax,    0, kRound},
 }};
 // clang-format on
 
@@ -441,8 +449,9 @@ bool BelowGame(Call call) {
 void ShowRange(const BiddingState& s, const MeaningRange& r, Call call, InferredHand& shown) {
   const int tpFromFit = r.combinedTp > 0 ? r.combinedTp - PM(s) : 0;
   shown.tpMin = std::max({shown.tpMin, r.tpMin, tpFromFit});
-  if (r.combinedHcp > 0) shown.hcpMin = std::max(shown.hcpMin, r.combinedHcp - PH(s));
-  if (r.combinedHcpMax < kNoMax) shown.hcpMax = std::max(0, r.combinedHcpMax - PH(s));
+  if (r.combinedTpMax < kNoMax) shown.tpMax = std::max(0, r.combinedTpMax - PM(s));
+  if (r.combinedHcp > 0) shown.hcpMin = std::max(shown.hcpMin, r.combinedHcp - PM(s));
+  if (r.combinedHcpMax < kNoMax) shown.hcpMax = std::max(0, r.combinedHcpMax - PM(s));
   if (!IsSuit(call.strain())) return;
   const Suit suit = call.strain();
   if (r.suitMin == kFitShare) {
