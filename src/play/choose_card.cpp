@@ -91,7 +91,7 @@ CardChoice Chosen(const PlayPosition& position, Card card) {
 }  // namespace
 
 Decision MakeDecision(const PlayPosition& position) {
-  Decision d{position, RebuildPlayKnowledge(position), {}};
+  Decision d{position, RebuildPlayKnowledge(position), {}, nullptr, std::nullopt};
   d.v = BuildPlayView(position, d.k);
   return d;
 }
@@ -140,7 +140,10 @@ CardChoice ChooseCard(const PlayPosition& position) {
   if (play.cardsInTrick > 0 && hand.count[play.suitLed] == 1 && !position.fullAnalysis) {
     return Chosen(position, OnlyCardOf(hand, play.suitLed));
   }
+  const std::optional<std::uint32_t> startedAt =
+      position.clock ? std::optional<std::uint32_t>(position.clock()) : std::nullopt;
   Decision d = PrepareDefenderDecision(position);
+  d.startedAt = startedAt;
   PlayView& v = d.v;
   v.bestScore = 0;
   // Late in the deal, at the levels that search, the hidden hands are read from the auction

@@ -2,6 +2,9 @@
 // One decision of the card play: the position asked about, the knowledge and the view rebuilt
 // from it. Internal to the card-play engine.
 
+#include <cstdint>
+#include <optional>
+
 #include "play/knowledge.hpp"
 #include "play/position.hpp"
 
@@ -15,6 +18,8 @@ struct Decision {
   PlayView v;
   // The model of the hidden hands when one was built for this decision.
   const LayoutModel* model = nullptr;
+  // The clock when the decision began: the search's budget counts the time spent before it.
+  std::optional<std::uint32_t> startedAt;
 };
 
 // Builds knowledge and view for the seat to play in `position`.

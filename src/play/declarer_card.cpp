@@ -34,6 +34,7 @@ CardChoice ChooseDeclarerSideCard(const PlayPosition& position) {
     return {ChoiceStatus::kChosen, LowestLegalCard(hand, play), keptPlan};
   }
   Decision d = MakeDecision(position);
+  if (position.clock) d.startedAt = position.clock();
   d.v.bestScore = 0;
   // Late in the deal at the levels that search, the defenders' hands are read from the auction
   // and the play (unless every trick is already ours), and the search checks the card.

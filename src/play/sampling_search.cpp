@@ -20,6 +20,8 @@ constexpr int kPlannedLayouts = 10;
 // Past this many drawn layouts the weighted average no longer moves the choice, and a clock
 // that has stopped cannot keep the search going for ever.
 constexpr int kMostSampledLayouts = 1000;
+// Layouts given to each solving thread at once.
+constexpr int kLayoutsPerThread = 4;
 // Layouts drawn to rate a defender's lead suits.
 constexpr int kLeadRatingLayouts = 20;
 // Random draws are 0 .. 32767; a target below the whole weight.
@@ -400,7 +402,8 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
   std::shared_ptr<ParallelSolver> solvers = p.solvers;
   if (!solvers) solvers = std::make_shared<ParallelSolver>(1);
   const PlayClock clock = p.clock;
-  const std::uint32_t start = clock();
+  // The budget is the whole decision's: the reading of the cards before the search counts.
+  const std::uint32_t start = d.startedAt.value_or(clock());
   auto elapsed = [&] {
     return static_cast<std::int64_t>(static_cast<std::uint32_t>(clock() - start));
   };
@@ -408,7 +411,10 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
   limits.clock = elapsed;
 
   std::vector<SolvedLayout> solved;
-  const auto batchSize = static_cast<std::size_t>(std::max(1, solvers->threads()));
+  // A few layouts a thread at once: a solve late in the deal is so short that handing out
+  // one layout a thread would cost more in waking the threads than it saves.
+  const int threads = std::max(1, solvers->threads());
+  const auto batchSize = static_cast<std::size_t>(threads == 1 ? 1 : threads * kLayoutsPerThread);
   layouts.reset();
   bool outOfTime = false;
   while (!outOfTime) {
@@ -420,7 +426,9 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
     const std::int64_t perLayout =
         done >= planned ? budget - now
                         : (done * budget / planned - now + budget) / (planned - done);
-    limits.deadline = std::min<std::int64_t>(budget, now + std::max<std::int64_t>(perLayout, 0));
+    const std::int64_t perBatch =
+        std::max<std::int64_t>(perLayout, 0) * static_cast<std::int64_t>(batchSize) / threads;
+    limits.deadline = std::min<std::int64_t>(budget, now + perBatch);
     std::vector<Layout> batch;
     while (batch.size() < batchSize) {
       if (!layouts.enumerating() &&
