@@ -76,6 +76,12 @@ std::string CheckPlay(ImportedGame& g) {
     }
   }
   for (int t = 0; t <= std::min(p.trick, 12); ++t) g.leaders[t] = p.leaders[t];
+  const int won = SideOf(c.declarer) == 0 ? p.nsTricks : p.ewTricks;
+  const int left = kHandSize - static_cast<int>(g.cards.size()) / 4;
+  if (g.claimed && g.tricks && (*g.tricks < won || *g.tricks > won + left)) {
+    return "the claim gives declarer " + std::to_string(*g.tricks) + " tricks, but declarer has " +
+           std::to_string(won) + " with " + std::to_string(left) + " to play";
+  }
   if (g.cards.size() == kCardsInDeal) {
     g.leaders[13] = p.leaders[13];
     g.tricks = SideOf(c.declarer) == 0 ? p.nsTricks : p.ewTricks;

@@ -27,6 +27,7 @@ struct ImportedGame {
   bool passedOut = false;
   std::optional<Contract> contract;  // a bid of one to seven with a declarer; none otherwise
   std::optional<int> tricks;         // declarer's tricks, when known
+  bool claimed = false;              // the play ended in a claim of `tricks` in all
   std::vector<Card> cards;           // in the order played, as far as the file gives them
   std::array<Seat, 14> leaders{};    // of each trick, rebuilt by replaying the cards
 

@@ -235,6 +235,7 @@ class LinGameBuilder {
   void claim(std::string_view value) {
     if (claimed_) return;
     claimed_ = true;
+    g_.claimed = true;
     const auto n = Digits(value);
     if (n && *n <= 13) g_.tricks = *n;
   }
