@@ -211,7 +211,7 @@ bool CMainFrame::StartStoredDeal() {
   const LoadOutcome loaded = LoadDealRecord(Engine(), 12, options_, deal);
   if (loaded.result == LoadResult::kRefused) {
     ask().Message(kTitle, "This deal can not be played: its record is damaged.");
-    storedDeal_.reset();
+    AbandonGame();
     return false;
   }
   Engine().dealKind = kDealUserEntered;
