@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kLibraryFilter = "Personal Play Library (*.ppl);;All Files (*)";
 constexpr const char* kRetrieveFilter =
-    "ACBL Notation (*.dat);;Personal Play Library (*.ppl);;Portable Bridge Notation (*.pbn);;All "
-    "Files (*)";
+    "ACBL Notation (*.dat);;Personal Play Library (*.ppl);;Portable Bridge Notation (*.pbn);;LIN "
+    "Hand Records (*.lin);;All Files (*)";
 constexpr const char* kPbnFilter = "Portable Bridge Notation (*.pbn);;All Files (*)";
 constexpr int kNameWidth = 10;
 constexpr int kDescriptionWidth = 35;

@@ -203,8 +203,8 @@ class CMainFrame : public QMainWindow {
   std::optional<int> AskDealFromList(const PplLibrary& library);
   std::optional<LibraryTexts> AskDealTexts(const LibraryTexts& texts, bool views);
   std::optional<PplLibrary> OpenLibrary(const std::string& path);
-  std::optional<std::vector<PplEntry>> ReadForeignDeals(const std::string& path,
-                                                        std::string& error);
+  std::optional<std::vector<PplEntry>> ReadForeignDeals(const std::string& path, std::string& error,
+                                                        bool& bidsAtOnce);
   bool AppendToLibrary(const std::string& path, const PplDeal& deal);
   bool RetrieveStoredDeal();
   bool StartStoredDeal();

@@ -10,6 +10,7 @@
 
 #include "engine/capture.hpp"
 #include "engine/clock.hpp"
+#include "formats/import.hpp"
 #include "formats/pbn_writer.hpp"
 #include "formats/ppl_export.hpp"
 #include "formats/ppl_file.hpp"
@@ -76,13 +77,32 @@ bool HasContract(const PplDeal& d) { return d.level >= 1 && d.level <= 7; }
 
 }  // namespace
 
-// Reading PBN and ACBL-notation files into stored deals comes with their readers; until then
-// such a file is refused with a clear message.
+// A PBN, LIN or ACBL-notation file's games as the list shows them: every game, those that can
+// not be played with the reason.
 std::optional<std::vector<PplEntry>> CMainFrame::ReadForeignDeals(const std::string& path,
-                                                                  std::string& error) {
-  error = std::filesystem::path(path).filename().string() +
-          " can not be read: this kind of file is not supported yet.";
-  return std::nullopt;
+                                                                  std::string& error,
+                                                                  bool& bidsAtOnce) {
+  const ImportResult result = ImportDealFile(path);
+  if (!result.ok()) {
+    error = result.error;
+    return std::nullopt;
+  }
+  bidsAtOnce = result.format == ImportFormat::kAcbl;
+  std::vector<PplEntry> entries;
+  for (const ImportedGame& game : result.games) {
+    PplEntry entry;
+    if (game.playable) {
+      entry.deal = ImportedGameToLibraryDeal(game, result.format);
+      entry.problem = CheckPplDeal(entry.deal);
+    } else {
+      entry.deal.name =
+          FitText(game.board.empty() ? std::to_string(game.number) : game.board, kPplNameWidth);
+      entry.deal.description = FitText(game.event, kPplDescriptionWidth);
+      entry.problem = game.reason;
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
 }
 
 std::string CMainFrame::LibraryFolder() const { return UserDataFolder().toStdString(); }
@@ -154,15 +174,17 @@ bool CMainFrame::RetrieveStoredDeal() {
   if (!path) return false;
   const std::string extension = ExtensionOf(*path);
   std::vector<PplEntry> entries;
+  bool bidsAtOnce = false;
   if (extension == kPplExtension) {
     const auto library = OpenLibrary(*path);
     if (!library) return false;
     entries = library->entries;
-  } else if (extension == "pbn" || extension == "dat") {
+  } else if (extension == "pbn" || extension == "dat" || extension == "lin") {
     std::string error;
-    auto read = ReadForeignDeals(*path, error);
+    auto read = ReadForeignDeals(*path, error, bidsAtOnce);
     if (!read) {
-      ask().Message(kTitle, error);
+      ask().Message(kTitle, std::filesystem::path(*path).filename().string() +
+                                " can not be read: " + error + ".");
       return false;
     }
     entries = std::move(*read);
@@ -181,7 +203,7 @@ bool CMainFrame::RetrieveStoredDeal() {
     return false;
   }
   storedDeal_ = entry.deal;
-  storedDealBidsAtOnce_ = extension == "dat";
+  storedDealBidsAtOnce_ = bidsAtOnce;
   return StartStoredDeal();
 }
 

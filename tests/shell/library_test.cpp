@@ -307,6 +307,31 @@ class LibraryTest : public QObject {
     QCOMPARE(stored.playedCard(0, 0), lead);
   }
 
+  void aPbnFileIsListedAndItsDealsPlayed() {
+    const std::string path = File("club.pbn");
+    std::ofstream(path)
+        << "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"All\"]\n"
+           "[Deal \"N:K52.2.K3.9876543 9876.KJT98.QJT2. AQ43.A54.987.KQJ "
+           "JT.Q763.A654.AT2\"]\n[Declarer \"S\"]\n[Contract \"3NT\"]\n\n"
+           "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+           "[Deal \"N:- - - -\"]\n\n";
+    Retrieve(path, {true});
+    QCOMPARE(library_->lists.back().size(), std::size_t{2});
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    QCOMPARE(GetContractLevel(engine()), 3);
+    QCOMPARE(GetContractStrain(engine()), kNotrump);
+    QCOMPARE(engine().dealer, kEast);
+    asker_->answers = {true};
+    frame_->ExecuteCommand(kCmdAbandonGame);
+    // The second game has no cards: listed, but refused with its reason when chosen.
+    library_->deal = 1;
+    asker_->messages.clear();
+    Retrieve(path, {true});
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+    QVERIFY2(asker_->messages.back().rfind("Bridge Vexor|Deal 2 can not be played: ", 0) == 0,
+             asker_->messages.back().c_str());
+  }
+
   void filesThatCanNotBeRetrievedChangeNothing() {
     struct Case {
       const char* name;
