@@ -44,6 +44,7 @@ vexor::shell::Features ProgramFeatures() {
   f.optionDialogs = true;
   f.userEnteredDeals = true;
   f.generatedDeals = true;
+  f.dealGenerator = true;
   f.library = true;
   return f;
 }

@@ -642,8 +642,9 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return phase == 0;
     case kCmdLibrary:
       return (features_.library || features_.gameModes) && phase == 0;
-    case kCmdMatch:
     case kCmdDealGenerator:
+      return (features_.dealGenerator || features_.gameModes) && phase == 0;
+    case kCmdMatch:
     case kCmdChallenges:
     case kCmdTournament:
       return features_.gameModes && phase == 0;
@@ -849,6 +850,9 @@ void CMainFrame::ExecuteCommand(int id) {
       break;
     case kCmdAbandonInternal:
       AbandonGame();
+      break;
+    case kCmdDealGenerator:
+      OpenDealGenerator();
       break;
     case kCmdLibrary:
       LibraryMenu();

@@ -48,6 +48,7 @@ struct Features {
   bool gameModes = false;
   bool userEnteredDeals = false;
   bool generatedDeals = false;
+  bool dealGenerator = false;
 };
 
 struct FrameSetup {
@@ -169,6 +170,7 @@ class CMainFrame : public QMainWindow {
   bool DealBySource(DealStep step);
   bool DealUserEntered(DealStep step);
   bool DealGenerated(DealStep step);
+  void OpenDealGenerator();
   bool StartDealPlan(DealStep step, bool nextAskedFor);
   void BidReplayAuction();
   void ShowScoreOfGame(bool afterDeal, bool* skipReplay);

@@ -2,10 +2,12 @@
 // duplicate replay at the other table, the user-entered and generated deal sources, the score
 // of each game type and the end of a game, and the gameplay and players dialogs.
 
+#include <QFileDialog>
 #include <filesystem>
 
 #include "engine/clock.hpp"
 #include "formats/generated_deals.hpp"
+#include "shell/deal_generator_dialog.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/vexor_view.hpp"
@@ -232,6 +234,43 @@ void CMainFrame::PlayersDialog() {
   ApplyOptions(Engine(), options_);
   state_.faceUp = FaceUpFromPlayerTypes(settings_);
   Repaint();
+}
+
+void CMainFrame::OpenDealGenerator() {
+  std::optional<std::pair<std::vector<std::int32_t>, std::size_t>> toPlay;
+  DealGeneratorHooks hooks;
+  // The auction test bids with the settings the next deal will be played with.
+  hooks.biddingEngine = [this] {
+    EngineState e = Engine();
+    ApplyOptions(e, BuildEngineOptions(settings_));
+    return e;
+  };
+  hooks.message = [this](std::string_view text) { ask().Message("Deal Generator", text); };
+  hooks.biddingSettings = [this] { BiddingOptions(); };
+  hooks.play = [&toPlay](std::vector<std::int32_t> numbers, std::size_t first) {
+    toPlay.emplace(std::move(numbers), first);
+  };
+  {
+    ModalScope scope(*this);
+    DealGeneratorDialog dialog(hooks, this);
+    dialog.setObjectName("DealGeneratorDialog");
+    dialog.SetSaveFileName([&dialog]() -> std::optional<std::string> {
+      QFileDialog files(&dialog, "Save Generated Deals", UserDataFolder(),
+                        "Generated Deals (*.dgf);;All Files (*.*)");
+      files.setAcceptMode(QFileDialog::AcceptSave);
+      files.setDefaultSuffix(
+          QString::fromUtf8(kGeneratedDealsExtension.data(),
+                            static_cast<qsizetype>(kGeneratedDealsExtension.size())));
+      if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
+      return files.selectedFiles().front().toStdString();
+    });
+    dialog.exec();
+  }
+  if (!toPlay) return;
+  SetGeneratedDeals(std::move(toPlay->first), toPlay->second);
+  settings_.dealSource = kSourceGenerated;
+  SetPlayMode(Engine(), kModeOrdinary);
+  NewDeal(DealStep::kNewGame);
 }
 
 }  // namespace vexor::shell
