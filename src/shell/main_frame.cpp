@@ -1250,6 +1250,7 @@ void CMainFrame::AbandonGame() {
   storedDeal_.reset();
   storedDealBidsAtOnce_ = false;
   enteringOnTable_ = false;
+  editing_.reset();
   state_.mode = 0;
   state_.chicagoPosition = 0;
   state_.matchLines.clear();

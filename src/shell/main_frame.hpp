@@ -211,7 +211,7 @@ class CMainFrame : public QMainWindow {
   bool RetrieveStoredDeal();
   bool StartStoredDeal();
   bool EnterStoredDeal();
-  void EditStoredDeal();
+  bool EditStoredDeal();
   void DeleteStoredDeal();
 
   Features features_;
@@ -242,9 +242,14 @@ class CMainFrame : public QMainWindow {
   std::optional<PplDeal> followDeal_;
   std::unique_ptr<LibraryAsker> ownLibraryAsker_;
   LibraryAsker* libraryAsker_ = nullptr;
-  std::optional<PplDeal> storedDeal_;     // the library deal on the table
-  bool storedDealBidsAtOnce_ = false;     // an ACBL-notation deal goes straight to the auction
-  bool enteringOnTable_ = false;          // the user bids and plays every seat of a new deal
+  std::optional<PplDeal> storedDeal_;  // the library deal on the table
+  bool storedDealBidsAtOnce_ = false;  // an ACBL-notation deal goes straight to the auction
+  bool enteringOnTable_ = false;       // the user bids and plays every seat of a new deal
+  struct LibraryPlace {
+    std::string path;
+    int index = 0;
+  };
+  std::optional<LibraryPlace> editing_;   // the record a deal on the table replaces when saved
   std::optional<std::string> recording_;  // the file every deal played goes to
   int recordedDeals_ = 0;
   bool startTimers_ = true;

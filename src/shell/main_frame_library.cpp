@@ -31,6 +31,8 @@ constexpr std::string_view kIncorrectFormatText =
 constexpr std::string_view kRecordingPattern = "MM-dd-yyyy_HHmm";
 constexpr std::string_view kEnterOnTableQuestion =
     "Do you wish to enter the bidding and the play on the table?\n(No: give the contract only)";
+constexpr std::string_view kEditOnTableQuestion =
+    "Do you wish to bid and play the deal again on the table?\n(No: edit its texts only)";
 constexpr std::array<std::int16_t, 4> kEverySeatHuman{1, 1, 1, 1};
 
 LibraryTexts TextsOf(const PplDeal& d) {
@@ -128,7 +130,7 @@ void CMainFrame::LibraryMenu() {
         DeleteStoredDeal();
         break;
       case LibraryChoice::kEdit:
-        EditStoredDeal();
+        if (EditStoredDeal()) return;  // the deal is on the table for its bidding and play
         break;
       case LibraryChoice::kReturn:
         return;
@@ -304,7 +306,16 @@ void CMainFrame::ReadCommentary() {
 void CMainFrame::SaveDealToLibrary() {
   PplDeal deal = CaptureDeal(Engine(), state_.handsRotated);
   LibraryTexts texts;
-  if (storedDeal_) texts = TextsOf(*storedDeal_);  // a stored deal keeps its own texts
+  // A stored deal keeps its own texts, footnotes and last critical trick.
+  if (storedDeal_) texts = TextsOf(*storedDeal_);
+  if (editing_) {
+    const auto edited = AskDealTexts(texts, true);
+    if (!edited) return;
+    ApplyTexts(deal, *edited);
+    const PplStatus status = ReplacePplDeal(editing_->path, editing_->index, deal);
+    if (!status.ok()) ask().Message(kTitle, "The deal was not saved: " + status.message + ".");
+    return;
+  }
   const auto path = AskLibraryFile(LibraryFiles::kLibrary, true);
   if (!path) return;
   const auto edited = AskDealTexts(texts, true);
@@ -368,21 +379,31 @@ bool CMainFrame::EnterStoredDeal() {
   return false;
 }
 
-void CMainFrame::EditStoredDeal() {
+bool CMainFrame::EditStoredDeal() {
   const auto path = AskLibraryFile(LibraryFiles::kLibrary, false);
-  if (!path) return;
+  if (!path) return false;
   const auto library = OpenLibrary(*path);
-  if (!library) return;
+  if (!library) return false;
   const auto index = AskDealFromList(*library);
-  if (!index) return;
+  if (!index) return false;
+  const PplEntry& entry = library->entries[static_cast<std::size_t>(*index)];
+  PplDeal deal = entry.deal;
+  if (entry.problem.empty() && ask().Question(kTitle, kEditOnTableQuestion)) {
+    // Saving replaces the record in place, with its texts, footnotes and last critical trick.
+    storedDeal_ = deal;
+    storedDealBidsAtOnce_ = false;
+    enteringOnTable_ = true;
+    editing_ = LibraryPlace{*path, *index};
+    return StartStoredDeal();
+  }
   // The record is edited as it is: its hands, auction, play, footnotes and last critical trick
   // stay unless the user changes them.
-  PplDeal deal = library->entries[static_cast<std::size_t>(*index)].deal;
   const auto edited = AskDealTexts(TextsOf(deal), false);
-  if (!edited) return;
+  if (!edited) return false;
   ApplyTexts(deal, *edited);
   const PplStatus status = ReplacePplDeal(*path, *index, deal);
   if (!status.ok()) ask().Message(kTitle, "The deal was not saved: " + status.message + ".");
+  return false;
 }
 
 void CMainFrame::DeleteStoredDeal() {

@@ -405,6 +405,7 @@ class LibraryTest : public QObject {
     library_->texts = LibraryTexts{"New", "Renamed", "", {}, {}, 13};
     library_->keepGivenNotes = true;
     library_->choices = {LibraryChoice::kEdit, LibraryChoice::kReturn};
+    asker_->answers = {false};  // the texts only
     frame_->ExecuteCommand(kCmdLibrary);
     QCOMPARE(library_->offered.back().footnotes[1], std::string("Stayman"));
     PplDeal edited;
@@ -417,6 +418,41 @@ class LibraryTest : public QObject {
     SetPplDescription(d, "Renamed");
     QCOMPARE(EncodePplRecord(edited), EncodePplRecord(d));
     QCOMPARE(CountPplDeals(path), 2);
+  }
+
+  void aDealEditedOnTheTableReplacesItsRecordAndKeepsItsNotes() {
+    const std::string path = File("replay.ppl");
+    PplDeal d = RecordOfDeal(12);
+    SetPplName(d, "Kept");
+    SetPplFootnote(d, 0, 1, "Strong");
+    SetLastCriticalTrick(d, 6);
+    QVERIFY(AppendPplDeal(path, RecordOfDeal(3)).ok());
+    QVERIFY(AppendPplDeal(path, d).ok());
+    library_->file = path;
+    library_->deal = 1;
+    library_->choices = {LibraryChoice::kEdit};
+    asker_->answers = {true};  // bid and play again on the table
+    frame_->ExecuteCommand(kCmdLibrary);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    QCOMPARE(GetHumanCount(engine()), 4);
+    const Card lead = LowestLegalCard(engine());
+    const auto rect = view()->CardRect(GetPlayerToAct(engine()), lead);
+    QVERIFY(rect.has_value());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
+    frame_->ExecuteCommand(kCmdSaveToPpl);
+    QVERIFY(library_->savedKinds.empty());  // no file asked: the record is replaced in place
+    QCOMPARE(CountPplDeals(path), 2);
+    PplDeal stored;
+    QVERIFY(ReadPplDeal(path, 1, stored).ok());
+    QCOMPARE(stored.name, std::string("Kept"));
+    QCOMPARE(stored.footnotes[0], std::string("Strong"));
+    QCOMPARE(stored.footnoteBids[0], 1);
+    QCOMPARE(stored.lastCriticalTrick, 6);
+    QCOMPARE(stored.level, asker_->contract.level);
+    QCOMPARE(stored.cardsPlayed, 1);
+    QCOMPARE(stored.playedCard(0, 0), lead);
+    QVERIFY(ReadPplDeal(path, 0, stored).ok());
+    QCOMPARE(EncodePplRecord(stored), EncodePplRecord(RecordOfDeal(3)));
   }
 
   void aRotatedDealIsSavedAsDealt() {
