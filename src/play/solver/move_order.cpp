@@ -23,15 +23,12 @@ int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const 
     if (h == 0) continue;
     const unsigned others = SuitBits(alive, s) & ~h;
     while (h != 0) {
+      // A group runs down from the top card held to just above the next card held elsewhere.
       const unsigned top = HighestBitOf(h);
-      unsigned low = top;
-      for (unsigned rest = h & (top - 1); rest != 0; rest = h & (low - 1)) {
-        const unsigned next = HighestBitOf(rest);
-        if ((others & (low - 1) & ~((next << 1) - 1)) != 0) break;
-        low = next;
-      }
-      moves[count++] = Move{FromSuitBits(top, s), FromSuitBits(low, s), 0};
-      h &= ~(((top << 1) - 1) & ~(low - 1));
+      const unsigned below = others & (top - 1);
+      const unsigned group = below == 0 ? h : h & ~((HighestBitOf(below) << 1) - 1);
+      moves[count++] = Move{FromSuitBits(top, s), FromSuitBits(group & (~group + 1), s), 0};
+      h &= ~group;
     }
   }
   if (count > 1) {
