@@ -6,6 +6,33 @@
 
 namespace vexor::solver {
 
+// The two best trumps, or the second best behind the best: tricks for the leader's opponents
+// that the count of their trumps above the leading side's misses. With the two best in both
+// their hands, one of them holding another trump, neither can be made to fall under the other:
+// two tricks. With the second best guarded and sitting over the leading side's best: one.
+int SearchEngine::splitTopTrumps(int leader) const {
+  const unsigned all = SuitBits(AllCards(hand_), trump_);
+  const unsigned best = HighestBitOf(all);
+  const unsigned second = HighestBitOf(all & ~best);
+  if (second == 0) return 0;
+  auto holder = [&](unsigned card) {
+    for (int seat = 0; seat < 4; ++seat) {
+      if ((SuitBits(hand_[seat], trump_) & card) != 0) return seat;
+    }
+    return -1;
+  };
+  const int bestSeat = holder(best);
+  const int secondSeat = holder(second);
+  const int ourSide = SideOf(leader);
+  if (SideOf(secondSeat) == ourSide) return 0;
+  const int secondLength = CountSuit(hand_[secondSeat], trump_);
+  if (SideOf(bestSeat) != ourSide) {
+    const bool guarded = secondLength >= 2 || CountSuit(hand_[bestSeat], trump_) >= 2;
+    return bestSeat != secondSeat && guarded ? 2 : 0;
+  }
+  return secondLength >= 2 && secondSeat == ((bestSeat + 1) & 3) ? 1 : 0;
+}
+
 // Sure tricks for the leader's opponents: trumps above all of the leading side's, held in one
 // hand, each take a trick; in notrump, a trick now when they hold the top of every suit the
 // leader can lead.
@@ -21,6 +48,12 @@ int SearchEngine::defenceSureTricks(int leader, CardMask& relevant) const {
     const unsigned top = HighestBitOf(ours);
     const unsigned above = ~((top << 1) - 1);
     const int sure = std::max(CountBits(lhoT & above), CountBits(rhoT & above));
+    const int split = splitTopTrumps(leader);
+    if (split > sure) {
+      relevant |= FromSuitBits(
+          HighestBitOf((lhoT | rhoT | ours) & ~HighestBitOf(lhoT | rhoT | ours)), trump_);
+      return split;
+    }
     if (sure > 0) relevant |= FromSuitBits(top, trump_);
     return sure;
   }
