@@ -9,8 +9,10 @@ namespace vexor::solver {
 // The two best trumps, or the second best behind the best: tricks for the leader's opponents
 // that the count of their trumps above the leading side's misses. With the two best in both
 // their hands, one of them holding another trump, neither can be made to fall under the other:
-// two tricks. With the second best guarded and sitting over the leading side's best: one.
-int SearchEngine::splitTopTrumps(int leader) const {
+// two tricks. With the second best guarded and sitting over the leading side's best, or
+// guarded with the third best theirs too: one. `relevant` gets the lowest of the top trumps
+// the count rests on.
+int SearchEngine::splitTopTrumps(int leader, CardMask& relevant) const {
   const unsigned all = SuitBits(AllCards(hand_), trump_);
   const unsigned best = HighestBitOf(all);
   const unsigned second = HighestBitOf(all & ~best);
@@ -26,11 +28,17 @@ int SearchEngine::splitTopTrumps(int leader) const {
   const int ourSide = SideOf(leader);
   if (SideOf(secondSeat) == ourSide) return 0;
   const int secondLength = CountSuit(hand_[secondSeat], trump_);
+  relevant = FromSuitBits(second, trump_);
   if (SideOf(bestSeat) != ourSide) {
     const bool guarded = secondLength >= 2 || CountSuit(hand_[bestSeat], trump_) >= 2;
     return bestSeat != secondSeat && guarded ? 2 : 0;
   }
-  return secondLength >= 2 && secondSeat == ((bestSeat + 1) & 3) ? 1 : 0;
+  if (secondLength < 2) return 0;
+  if (secondSeat == ((bestSeat + 1) & 3)) return 1;
+  // Or with the third best theirs as well: the best falls on one of the two at most.
+  const unsigned third = HighestBitOf(all & ~best & ~second);
+  relevant = FromSuitBits(third, trump_);
+  return third != 0 && SideOf(holder(third)) != ourSide ? 1 : 0;
 }
 
 // Sure tricks for the leader's opponents: trumps above all of the leading side's, held in one
@@ -48,10 +56,10 @@ int SearchEngine::defenceSureTricks(int leader, CardMask& relevant) const {
     const unsigned top = HighestBitOf(ours);
     const unsigned above = ~((top << 1) - 1);
     const int sure = std::max(CountBits(lhoT & above), CountBits(rhoT & above));
-    const int split = splitTopTrumps(leader);
+    CardMask splitRelevant = 0;
+    const int split = splitTopTrumps(leader, splitRelevant);
     if (split > sure) {
-      relevant |= FromSuitBits(
-          HighestBitOf((lhoT | rhoT | ours) & ~HighestBitOf(lhoT | rhoT | ours)), trump_);
+      relevant |= splitRelevant;
       return split;
     }
     if (sure > 0) relevant |= FromSuitBits(top, trump_);

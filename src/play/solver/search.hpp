@@ -59,7 +59,7 @@ class SearchEngine {
   int ruffableQuickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
   int handQuickTricks(int seat, CardMask& relevant) const;
   int defenceSureTricks(int leader, CardMask& relevant) const;
-  int splitTopTrumps(int leader) const;
+  int splitTopTrumps(int leader, CardMask& relevant) const;
   bool leaderSideCannotTakeAll(int leader, int tricksLeft, CardMask& relevant) const;
   bool secondHandTakesTrick(const Trick& trick, int seat, CardMask& relevant) const;
   int generateMoves(const Trick& trick, int pos, Move* moves) const;
