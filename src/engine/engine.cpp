@@ -19,6 +19,7 @@ void ResetEngineState(EngineState& e) { e = EngineState{}; }
 
 void StartEngine(EngineState& e, std::uint32_t seed) {
   e.dealNumber = PickFirstDealNumber(e.random, seed);
+  e.stats = PlayerStatsBook{};
 }
 
 void ApplyOptions(EngineState& e, const EngineOptions& block) {

@@ -16,6 +16,7 @@
 #include "play/position.hpp"
 #include "scoring/chicago.hpp"
 #include "scoring/duplicate.hpp"
+#include "scoring/player_stats.hpp"
 #include "scoring/rubber.hpp"
 
 namespace vexor {
@@ -95,6 +96,9 @@ struct EngineState {
   RubberSheet rubberBeforeLastDeal{};
   ChicagoSheet chicagoBeforeLastDeal{};
   DuplicateBoard duplicate{};
+
+  // Every player's statistics and whose are collected; the shell reads and writes the file.
+  PlayerStatsBook stats{};
 };
 
 // The program's one engine state.

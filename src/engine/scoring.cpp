@@ -2,15 +2,25 @@
 // Chicago sheets decide the vulnerability of the deals that follow.
 
 #include "engine/engine.hpp"
+#include "engine/par_contract.hpp"
 
 namespace vexor {
 
 namespace {
 
 // The player statistics record every scored deal (declarer, level, strain, tricks over or
-// under), in duplicate only the first table's play. They are not kept yet: this is the one
-// place where they attach.
-void HandToPlayerStatistics(EngineState& /*e*/, const DealResult& /*deal*/) {}
+// under), in duplicate only the first table's play.
+void HandToPlayerStatistics(EngineState& e, const DealResult& deal) {
+  StatsDeal facts;
+  facts.declarer = deal.contract.declarer;
+  facts.level = deal.contract.level;
+  facts.strain = deal.contract.strain;
+  facts.overUnder = OverUnder(deal.contract.level, deal.declarerTricks);
+  facts.human = e.human;
+  facts.challenge = e.playMode == kModeChallenge;
+  facts.par = EstimateParContract(deal.hands);
+  RecordDealStats(e.stats, facts);
+}
 
 }  // namespace
 

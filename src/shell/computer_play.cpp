@@ -1,11 +1,13 @@
 #include "shell/computer_play.hpp"
 
+#include "bidding/evaluation.hpp"
+#include "engine/par_contract.hpp"
+
 #include "play/level.hpp"
 
 namespace vexor::shell {
 
-// Every answer is the engine's; only the contract estimate waits for an engine verb, so the
-// "Specify Contract" dialog opens on its plain default.
+// Every answer is the engine's.
 bool EngineComputerPlayer::CanChooseCards() const { return true; }
 
 std::optional<Card> EngineComputerPlayer::ChooseCard(EngineState& e) {
@@ -33,8 +35,34 @@ void EngineComputerPlayer::SettleUserClaim(EngineState& e) { vexor::SettleUserCl
 
 Call ComputerPlayer::ChooseCall(EngineState& e) { return ChooseComputerCall(e); }
 
-std::optional<SpecifiedContract> EngineComputerPlayer::EstimateContract(const EngineState&) {
-  return std::nullopt;
+namespace {
+
+// Of the estimated side's two hands, the one that would play the contract: the longer trumps
+// (in notrump the more high-card points), South or West when they are equal.
+Seat EstimatedDeclarer(const EngineState& e, const ParEstimate& par) {
+  const Seat back = par.side + 2;  // South or West
+  const Seat front = PartnerOf(back);
+  const auto weight = [&](Seat s) {
+    const CardSet& hand = e.dealt[static_cast<std::size_t>(s)];
+    if (par.strain != kNotrump) return hand.count[par.strain];
+    int points = 0;
+    for (Suit suit = kClubs; suit <= kSpades; ++suit)
+      points += HighCardPointsInSuit(hand.mask[suit]);
+    return points;
+  };
+  return weight(front) > weight(back) ? front : back;
+}
+
+}  // namespace
+
+std::optional<SpecifiedContract> EngineComputerPlayer::EstimateContract(const EngineState& e) {
+  const auto par = EstimateParContract(e.dealt);
+  if (!par) return std::nullopt;
+  SpecifiedContract contract;
+  contract.level = par->level;
+  contract.strain = par->strain;
+  contract.declarer = EstimatedDeclarer(e, *par);
+  return contract;
 }
 
 }  // namespace vexor::shell
