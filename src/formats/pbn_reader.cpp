@@ -320,6 +320,7 @@ std::string_view WithoutSuffix(std::string_view token) {
 // the dealer; a later "-", "*" or "+" ends what is known; "AP" passes the auction out.
 std::string ReadAuction(const PbnTagPair& tag, ImportedGame& g) {
   const auto first = SeatValue(tag.value);
+  if (!first && IsUnknownValue(tag.value)) return {};  // an auction not known
   if (!first) return "the Auction tag does not name a seat";
   Seat seat = *first;
   Auction blind;
@@ -364,6 +365,7 @@ struct PbnTricks {
 
 std::string ReadPlayColumns(const PbnTagPair& tag, PbnTricks& out) {
   const auto first = SeatValue(tag.value);
+  if (!first && IsUnknownValue(tag.value)) return {};  // a play not known
   if (!first) return "the Play tag does not name a seat";
   out.firstColumn = *first;
   int column = 0;

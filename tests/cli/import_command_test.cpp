@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/engine.hpp"
 #include "formats/import.hpp"
 #include "model/deal.hpp"
 #include "run_cli.hpp"
@@ -164,6 +166,48 @@ TEST_F(ImportCommand, DealsWrittenByPlayReadBackTheSame) {
     }
     ASSERT_EQ(g.cards.size(), cards.size());
     for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(CardText(g.cards[i]), cards[i]);
+
+    // The library record loads into the engine with the same auction and contract.
+    const PplDeal record = ImportedGameToLibraryDeal(g, r.format);
+    EXPECT_EQ(record.name, std::to_string(n));
+    EXPECT_EQ(record.cardsPlayed, g.cards.size());
+    EngineState e;
+    ASSERT_EQ(LoadDealRecord(e, 13, DefaultEngineOptions(), record).result,
+              LoadResult::kAuctionLoaded);
+    EXPECT_EQ(e.dealt, g.hands);
+    EXPECT_EQ(e.auction.count, static_cast<int>(g.calls.size()));
+    if (g.contract) {
+      EXPECT_EQ(e.auction.contract, *g.contract);
+    }
+    for (int i = 0; i < record.cardsPlayed; ++i) {
+      EXPECT_EQ(record.playedCard(i / 4, i % 4), g.cards[static_cast<std::size_t>(i)]);
+    }
+    for (int t = 0; t < 13 && t * 4 < record.cardsPlayed; ++t) {
+      EXPECT_EQ(record.leaders[t], g.leaders[t]);
+    }
+  }
+}
+
+// Every game of the real files that can be played loads into the engine as its library record.
+TEST(ImportCorpusRecords, EveryPlayableGameLoadsIntoTheEngine) {
+  std::filesystem::path dir = VEXOR_CORPUS_DIR;
+  if (const char* env = std::getenv("VEXOR_CORPUS_DIR"); env && *env) dir = env;
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  for (const auto& sub : {"pbn", "lin"}) {
+    if (!std::filesystem::is_directory(dir / sub)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / sub)) {
+      SCOPED_TRACE(entry.path().string());
+      const ImportResult r = ImportDealFile(entry.path());
+      for (const ImportedGame& g : r.games) {
+        if (!g.playable) continue;
+        SCOPED_TRACE(g.number);
+        const PplDeal record = ImportedGameToLibraryDeal(g, r.format);
+        EXPECT_TRUE(IsPlausibleDealRecord(record));
+        EngineState e;
+        EXPECT_NE(LoadDealRecord(e, 13, DefaultEngineOptions(), record).result,
+                  LoadResult::kRefused);
+      }
+    }
   }
 }
 

@@ -280,6 +280,9 @@ TEST(PbnReader, AuctionSections) {
       {"the first call is not the dealer's", "1S AP", "E", 0, "",
        "the auction starts with East, not with the dealer North"},
       {"not a call", "1S Bang", "N", 1, "", "call 2 (East): \"Bang\" is not a call"},
+      {"an auction whose seat is not known", "1S AP", "?", 0, "", ""},
+      {"an auction whose seat is no seat", "1S AP", "Z", 0, "",
+       "the Auction tag does not name a seat"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
