@@ -77,12 +77,13 @@ void BM_Level4DecisionsKeepToTheirBudget(benchmark::State& state) {
 }
 BENCHMARK(BM_Level4DecisionsKeepToTheirBudget)
     ->Arg(100)
+    ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
 // Layouts solved a second by the level-4 search at the sixth and seventh tricks of 20 deals,
-// on one thread (argument 1) and on every core (argument 0).
+// on one thread (argument 1), on four, and on every core (argument 0).
 void BM_LayoutsSolvedPerSecond(benchmark::State& state) {
   const int threads = state.range(0) == 0 ? MachineThreads() : static_cast<int>(state.range(0));
   auto solvers = std::make_shared<ParallelSolver>(threads);
@@ -116,6 +117,7 @@ void BM_LayoutsSolvedPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutsSolvedPerSecond)
     ->Arg(1)
+    ->Arg(4)
     ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)

@@ -21,7 +21,7 @@ constexpr int kPlannedLayouts = 10;
 // that has stopped cannot keep the search going for ever.
 constexpr int kMostSampledLayouts = 1000;
 // Layouts given to each solving thread at once.
-constexpr int kLayoutsPerThread = 4;
+constexpr int kLayoutsPerThread = 16;
 // Layouts drawn to rate a defender's lead suits.
 constexpr int kLeadRatingLayouts = 20;
 // Random draws are 0 .. 32767; a target below the whole weight.
@@ -441,21 +441,24 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
     }
     if (batch.empty()) break;
     std::vector<std::vector<CandidateSolve>> prepared(batch.size());
-    std::vector<DoubleDummyPosition> positions;
+    std::vector<std::vector<DoubleDummyPosition>> groups(batch.size());
     for (std::size_t b = 0; b < batch.size(); ++b) {
       const Hands hands = HandsOf(d, model, batch[b]);
       for (const Candidate& c : candidates) {
         prepared[b].push_back(c.same < 0 ? PrepareCandidate(d, hands, c.real) : CandidateSolve{});
-        if (prepared[b].back().needsSolve) positions.push_back(prepared[b].back().position);
+        if (prepared[b].back().needsSolve) groups[b].push_back(prepared[b].back().position);
       }
     }
-    const std::vector<DoubleDummyResult> results = solvers->solve(positions, limits);
-    std::size_t next = 0;
+    // One layout's candidates go to one thread: their positions differ by a card, so the
+    // transposition table of one solve serves the next.
+    const std::vector<std::vector<DoubleDummyResult>> results =
+        solvers->solveGroups(groups, limits);
     for (std::size_t b = 0; b < batch.size(); ++b) {
       SolvedLayout layout;
       layout.weight = batch[b].weight;
       layout.index = batch[b].index;
       bool complete = true;
+      std::size_t next = 0;
       for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
         if (c.same >= 0) {
@@ -465,7 +468,7 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
         const CandidateSolve& prep = prepared[b][i];
         int solvedTricks = 0;
         if (prep.needsSolve) {
-          const DoubleDummyResult& r = results[next++];
+          const DoubleDummyResult& r = results[b][next++];
           if (r.outOfTime || r.invalid) complete = false;
           solvedTricks = r.tricks;
         }

@@ -83,6 +83,21 @@ TEST(ComputerClaim, OfferedOnceWhenEveryTrickIsDeclarers) {
   EXPECT_EQ(accepted.playingLevel, 3);
 }
 
+TEST(ComputerClaim, ADeclinedClaimLeavesThePlayAndItsHistoryAsTheyWere) {
+  EngineState e = ColdSpadeGrand({0, 0, 0, 0});
+  PlayOne(e, MakeCard(kClubs, 12));
+  e.forwardCounter = 2;
+  const EngineState before = e;
+  ASSERT_TRUE(ComputerWantsToClaim(e));
+  SettleComputerClaim(e, false);
+  EXPECT_TRUE(e.claimDeclined);
+  EXPECT_EQ(e.play.played, before.play.played);
+  EXPECT_EQ(e.play.cardsInTrick, before.play.cardsInTrick);
+  EXPECT_EQ(e.remaining, before.remaining);
+  EXPECT_EQ(e.forwardCounter, 2);
+  EXPECT_EQ(e.cachedCard, before.cachedCard);
+}
+
 TEST(ComputerClaim, NotWithAHumanDeclarerOrDummy) {
   EXPECT_FALSE(ComputerWantsToClaim(ColdSpadeGrand({0, 0, 1, 0})));  // South, dummy, is the user
   EXPECT_FALSE(ComputerWantsToClaim(ColdSpadeGrand({1, 0, 0, 0})));

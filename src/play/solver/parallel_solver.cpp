@@ -143,4 +143,16 @@ std::vector<DoubleDummyResult> ParallelSolver::solve(
   return out;
 }
 
+std::vector<std::vector<DoubleDummyResult>> ParallelSolver::solveGroups(
+    const std::vector<std::vector<DoubleDummyPosition>>& groups, const SolveLimits& limits) {
+  std::vector<std::vector<DoubleDummyResult>> out(groups.size());
+  impl_->run(groups.size(), [&](solver::SearchEngine& engine, std::size_t g) {
+    out[g].reserve(groups[g].size());
+    for (const DoubleDummyPosition& position : groups[g]) {
+      out[g].push_back(solver::SolvePosition(engine, position, limits, -1));
+    }
+  });
+  return out;
+}
+
 }  // namespace vexor

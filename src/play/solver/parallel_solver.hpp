@@ -34,6 +34,10 @@ class ParallelSolver {
   // the deadline gives up and says so. The clock is read from every thread at once.
   std::vector<DoubleDummyResult> solve(const std::vector<DoubleDummyPosition>& positions,
                                        const SolveLimits& limits);
+  // Groups of related positions (say the cards one may play in one layout) under one time
+  // limit: each group is solved in order by one thread, so its solves share what they learn.
+  std::vector<std::vector<DoubleDummyResult>> solveGroups(
+      const std::vector<std::vector<DoubleDummyPosition>>& groups, const SolveLimits& limits);
 
  private:
   struct Impl;
