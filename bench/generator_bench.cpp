@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "modes/deal_generator.hpp"
 #include "play/solver/parallel_solver.hpp"
 
@@ -68,7 +70,8 @@ void RunOurs(benchmark::State& state, int threads, double& rate) {
 // dealer prints "Generated N hands" and "Time needed S sec".
 std::optional<double> DealerRate(std::int64_t deals) {
   if (!std::filesystem::exists(kDealerProgram)) return std::nullopt;
-  const auto input = std::filesystem::temp_directory_path() / "vexor_generator_bench.dealer";
+  const auto input = std::filesystem::temp_directory_path() /
+                     ("vexor_generator_bench_" + std::to_string(getpid()) + ".dealer");
   {
     std::ofstream out(input);
     out << "generate " << deals << "\nproduce " << deals << "\n"

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "formats/generated_deals.hpp"
 #include "run_cli.hpp"
 
@@ -68,7 +70,9 @@ TEST(GenerateCommand, OneThreadAndSixteenFindTheSameDeals) {
 }
 
 TEST(GenerateCommand, OutWritesTheFoundListAsAGeneratedDealsFile) {
-  const auto path = std::filesystem::temp_directory_path() / "vexor_generate_test.dgf";
+  // Named by the process, since other test runs may share the folder.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vexor_generate_test_" + std::to_string(getpid()) + ".dgf");
   std::filesystem::remove(path);
   const CliResult r = RunCli(With(kBalancedSouth, {"--count", "3", "--out", path.string()}));
   ASSERT_EQ(r.status, 0) << r.err;
