@@ -204,6 +204,8 @@ class CMainFrame : public QMainWindow {
   std::optional<std::string> AskLibraryFile(LibraryFiles files, bool save);
   std::optional<int> AskDealFromList(const PplLibrary& library);
   std::optional<LibraryTexts> AskDealTexts(const LibraryTexts& texts, bool views);
+  // The texts of a record not on the table; its own auction and play are shown when it is sound.
+  std::optional<LibraryTexts> AskStoredDealTexts(const PplDeal& deal, bool sound);
   std::optional<PplLibrary> OpenLibrary(const std::string& path);
   std::optional<std::vector<PplEntry>> ReadForeignDeals(const std::string& path, std::string& error,
                                                         bool& bidsAtOnce);

@@ -77,6 +77,41 @@ std::vector<std::string> ListLines(const PplLibrary& library) {
 
 bool HasContract(const PplDeal& d) { return d.level >= 1 && d.level <= 7; }
 
+// The review tables of a stored record, laid out as the table's own reviews: columns West,
+// North, East, South.
+std::size_t ReviewColumn(Seat s) { return static_cast<std::size_t>((s + 1) & 3); }
+
+std::vector<std::vector<std::string>> StoredAuctionRows(const PplDeal& d) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row(4);
+  std::size_t col = ReviewColumn(d.dealer);
+  for (int i = 0; i < d.callCount && i < kPplMaxCalls; ++i) {
+    row[col] = CallText(Call{d.calls[static_cast<std::size_t>(i)]});
+    if (++col == 4) {
+      rows.push_back(row);
+      row.assign(4, "");
+      col = 0;
+    }
+  }
+  if (col != 0) rows.push_back(row);
+  return rows;
+}
+
+// Only for a checked record: the seats come from replaying its cards.
+std::vector<std::vector<std::string>> StoredPlayRows(const PplDeal& d) {
+  const PlayRecord play = ReplayPplPlay(d);
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < d.cardsPlayed; i += 4) {
+    const int t = i / 4;
+    std::vector<std::string> row(5);
+    row[0] = std::to_string(t + 1) + ".";
+    for (int p = 0; p < 4 && i + p < d.cardsPlayed; ++p)
+      row[ReviewColumn(play.seatAt(t, p)) + 1] = CardText(d.playedCard(t, p));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
 // A PBN, LIN or ACBL-notation file's games as the list shows them: every game, those that can
@@ -160,6 +195,20 @@ std::optional<LibraryTexts> CMainFrame::AskDealTexts(const LibraryTexts& texts, 
   }
   ModalScope scope(*this);
   return libraryAsker_->EditDeal(texts, buttons);
+}
+
+std::optional<LibraryTexts> CMainFrame::AskStoredDealTexts(const PplDeal& deal, bool sound) {
+  LibraryDealViews buttons;
+  if (sound) {
+    buttons.viewBidding = [this, deal] {
+      ask().ShowReview("Auction", {"West", "North", "East", "South"}, StoredAuctionRows(deal));
+    };
+    buttons.viewPlay = [this, deal] {
+      ask().ShowReview("Play", {"", "West", "North", "East", "South"}, StoredPlayRows(deal));
+    };
+  }
+  ModalScope scope(*this);
+  return libraryAsker_->EditDeal(TextsOf(deal), buttons);
 }
 
 std::optional<PplLibrary> CMainFrame::OpenLibrary(const std::string& path) {
@@ -398,7 +447,7 @@ bool CMainFrame::EditStoredDeal() {
   }
   // The record is edited as it is: its hands, auction, play, footnotes and last critical trick
   // stay unless the user changes them.
-  const auto edited = AskDealTexts(TextsOf(deal), false);
+  const auto edited = AskStoredDealTexts(deal, entry.problem.empty());
   if (!edited) return false;
   ApplyTexts(deal, *edited);
   const PplStatus status = ReplacePplDeal(*path, *index, deal);

@@ -27,8 +27,12 @@ class ScriptedLibraryAsker : public LibraryAsker {
     return deal;
   }
   std::optional<LibraryTexts> EditDeal(const LibraryTexts& given,
-                                       const LibraryDealViews&) override {
+                                       const LibraryDealViews& views) override {
     offered.push_back(given);
+    if (openViews) {
+      if (views.viewBidding) views.viewBidding();
+      if (views.viewPlay) views.viewPlay();
+    }
     if (!texts) return given;
     LibraryTexts t = *texts;
     if (keepGivenNotes) {
@@ -54,6 +58,7 @@ class ScriptedLibraryAsker : public LibraryAsker {
   std::vector<std::vector<std::string>> lists;
   std::optional<LibraryTexts> texts;  // nothing: the texts given come back unchanged
   bool keepGivenNotes = false;
+  bool openViews = false;  // presses "View &Bidding" and "View &Play" before answering
   std::vector<LibraryTexts> offered;
   std::optional<std::string> file;
   std::optional<std::string> pbnFile;

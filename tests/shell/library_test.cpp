@@ -396,6 +396,18 @@ class LibraryTest : public QObject {
     const std::string path = File("edit.ppl");
     PplDeal d = RecordOfDeal(12);
     SetPplName(d, "Old");
+    // 1S by West, North's lowest club led.
+    int n = 0;
+    for (const char* w : {"1S", "P", "P", "P"})
+      d.calls[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(ParseCall(w)->value);
+    d.callCount = static_cast<std::uint8_t>(n);
+    d.level = 1;
+    d.strain = kSpades;
+    d.declarer = kWest;
+    const int clubs = d.hands[kNorth].mask[kClubs] != 0 ? kClubs : kDiamonds;
+    const Card lead{clubs, LowestBit(d.hands[kNorth].mask[static_cast<std::size_t>(clubs)])};
+    d.play[0][0] = {static_cast<std::uint8_t>(lead.suit), static_cast<std::uint16_t>(lead.bit)};
+    d.cardsPlayed = 1;
     SetPplFootnote(d, 1, 2, "Stayman");
     SetLastCriticalTrick(d, 5);
     QVERIFY(AppendPplDeal(path, RecordOfDeal(3)).ok());
@@ -406,7 +418,11 @@ class LibraryTest : public QObject {
     library_->keepGivenNotes = true;
     library_->choices = {LibraryChoice::kEdit, LibraryChoice::kReturn};
     asker_->answers = {false};  // the texts only
+    library_->openViews = true;
     frame_->ExecuteCommand(kCmdLibrary);
+    QCOMPARE(asker_->reviews, (std::vector<std::string>{"Auction", "Play"}));
+    QCOMPARE(asker_->reviewRows,
+             (std::vector<std::vector<std::string>>{{"1.", "", CardText(lead), "", ""}}));
     QCOMPARE(library_->offered.back().footnotes[1], std::string("Stayman"));
     PplDeal edited;
     QVERIFY(ReadPplDeal(path, 1, edited).ok());
