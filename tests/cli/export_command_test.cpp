@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "formats/ppl_file.hpp"
 #include "model/deal.hpp"
 #include "play/play_out.hpp"
@@ -65,10 +67,10 @@ std::string Read(const fs::path& path) {
 
 class ExportCommand : public ::testing::Test {
  protected:
-  // One folder a test: ctest runs the tests of this file side by side.
+  // One folder a test and a process: ctest runs tests side by side, and other checkouts too.
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("vexor_export_" +
+           ("vexor_export_" + std::to_string(::getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "model/deal.hpp"
 
 namespace vexor {
@@ -87,8 +89,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 class PplFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // One folder a test and a process: ctest runs tests side by side, and other checkouts too.
     dir_ = fs::temp_directory_path() /
-           ("vexor_ppl_" +
+           ("vexor_ppl_" + std::to_string(::getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "formats/import.hpp"
 #include "formats/ppl_export.hpp"
 #include "formats/ppl_file.hpp"
@@ -47,7 +49,8 @@ PplDeal Played(const std::vector<const char*>& calls, Contract contract, int car
   const PlayOutResult out = PlayOutDeal(in);
   EXPECT_TRUE(out.ok);
   for (int i = 0; i < cards; ++i) {
-    const Card c = out.play.played[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)];
+    const Card c =
+        out.play.played[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)];
     d.play[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)] = {
         static_cast<std::uint8_t>(c.suit), static_cast<std::uint16_t>(c.bit)};
   }
@@ -56,7 +59,8 @@ PplDeal Played(const std::vector<const char*>& calls, Contract contract, int car
 }
 
 TEST(PplPbnRoundTrip, ExportedDealsImportBackWithTheirAuctionsAndPlay) {
-  const fs::path dir = fs::temp_directory_path() / "vexor_ppl_pbn_round_trip";
+  const fs::path dir =
+      fs::temp_directory_path() / ("vexor_ppl_pbn_round_trip_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path library = dir / "lib.ppl";
@@ -93,7 +97,8 @@ TEST(PplPbnRoundTrip, ExportedDealsImportBackWithTheirAuctionsAndPlay) {
     EXPECT_EQ(g.contract->declarer, d.declarer) << i;
     EXPECT_EQ(g.contract->doubled, d.doubled != 0) << i;
     ASSERT_EQ(g.cards.size(), d.cardsPlayed) << i;
-    for (int c = 0; c < d.cardsPlayed; ++c) EXPECT_EQ(g.cards[static_cast<std::size_t>(c)], d.playedCard(c / 4, c % 4)) << i;
+    for (int c = 0; c < d.cardsPlayed; ++c)
+      EXPECT_EQ(g.cards[static_cast<std::size_t>(c)], d.playedCard(c / 4, c % 4)) << i;
   }
   fs::remove_all(dir);
 }

@@ -80,7 +80,8 @@ class LibraryTest : public QObject {
   void init() {
     SetTickSource([]() -> std::uint32_t { return 4242; });
     FreshSettings();
-    dir_ = fs::temp_directory_path() / "vexor_library_window_test";
+    dir_ = fs::temp_directory_path() /
+           ("vexor_library_window_test_" + std::to_string(QCoreApplication::applicationPid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     asker_ = std::make_unique<ScriptedAsker>();
