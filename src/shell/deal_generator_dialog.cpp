@@ -220,7 +220,8 @@ void DealGeneratorDialog::StartSearch() {
     if (hooks_.message) {
       hooks_.message(!seed ? "The seed must be a deal number from 1 to " +
                                  std::to_string(kMaxDealNumber) + "."
-                           : "Deals to find must be a number from 1 to 500.");
+                           : "Deals to find must be a whole number from 1 to " +
+                                 std::to_string(INT16_MAX) + " (at most 500 are searched for).");
     }
     return;
   }

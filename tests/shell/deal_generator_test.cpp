@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "frame_fixture.hpp"
@@ -228,6 +229,46 @@ class DealGeneratorTest : public QObject {
     QCOMPARE(frame.settings().dealSource, static_cast<int>(kSourceGenerated));
     QCOMPARE(GetDealNumber(Engine()), found[1]);
     QVERIFY(frame.state().phase != kPhaseStart);
+  }
+
+  void theBiddingGridBidsWithTheDealerPlayWillUse() {
+    ScriptedAsker asker;
+    ScriptedComputer computer;
+    ScriptedGameAsker games;
+    QuietBiddingAsker bidding;
+    FrameSetup setup;
+    setup.asker = &asker;
+    setup.computer = &computer;
+    setup.gameAsker = &games;
+    setup.biddingAsker = &bidding;
+    setup.startTimers = false;
+    setup.features.dealGenerator = true;
+    CMainFrame frame(setup);
+    frame.settings().dealerType = 1 + kEast;  // East deals every deal
+    std::vector<std::int32_t> found;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<DealGeneratorDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      dialog->dealerField()->setText("E");
+      dialog->callField(0, 0)->setText("1N");
+      dialog->dealsToFindField()->setText("6");
+      QTest::mouseClick(dialog->runButton(), Qt::LeftButton);
+      RunToEnd(*dialog);
+      found = ListNumbers(dialog->foundList());
+      QTest::mouseClick(dialog->exitButton(), Qt::LeftButton);
+    });
+    frame.ExecuteCommand(kCmdDealGenerator);
+    QCOMPARE(found.size(), std::size_t{6});
+    QVERIFY(
+        std::any_of(found.begin(), found.end(), [](std::int32_t n) { return (n - 1) % 4 != 1; }));
+    EngineState e;
+    ApplyOptions(e, BuildEngineOptions(frame.settings()));
+    for (const std::int32_t n : found) {
+      MakeNumberedDeal(e, n);
+      QCOMPARE(GetDealer(e), kEast);
+      QCOMPARE(ChooseComputerCall(e), Call::Bid(1, kNotrump));
+    }
+    QCOMPARE(frame.state().phase, static_cast<int>(kPhaseStart));
   }
 };
 
