@@ -1,6 +1,7 @@
 #include "formats/import.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "formats/acbl_reader.hpp"
 #include "formats/lin_reader.hpp"
 #include "formats/pbn_reader.hpp"
+#include "formats/ppl_file.hpp"
 #include "formats/text_decoding.hpp"
 
 namespace vexor {
@@ -122,11 +124,35 @@ ImportResult ImportDealFile(const std::filesystem::path& path) {
   return ImportDealBytes(bytes, path.string());
 }
 
+namespace {
+
+// What an online record tells beyond the cards: the event, the board, the players and the
+// result, in the words a PBN game's commentary uses.
+std::string OnlineCommentary(const ImportedGame& g) {
+  std::string text = "Event: " + g.event + "; Board: " + g.board;
+  constexpr std::array<std::string_view, 4> kSeats = {"North", "East", "South", "West"};
+  for (Seat s = kNorth; s <= kWest; ++s) {
+    text += "; " + std::string(kSeats[static_cast<std::size_t>(s)]) + " Player: " + g.players[s];
+  }
+  if (g.passedOut) {
+    text += "; Contract: pass";
+  } else if (g.contract) {
+    text += "; Contract: " + ImportContractText(*g.contract) + " by " +
+            std::string(SeatName(g.contract->declarer));
+    if (g.tricks) text += "; Tricks made by declarer: " + std::to_string(*g.tricks);
+  }
+  return text;
+}
+
+}  // namespace
+
 PplDeal ImportedGameToLibraryDeal(const ImportedGame& game, ImportFormat format) {
   if (format == ImportFormat::kPbn) return PbnGameToPplDeal(game);
   PplDeal r = ImportedGameToPplDeal(game);
-  r.name = FitText(game.board, 10);
-  r.description = FitText(game.event, 35);
+  r.name = FitText(game.board, kPplNameWidth);
+  r.description = FitText(game.event, kPplDescriptionWidth);
+  if (format == ImportFormat::kLin)
+    r.commentary = FitText(OnlineCommentary(game), kPplCommentaryWidth);
   return r;
 }
 

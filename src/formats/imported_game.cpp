@@ -1,5 +1,7 @@
 #include "formats/imported_game.hpp"
 
+#include "formats/ppl_file.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -195,6 +197,11 @@ PplDeal ImportedGameToPplDeal(const ImportedGame& g) {
     r.callCount = static_cast<std::uint8_t>(g.calls.size());
     for (std::size_t i = 0; i < g.calls.size(); ++i) {
       r.calls[i] = static_cast<std::uint8_t>(g.calls[i].value);
+    }
+    const std::size_t notes = std::min<std::size_t>(g.callNotes.size(), kPplFootnoteCount);
+    for (std::size_t i = 0; i < notes; ++i) {
+      r.footnoteBids[i] = static_cast<std::uint8_t>(g.callNotes[i].call);
+      r.footnotes[i] = FitText(g.callNotes[i].text, kPplFootnoteWidth);
     }
   }
   if (g.passedOut) {

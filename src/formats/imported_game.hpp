@@ -16,6 +16,12 @@
 
 namespace vexor {
 
+// An explanation the file gives of one call.
+struct CallNote {
+  int call = 0;  // 1-based number of the call, counted from the dealer
+  std::string text;
+};
+
 struct ImportedGame {
   int number = 0;     // 1-based position in the file
   std::string board;  // the board as the file names it ("12", "Board 3"); may be empty
@@ -24,6 +30,7 @@ struct ImportedGame {
   Seat dealer = kNorth;
   Vulnerability vulnerability = kVulNone;
   std::vector<Call> calls;  // from the dealer on, as far as the file gives them
+  std::vector<CallNote> callNotes;
   bool passedOut = false;
   std::optional<Contract> contract;  // a bid of one to seven with a declarer; none otherwise
   std::optional<int> tricks;         // declarer's tricks, when known
@@ -70,7 +77,8 @@ std::optional<Contract> ParseContractText(std::string_view text, Seat declarer);
 std::string FitText(std::string text, std::size_t characters);
 
 // The library record of a playable game: hands, dealer, vulnerability, the auction when it is
-// complete and fits the record, the contract, and the play. Texts are left to the caller.
+// complete and fits the record with the first notes on its calls as footnotes, the contract,
+// and the play. The other texts are left to the caller.
 PplDeal ImportedGameToPplDeal(const ImportedGame& game);
 
 }  // namespace vexor

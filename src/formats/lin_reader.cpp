@@ -166,6 +166,10 @@ class LinGameBuilder {
       vul_ = LinVulnerability(it.value);
     } else if (k == "mb") {
       call(it.value);
+    } else if (k == "an") {
+      if (!g_.calls.empty() && !it.value.empty()) {
+        g_.callNotes.push_back({static_cast<int>(g_.calls.size()), it.value});
+      }
     } else if (k == "pc") {
       card(it.value);
     } else if (k == "mc") {

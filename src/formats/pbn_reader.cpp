@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "formats/ppl_file.hpp"
+
 namespace vexor {
 
 namespace {
@@ -311,6 +313,32 @@ bool IsAnnotation(std::string_view token) {
   return std::all_of(token.begin(), token.end(), [](char ch) { return ch == '!' || ch == '?'; });
 }
 
+// "=1=": a reference to the Note tag "1:..." that follows the section.
+bool IsNoteReference(std::string_view token) {
+  return token.size() >= 3 && token.front() == '=' && token.back() == '=' &&
+         std::all_of(token.begin() + 1, token.end() - 1,
+                     [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
+}
+
+// Puts the text of the Note tags after the Auction tag (up to the Play tag) in place of the
+// note numbers; a number without its note is dropped.
+void ResolveCallNotes(const PbnTagGame& tags, ImportedGame& g) {
+  std::vector<CallNote> resolved;
+  for (const CallNote& note : g.callNotes) {
+    bool afterAuction = false;
+    for (const PbnTagPair& t : tags.tags) {
+      if (t.name == "Auction") afterAuction = true;
+      if (t.name == "Play") afterAuction = false;
+      if (!afterAuction || t.name != "Note") continue;
+      const auto colon = t.value.find(':');
+      if (colon == std::string::npos || Trim(t.value.substr(0, colon)) != note.text) continue;
+      resolved.push_back({note.call, Trim(t.value.substr(colon + 1))});
+      break;
+    }
+  }
+  g.callNotes = std::move(resolved);
+}
+
 std::string_view WithoutSuffix(std::string_view token) {
   while (!token.empty() && (token.back() == '!' || token.back() == '?')) token.remove_suffix(1);
   return token;
@@ -326,6 +354,10 @@ std::string ReadAuction(const PbnTagPair& tag, ImportedGame& g) {
   Auction blind;
   blind.reset(g.dealer);
   for (const std::string& raw : tag.section) {
+    // The note's number for now; ResolveCallNotes puts the note's text in its place.
+    if (IsNoteReference(raw) && !g.calls.empty()) {
+      g.callNotes.push_back({static_cast<int>(g.calls.size()), raw.substr(1, raw.size() - 2)});
+    }
     if (IsAnnotation(raw)) continue;
     const std::string_view token = WithoutSuffix(raw);
     if (token == "*" || token == "+") break;
@@ -519,7 +551,10 @@ ImportedGame PbnGameToImportedGame(const PbnTagGame& tags, int number) {
   }
 
   g.problem = ReadDeal(tags.value("Deal"), g);
-  if (g.problem.empty() && auction) g.problem = ReadAuction(*auction, g);
+  if (g.problem.empty() && auction) {
+    g.problem = ReadAuction(*auction, g);
+    ResolveCallNotes(tags, g);
+  }
 
   // The contract: the auction's when it is complete, else the Contract and Declarer tags.
   Auction a;
@@ -561,8 +596,8 @@ PbnRead ReadPbnText(std::string_view text) {
 PplDeal PbnGameToPplDeal(const ImportedGame& g) {
   PplDeal r = ImportedGameToPplDeal(g);
   const int board = BoardNumber(g.board).value_or(0);
-  r.name = FitText(std::to_string(board), 10);
-  r.description = FitText(g.site, 35);
+  r.name = FitText(std::to_string(board), kPplNameWidth);
+  r.description = FitText(g.site, kPplDescriptionWidth);
   std::string c = "Site: " + g.site + "; Event: " + g.event + "; Date: " + g.date +
                   "; Board: " + std::to_string(board) + "; North Player: " + g.players[0] +
                   "; East Player: " + g.players[1] + "; South Player: " + g.players[2] +
@@ -570,7 +605,7 @@ PplDeal PbnGameToPplDeal(const ImportedGame& g) {
                   "; Dealer: " + std::string(SeatName(g.dealer)) +
                   "; Vulnerability: " + std::string(CommentaryVulnerability(g.vulnerability)) +
                   "; " + ContractForCommentary(g) + "; Tricks made by declarer: " + g.resultText;
-  r.commentary = FitText(std::move(c), 540);
+  r.commentary = FitText(std::move(c), kPplCommentaryWidth);
   return r;
 }
 

@@ -36,6 +36,16 @@ TEST(LinReader, ReadsTheDealWithTheMissingHandWorkedOut) {
   EXPECT_EQ(ImportContractText(*g.contract), "3NT");
   EXPECT_EQ(g.contract->declarer, kNorth);
   EXPECT_EQ(g.calls.size(), 6u);
+  ASSERT_EQ(g.callNotes.size(), 1u);
+  EXPECT_EQ(g.callNotes[0].call, 3);
+  EXPECT_EQ(g.callNotes[0].text, "to play");
+  const PplDeal record = ImportedGameToLibraryDeal(g, r.format);
+  EXPECT_EQ(record.name, "9");
+  EXPECT_EQ(record.footnoteBids[0], 3);
+  EXPECT_EQ(record.footnotes[0], "to play");
+  EXPECT_EQ(record.commentary,
+            "Event: ; Board: 9; North Player: Nia; East Player: Eve; South Player: Sam; West "
+            "Player: Wes; Contract: 3NT by North");
 }
 
 struct DealerCase {

@@ -338,6 +338,27 @@ TEST(PbnReader, PlaySectionsArePutInTheOrderOfPlay) {
   EXPECT_EQ(g.leaders[1], kNorth);
 }
 
+TEST(PbnReader, NotesOnCallsBecomeTheRecordsFootnotes) {
+  const auto g = OneGame(kAuctionDeal +
+                         "[Auction \"N\"]\n1NT =1= Pass 2C =2= Pass\n2D =3= Pass 3NT =1= AP\n"
+                         "[Note \"1: 15-17\"]\n[Note \"2:Stayman, asks for a major\"]\n"
+                         "[Note \"3: no major\"]\n[Play \"E\"]\nS8 S7 S4 SA =1=\n"
+                         "[Note \"1: a play note\"]\n");
+  ASSERT_TRUE(g.playable) << g.reason;
+  ASSERT_EQ(g.callNotes.size(), 4u);
+  EXPECT_EQ(g.callNotes[1].call, 3);
+  EXPECT_EQ(g.callNotes[1].text, "Stayman, asks for a major");
+  EXPECT_EQ(g.callNotes[3].call, 7);
+  EXPECT_EQ(g.callNotes[3].text, "15-17");
+  const PplDeal r = PbnGameToPplDeal(g);
+  EXPECT_EQ(r.footnoteBids[0], 1);
+  EXPECT_EQ(r.footnotes[0], "15-17");
+  EXPECT_EQ(r.footnoteBids[1], 3);
+  EXPECT_EQ(r.footnotes[1], "Stayman, asks for a");  // the record keeps 19 characters
+  EXPECT_EQ(r.footnoteBids[2], 5);
+  EXPECT_EQ(r.footnotes[2], "no major");
+}
+
 TEST(PbnReader, ABadGameLeavesTheRestOfTheFilePlayable) {
   const auto games = Games(kAuctionDeal + "[Auction \"N\"]\n1S 1H AP\n\n" + kAuctionDeal +
                            "[Auction \"N\"]\n1S AP\n");
