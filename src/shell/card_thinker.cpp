@@ -53,6 +53,11 @@ bool CardThinker::IsThinkingAbout(const EngineState& e) const {
   return started_ && !cancelled_->load() && SamePlayPosition(copy_, e);
 }
 
+bool CardThinker::HasResultFor(const EngineState& e) const {
+  return started_ && done_.load(std::memory_order_acquire) && !cancelled_->load() &&
+         SamePlayPosition(copy_, e);
+}
+
 std::optional<std::optional<Card>> CardThinker::TakeResult(EngineState& e) {
   if (!started_ || !done_.load(std::memory_order_acquire)) return std::nullopt;
   Join();

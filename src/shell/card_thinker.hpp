@@ -29,6 +29,8 @@ class CardThinker {
   // had none); the engine's cache then holds it too, so a hint agrees. Nothing while the
   // thought goes on or when it was about another position.
   std::optional<std::optional<Card>> TakeResult(EngineState& e);
+  // Whether an answer for the position of `e` is ready to be taken.
+  bool HasResultFor(const EngineState& e) const;
   // Stops the thought under way and forgets it.
   void Cancel();
   // Waits until the thought under way has ended (for tests, which then step the timers).

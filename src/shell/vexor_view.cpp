@@ -251,6 +251,7 @@ void CVexorView::keyPressEvent(QKeyEvent* event) {
 // The play
 
 void CVexorView::StopFlashing() {
+  hintPending_ = false;
   flashing_ = false;
   flashPhase_ = false;
   flashCard_ = Card{};
@@ -308,11 +309,23 @@ void CVexorView::ShowHint() {
   flashing_ = true;
   flashPhase_ = true;
   frame_.SetStatusMessage("Computing hint ...", true);
+  EngineState& e = Engine();
   std::optional<Card> hint;
-  {
+  if (frame_.computer().ThinksLong(e) && !e.cachedCard) {
+    // The search thinks off the window thread; the flashing timer shows the card once known.
+    std::optional<std::optional<Card>> answer = thinker_.TakeResult(e);
+    if (!answer) {
+      if (!thinker_.IsThinkingAbout(e)) thinker_.Start(e, frame_.computer());
+      hintPending_ = true;
+      flashCard_ = Card{};
+      return;
+    }
+    hint = *answer;
+  } else {
     WaitCursor wait;
-    hint = frame_.computer().ChooseCard(Engine());
+    hint = frame_.computer().ChooseCard(e);
   }
+  hintPending_ = false;
   frame_.SetStatusMessage("");
   if (!hint) {
     StopFlashing();
@@ -487,6 +500,16 @@ void CVexorView::ComputerTurn() {
 
 void CVexorView::OnTimer(int timer) {
   if (timer == 3) {
+    // A hint thought out off the window thread is shown when it is ready, for the position it
+    // was asked about.
+    if (hintPending_ && flashing_) {
+      if (thinker_.IsThinkingAbout(Engine()) || thinker_.HasResultFor(Engine())) {
+        if (thinker_.HasResultFor(Engine())) ShowHint();
+      } else {
+        hintPending_ = false;
+        StopFlashing();
+      }
+    }
     if (flashing_) {
       flashPhase_ = !flashPhase_;
       update();

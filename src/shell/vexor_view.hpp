@@ -98,6 +98,8 @@ class CVexorView : public QWidget {
   // again, and the status bar does not flicker, until the position changes.
   int noCardAt_ = -1;
   CardThinker thinker_;
+  // A hint asked for while the computer thinks it out: shown when the thought ends.
+  bool hintPending_ = false;
 };
 
 }  // namespace vexor::shell

@@ -631,6 +631,20 @@ class MainFrameTest : public QObject {
     QCOMPARE(engine().play.cardsPlayed(), 1);
   }
 
+  void aHintIsThoughtOutOffTheWindowThread() {
+    StartDeal();
+    AdvanceToUser();
+    QVERIFY(UserToPlay());
+    computer_->thinksLong = true;
+    frame_->ExecuteCommand(kCmdHint);
+    QCOMPARE(frame_->StatusPaneText(0), QString("Computing hint ..."));
+    QVERIFY(!view()->FlashingCard().isValid());
+    view()->Thinker().Wait();
+    view()->OnTimer(3);
+    QVERIFY(view()->IsFlashing());
+    QCOMPARE(view()->FlashingCard(), LowestLegalCard(engine()));
+  }
+
   void reviewPlayListsTheTricks() {
     StartDeal();
     view()->OnTimer(1);
