@@ -57,8 +57,8 @@ void ForEachLengthSplit(int cards, Each each) {
 }  // namespace
 
 LayoutIterator::LayoutIterator(const LayoutModel& model, int maxLayouts) : model_(model) {
-  std::array<std::array<std::vector<int>, 14>, 4> byLength;
-  for (Suit s = 0; s < 4; ++s) byLength[s] = RecordsOfLength(model.suits[s]);
+  for (Suit s = 0; s < 4; ++s) byLength_[s] = RecordsOfLength(model.suits[s]);
+  const auto& byLength = byLength_;
   auto count = [&](const std::array<int, 4>& n) {
     std::size_t product = 1;
     for (Suit s = 0; s < 4; ++s) product *= byLength[s][static_cast<std::size_t>(n[s])].size();
@@ -149,8 +149,7 @@ std::optional<Layout> LayoutIterator::drawEnumerated() {
 }
 
 Layout LayoutIterator::drawSampled() {
-  std::array<std::array<std::vector<int>, 14>, 4> byLength;
-  for (Suit s = 0; s < 4; ++s) byLength[s] = RecordsOfLength(model_.suits[s]);
+  const auto& byLength = byLength_;
   const double r = Target(random_, combinationWeight_);
   double sum = 0;
   std::array<int, 4> lengths{};

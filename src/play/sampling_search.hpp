@@ -47,6 +47,7 @@ class LayoutIterator {
   Layout drawSampled();
 
   const LayoutModel& model_;
+  std::array<std::array<std::vector<int>, 14>, 4> byLength_;  // record indices by length
   bool enumerating_ = true;
   std::vector<Layout> layouts_;
   std::vector<bool> usedMarks_;

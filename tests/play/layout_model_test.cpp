@@ -100,7 +100,7 @@ TEST(LayoutModel, AnAuctionNoHoldingFitsIsReadAsIfNothingWereKnown) {
   ExpectProbabilitiesSound(m);
 }
 
-TEST(LayoutModel, AKingLedWhereTheTableLeadsLowIsTenTimesLessLikely) {
+TEST(LayoutModel, AnHonourLedWhereTheTableLeadsLowIsLessLikely) {
   // West leads the club queen from QJT9: right from QJT9, wrong from Q962 (low is led).
   const PlayPosition p = MakePosition({kDeal, "4S", kSouth, "CQ"});
   const Decision d = MakeDecision(p);
