@@ -1,7 +1,11 @@
 #include "formats/acbl_reader.hpp"
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <optional>
+
+#include "formats/text_decoding.hpp"
 
 namespace vexor {
 
@@ -165,6 +169,15 @@ int ReadAcblDeal(std::string_view text, int k, PplDeal& deal) {
   }
   FillRecord(d, deal);
   return 0;
+}
+
+int ReadAcblDealFile(const std::filesystem::path& path, int k, PplDeal& deal) {
+  deal = PplDeal{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 1;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return 1;
+  return ReadAcblDeal(DecodeHandRecordText(bytes), k, deal);
 }
 
 std::string AcblErrorMessage(int line, std::string_view path) {

@@ -21,6 +21,9 @@ inline constexpr int kAcblLinesPerDeal = 24;
 // that is not a card, a card given twice, or a hand without thirteen cards.
 int ReadAcblDeal(std::string_view text, int k, PplDeal& deal);
 
+// The same for a file: a file that cannot be read fails at line 1.
+int ReadAcblDealFile(const std::filesystem::path& path, int k, PplDeal& deal);
+
 // "There's an error at line: 30 in the file: C:\deals\club.dat"
 std::string AcblErrorMessage(int line, std::string_view path);
 

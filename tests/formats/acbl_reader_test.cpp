@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +196,17 @@ TEST(AcblReader, ImportListsTheDealsAndStopsAtABrokenOne) {
   const ImportResult refused = ImportDealBytes(Join(lines), "club.dat");
   EXPECT_EQ(refused.error,
             "There's an error at line: " + std::to_string(LineOf(1, 3)) + " in the file: club.dat");
+}
+
+TEST(AcblReader, ReadsADealFromAFile) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vexor_acbl_reader_test_" + std::to_string(::getpid()) + ".dat");
+  std::ofstream(path, std::ios::binary) << Join(FileLines(ThreeDeals()));
+  PplDeal d;
+  EXPECT_EQ(ReadAcblDealFile(path, 2, d), 0);
+  EXPECT_EQ(d.dealer, kEast);
+  std::filesystem::remove(path);
+  EXPECT_EQ(ReadAcblDealFile(path, 1, d), 1);
 }
 
 TEST(AcblReader, TheDealCounterStartsAgainForANewFile) {

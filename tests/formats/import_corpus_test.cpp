@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/import.hpp"
+#include "formats/ppl_file.hpp"
 
 namespace vexor {
 namespace {
@@ -123,7 +124,14 @@ TEST(ImportCorpus, EveryFileImportsOrIsRefusedWithItsReason) {
     EXPECT_EQ(r.format, c.format);
     ASSERT_EQ(r.games.size(), c.games);
     std::size_t playable = 0;
-    for (const auto& g : r.games) playable += g.playable ? 1 : 0;
+    for (const auto& g : r.games) {
+      if (!g.playable) continue;
+      ++playable;
+      // What the library stores of the game is a deal it can load.
+      const PplDeal record = ImportedGameToLibraryDeal(g, r.format);
+      EXPECT_EQ(CheckPplDeal(record), "") << "game " << g.number;
+      EXPECT_EQ(CheckPplDeal(DecodePplRecord(EncodePplRecord(record))), "") << "game " << g.number;
+    }
     EXPECT_EQ(playable, c.playable);
     const ImportedGame& first = r.games.front();
     EXPECT_EQ(first.number, 1);
