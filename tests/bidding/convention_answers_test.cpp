@@ -15,58 +15,12 @@
 namespace vexor::charts {
 namespace {
 
-// Stayman, four clubs and the transfers are made by the notrump responses. While that table is
-// not built, a stand-in gives those calls the meanings it gives them, so the answers can be bid
-// and read on real auctions; once the table is built it is used.
-bool PartnerOpenedNotrump(const BiddingState& s) {
-  const auto partner = CallBack(s, 1);
-  return MeaningBack(s, 1) == kMeaningNaturalOpening && partner && partner->isBid() &&
-         partner->strain() == kNotrump;
-}
-
-void ReadNotrumpResponse(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
-  const Call notrump = CallBack(s, 1).value_or(Call{});
-  const int level = notrump.level() + 1;
-  const auto conventions = s.ownSettings().flags;
-  if (call == Call::Bid(4, kClubs)) {
-    info.meaning = kMeaningGerber;
-    return;
-  }
-  if (!CallBack(s, 0).value_or(Call{}).isPass() || !call.isBid()) return;
-  if (call == Call::Bid(level, kClubs)) {
-    info.meaning = kMeaningStayman;
-    info.forcing = 1;
-  } else if (conventions.has(kConvJacobyTransfer) &&
-             (call == Call::Bid(level, kDiamonds) || call == Call::Bid(level, kHearts))) {
-    info.meaning = kMeaningJacoby;
-    info.suit = call.strain() + 1;
-    shown.suitMin[static_cast<std::size_t>(info.suit)] = 5;
-    info.forcing = 1;
-  } else if (conventions.has(kConvTexas) &&
-             (call == Call::Bid(4, kDiamonds) || call == Call::Bid(4, kHearts))) {
-    info.meaning = kMeaningTexas;
-    info.suit = call.strain() + 1;
-    shown.suitMin[static_cast<std::size_t>(info.suit)] = 6;
-    info.forcing = 1;
-  }
-}
-
-constexpr Flowchart kNotrumpStandIn{
-    "notrump responses stand-in", 0,  nullptr,      &PartnerOpenedNotrump,
-    &ReadNotrumpResponse,         {}, "RESPNT.FCD", 0};
-
 const FlowchartSet& AskingCharts() {
-  static const std::array<const Flowchart*, kFlowchartCount> ordered = [] {
-    std::array<const Flowchart*, kFlowchartCount> charts{};
-    for (int i = 0; i < kFlowchartCount; ++i) charts[static_cast<std::size_t>(i)] = FlowchartAt(i);
-    if (!charts[kRespNtChart]->isBuilt()) charts[kRespNtChart] = &kNotrumpStandIn;
-    return charts;
-  }();
-  static const FlowchartSet set{ordered, FlowchartAt(kSlamChart), FlowchartAt(kFreakChart)};
+  static const FlowchartSet set = RegistryFlowcharts();
   return set;
 }
 
-// The situation read as the driver reads it before a decision, with the asking charts above.
+// The situation read as the driver reads it before a decision, with the registered charts.
 BiddingState AnswerState(const Situation& s) {
   BiddingInput input;
   input.hand = HandOf(s.hand);

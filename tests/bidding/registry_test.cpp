@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <set>
 
 #include "bidding/registry.hpp"
@@ -56,44 +55,22 @@ TEST(FlowchartRegistry, JumpTableAgreesWithTheJumpCounts) {
         << i;
 }
 
-// A jump into a registered table that a later step builds is sound: the walk passes there
-// until that table lands. Such a jump is checked with a built stand-in as its target, and the
-// missing table is named.
-constexpr FlowchartNode kStandInNodes[] = {FixedCallNode(0)};
-constexpr Flowchart kStandIn{
-    "stand-in", 0, nullptr, &NeverApplies, &InterpretNothing, kStandInNodes, "STANDIN.FCD", 1};
-
-std::vector<std::string> ProblemsBesideMissingTables(const Flowchart& f,
-                                                     std::set<std::string_view>& missing) {
-  std::vector<FlowchartNode> nodes(f.nodes.begin(), f.nodes.end());
-  for (FlowchartNode& node : nodes) {
-    if (node.kind != kNodeJump || !node.target || node.target->isBuilt()) continue;
-    if (FlowchartIndexOf(*node.target) < 0) continue;
-    missing.insert(FlowchartName(*node.target));
-    node.target = &kStandIn;
-  }
-  Flowchart copy = f;
-  copy.nodes = nodes;
-  return FlowchartTableProblems(copy);
-}
-
-// Every table that exists: the registered size and kinds, sound branches, and the jumps the
+// Every table is built, with the registered size and kinds, sound branches, and the jumps the
 // registry lists, at the nodes it lists.
-TEST(FlowchartRegistry, BuiltTablesMatchTheRegistry) {
-  std::set<std::string_view> missing;
+TEST(FlowchartRegistry, EveryTableIsBuiltAndMatchesTheRegistry) {
   for (int i = 0; i < FlowchartCount(); ++i) {
     const Flowchart& f = *FlowchartAt(i);
-    if (!f.isBuilt()) continue;
     const FlowchartSpec& entry = kFlowchartSpecs[static_cast<std::size_t>(i)];
     SCOPED_TRACE(entry.fileName);
+    ASSERT_TRUE(f.isBuilt());
     ASSERT_EQ(static_cast<int>(f.nodes.size()), entry.nodes);
     std::array<int, 4> kinds{};
     for (const FlowchartNode& node : f.nodes) {
       if (node.kind >= 0 && node.kind < 4) ++kinds[static_cast<std::size_t>(node.kind)];
     }
-    EXPECT_EQ(kinds,
-              (std::array<int, 4>{entry.fixedCalls, entry.computedCalls, entry.tests, entry.jumps}));
-    EXPECT_EQ(ProblemsBesideMissingTables(f, missing), std::vector<std::string>{});
+    EXPECT_EQ(kinds, (std::array<int, 4>{entry.fixedCalls, entry.computedCalls, entry.tests,
+                                         entry.jumps}));
+    EXPECT_EQ(FlowchartTableProblems(f), std::vector<std::string>{});
     for (const FlowchartJump& j : kFlowchartJumps) {
       if (j.from != i) continue;
       const FlowchartNode& node = f.nodes[static_cast<std::size_t>(j.node)];
@@ -101,13 +78,11 @@ TEST(FlowchartRegistry, BuiltTablesMatchTheRegistry) {
       EXPECT_EQ(node.target, FlowchartAt(j.to)) << "node " << j.node;
     }
   }
-  std::string names;
-  for (std::string_view name : missing) names += (names.empty() ? "" : ", ") + std::string(name);
-  if (!names.empty()) std::cout << "Jumps into tables not built yet: " << names << '\n';
 }
 
-// A flowchart whose table is missing must never be chosen.
-TEST(FlowchartRegistry, UnbuiltFlowchartsNeverApply) {
+// A flowchart without a table is never chosen and states nothing.
+TEST(FlowchartRegistry, AFlowchartWithoutATableNeverApplies) {
+  const Flowchart stub = UnbuiltFlowchart<kSlamChart>();
   std::vector<BiddingState> states(3);
   states[0].input.auction.reset(kNorth);
   states[1].input.auction.reset(kEast);
@@ -115,13 +90,10 @@ TEST(FlowchartRegistry, UnbuiltFlowchartsNeverApply) {
   states[2].input.auction.reset(kSouth);
   for (Call c : {Call::Bid(1, kNotrump), Call::Pass(), Call::Pass()})
     states[2].input.auction.append(c);
-  for (int i = 0; i < FlowchartCount(); ++i) {
-    const Flowchart& f = *FlowchartAt(i);
-    if (f.isBuilt()) continue;
-    for (const BiddingState& s : states) EXPECT_FALSE(f.appliesNow(s)) << f.fileName;
-    BiddingState s = states[1];
-    EXPECT_EQ(WalkFlowchart(f, s), 0);
-  }
+  for (const BiddingState& s : states) EXPECT_FALSE(stub.appliesNow(s));
+  BiddingState s = states[1];
+  EXPECT_EQ(WalkFlowchart(stub, s), 0);
+  EXPECT_EQ(FlowchartTableProblems(stub), std::vector<std::string>{});
 }
 
 }  // namespace
