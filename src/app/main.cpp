@@ -46,6 +46,7 @@ vexor::shell::Features ProgramFeatures() {
   f.generatedDeals = true;
   f.dealGenerator = true;
   f.library = true;
+  f.statistics = true;
   return f;
 }
 

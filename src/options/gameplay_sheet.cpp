@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "scoring/player_stats.hpp"
+
 namespace vexor::options {
 
 namespace {
@@ -181,6 +183,8 @@ PlayersDialog::PlayersDialog(const Settings& current, QWidget* parent)
     const auto i = static_cast<std::size_t>(seat);
     grid->addWidget(new QLabel(kSeatNames[seat], this), seat, 0);
     names_[i] = new QLineEdit(QString::fromStdString(current.names[i]), this);
+    // A player's statistics are kept under at most this many characters of the name.
+    names_[i]->setMaxLength(static_cast<int>(kStatsNameLength));
     grid->addWidget(names_[i], seat, 1);
     auto* kind = new QButtonGroup(this);
     auto* computer = new QRadioButton("Computer", this);
@@ -190,8 +194,11 @@ PlayersDialog::PlayersDialog(const Settings& current, QWidget* parent)
     (current.playerType[i] == 1 ? human_[i] : computer)->setChecked(true);
     grid->addWidget(computer, seat, 2);
     grid->addWidget(human_[i], seat, 3);
+    keepStats_[i] = new QCheckBox("Keep Statistics", this);
+    keepStats_[i]->setChecked(current.stats[i] != 0);
+    grid->addWidget(keepStats_[i], seat, 4);
   }
-  grid->addWidget(OkCancel(this), 4, 0, 1, 4);
+  grid->addWidget(OkCancel(this), 4, 0, 1, 5);
 }
 
 Settings PlayersDialog::Edited() const {
@@ -199,6 +206,7 @@ Settings PlayersDialog::Edited() const {
   for (std::size_t i = 0; i < 4; ++i) {
     s.names[i] = names_[i]->text().toStdString();
     s.playerType[i] = human_[i]->isChecked() ? 1 : 0;
+    s.stats[i] = keepStats_[i]->isChecked() ? 1 : 0;
   }
   return s;
 }

@@ -103,7 +103,8 @@ class GameplaySheet : public QDialog {
   COptionPage4* advanced_;
 };
 
-// "Players": each seat's name and whether the computer or the user plays it.
+// "Players": each seat's name, whether the computer or the user plays it, and whether the
+// seat's player keeps statistics.
 class PlayersDialog : public QDialog {
   Q_OBJECT
  public:
@@ -114,6 +115,7 @@ class PlayersDialog : public QDialog {
   Settings base_;
   std::array<QLineEdit*, 4> names_{};
   std::array<QRadioButton*, 4> human_{};
+  std::array<QCheckBox*, 4> keepStats_{};
 };
 
 }  // namespace vexor::options

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "modes/hand_entry.hpp"
+#include "scoring/player_stats.hpp"
 #include "shell/asker.hpp"
 #include "shell/score_views.hpp"
 #include "shell/settings.hpp"
@@ -36,6 +37,12 @@ class GameAsker {
   virtual std::optional<Settings> Players(const Settings& current) = 0;
   // The "Bidding" property sheet: the edited settings, or nothing on Cancel.
   virtual std::optional<Settings> Bidding(const Settings& current) = 0;
+  // "Player Statistics" over every player's record: "Clear" and "Delete" edit the book, and
+  // their questions go through `ask`.
+  virtual void PlayerStatistics(PlayerStatsBook& book, Asker& ask) {
+    static_cast<void>(book);
+    static_cast<void>(ask);
+  }
 };
 
 }  // namespace vexor::shell

@@ -14,6 +14,7 @@
 #include "engine/clock.hpp"
 #include "options/bidding_sheet.hpp"
 #include "options/gameplay_sheet.hpp"
+#include "shell/stats_dialog.hpp"
 
 namespace vexor::shell {
 
@@ -42,6 +43,11 @@ const QString kGeneratedDealsFilter = "Generated Deals (*.dgf);;All Files (*.*)"
 
 // ---------------------------------------------------------------------------------------------
 // The answers
+
+void GameDialogs::PlayerStatistics(PlayerStatsBook& book, Asker& ask) {
+  PlayerStatsDialog dialog(book, ask, parent_);
+  dialog.exec();
+}
 
 void GameDialogs::RubberScore(const std::function<SheetView()>& view,
                               const std::function<void()>& clear) {

@@ -29,6 +29,7 @@ class GameDialogs : public GameAsker {
   std::optional<Settings> Gameplay(const Settings& current, bool online) override;
   std::optional<Settings> Players(const Settings& current) override;
   std::optional<Settings> Bidding(const Settings& current) override;
+  void PlayerStatistics(PlayerStatsBook& book, Asker& ask) override;
 
  private:
   QWidget* parent_;

@@ -385,6 +385,7 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   resize(1024, 700);
 
   StartEngine(Engine(), TickCount());
+  LoadStatistics();
   SetStatusMessage("Welcome");
   UpdateCommands();
 }
@@ -392,6 +393,7 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
 CMainFrame::~CMainFrame() {
   // A thought of the computer's still under way uses the computer player, which goes first.
   if (view_ != nullptr) view_->Thinker().Cancel();
+  SaveStatistics(false);
   SaveStoredSettings();
 }
 
@@ -445,6 +447,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   AbandonGame();
   if (help_) help_->close();
   StorePlacement();
+  SaveStatistics(true);
   SaveStoredSettings();
   event->accept();
 }
@@ -844,6 +847,9 @@ void CMainFrame::ExecuteCommand(int id) {
     case kCmdPlayers:
       PlayersDialog();
       break;
+    case kCmdPlayerStatistics:
+      ShowPlayerStatistics();
+      break;
     case kCmdStopAuto:
       state_.autobid = false;
       state_.autoplay = false;
@@ -905,6 +911,7 @@ void CMainFrame::PickColor(int id) {
 
 void CMainFrame::ResetFactorySettings() {
   settings_ = FactorySettings(settings_);
+  ChooseStatisticsPlayer();
   InitEngineOptions(options_);
   savedOptions_ = options_;
   state_.faceUp = {false, false, true, false};
@@ -926,8 +933,9 @@ void CMainFrame::LoadOptionSet() {
     ask().Message(kInvalidOptionSetTitle, InvalidOptionSetMessage(std::filesystem::path(*name)));
     return;
   }
-  // Nothing is derived here: face-up flags and the options block follow at the next deal.
+  // Nothing else is derived here: face-up flags and the options block follow at the next deal.
   settings_ = *loaded;
+  ChooseStatisticsPlayer();
 }
 
 void CMainFrame::ReviewBidding() {

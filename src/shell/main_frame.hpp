@@ -177,6 +177,12 @@ class CMainFrame : public QMainWindow {
   void GameplayOptions();
   void BiddingOptions();
   void PlayersDialog();
+  // The player statistics (main_frame_stats.cpp): read at start, written back at exit unless
+  // the file could not be read, and the collected player chosen from the "Stats" settings.
+  void LoadStatistics();
+  void SaveStatistics(bool report);
+  void ChooseStatisticsPlayer();
+  void ShowPlayerStatistics();
   void FinishGame(std::string_view message);
   void ApplyChicagoPosition();
   enum class ChoiceOutcome { kStarted, kNextDeal, kAbandoned };
@@ -256,6 +262,8 @@ class CMainFrame : public QMainWindow {
   int recordedDeals_ = 0;
   bool startTimers_ = true;
   bool saved_ = false;
+  bool statsReadable_ = true;  // false: the file on disk stays as it is
+  bool statsSaved_ = false;
 };
 
 }  // namespace vexor::shell

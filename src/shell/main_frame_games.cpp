@@ -3,6 +3,7 @@
 // of each game type and the end of a game, and the gameplay and players dialogs.
 
 #include <QFileDialog>
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/clock.hpp"
@@ -10,6 +11,7 @@
 #include "shell/deal_generator_dialog.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
+#include "shell/stats_view.hpp"
 #include "shell/vexor_view.hpp"
 
 namespace vexor::shell {
@@ -221,13 +223,20 @@ void CMainFrame::BiddingOptions() {
 }
 
 void CMainFrame::PlayersDialog() {
-  std::optional<Settings> chosen;
-  {
-    ModalScope scope(*this);
-    chosen = gameAsker_->Players(settings_);
+  std::optional<Settings> chosen = settings_;
+  for (;;) {
+    {
+      ModalScope scope(*this);
+      chosen = gameAsker_->Players(*chosen);
+    }
+    if (!chosen) return;
+    const auto marked = [](int keep) { return keep != 0; };
+    if (std::count_if(chosen->stats.begin(), chosen->stats.end(), marked) <= 1) break;
+    // The dialog opens again with the user's entries.
+    ask().Message(kTitle, kOnlyOneStatsPlayer);
   }
-  if (!chosen) return;
   settings_ = Sanitized(*chosen);
+  ChooseStatisticsPlayer();
   // The players take their seats at once.
   options_ = BuildEngineOptions(settings_);
   savedOptions_ = options_;

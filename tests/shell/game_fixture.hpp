@@ -4,6 +4,7 @@
 // the test put in.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,18 @@ class ScriptedGameAsker : public GameAsker {
     return dealsFile;
   }
   std::optional<Settings> Gameplay(const Settings&, bool) override { return gameplay; }
-  std::optional<Settings> Players(const Settings&) override { return players; }
+  // The Players dialog answers from `playersAnswers` in turn, then with `players`.
+  std::optional<Settings> Players(const Settings& current) override {
+    playersShown.push_back(current);
+    if (playersAnswers.empty()) return players;
+    Settings answer = playersAnswers.front();
+    playersAnswers.pop_front();
+    return answer;
+  }
+  void PlayerStatistics(PlayerStatsBook& book, Asker& ask) override {
+    ++statisticsShown;
+    if (onStatistics) onStatistics(book, ask);
+  }
   std::optional<Settings> Bidding(const Settings&) override { return bidding; }
 
   std::vector<SheetView> sheets;
@@ -54,6 +66,10 @@ class ScriptedGameAsker : public GameAsker {
   int fileDialogs = 0;
   std::optional<Settings> gameplay;
   std::optional<Settings> players;
+  std::deque<Settings> playersAnswers;
+  std::vector<Settings> playersShown;
+  int statisticsShown = 0;
+  std::function<void(PlayerStatsBook&, Asker&)> onStatistics;
   std::optional<Settings> bidding;
 };
 
