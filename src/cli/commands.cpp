@@ -54,6 +54,9 @@ constexpr std::array kCommands = {
     Command{"import", &RunImport,
             "import FILE [--json]: the games of a PBN, LIN or ACBL-notation hand record, one "
             "line a game, with whether each can be played and why not"},
+    Command{"analyse", &RunAnalyse,
+            "analyse FILE [--json]: every played game of a PBN or LIN file against double-dummy "
+            "play, each card with the tricks it cost its side, and the tricks lost per board"},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -43,5 +43,6 @@ int RunDd(const std::vector<std::string>& args, Io io);
 int RunExport(const std::vector<std::string>& args, Io io);
 int RunGenerate(const std::vector<std::string>& args, Io io);
 int RunImport(const std::vector<std::string>& args, Io io);
+int RunAnalyse(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli

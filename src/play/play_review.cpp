@@ -37,35 +37,91 @@ int DoubleDummyTotal(DoubleDummySolver& solver, const Replay& r) {
   return DeclarerTricksSoFar(p, r.declarer) + side;
 }
 
+void Play(Replay& r, Card card) {
+  RecordCard(r.play, r.remaining[r.play.seatToPlay], card, r.trump, r.declarer, false);
+  if (r.play.cardsInTrick == 4) {
+    CreditTrick(r.play);
+    AdvanceTrick(r.play);
+  }
+}
+
+// The legal cards of the seat to play that keep declarer's total at `target`.
+std::vector<Card> BestCards(DoubleDummySolver& solver, const Replay& r, int target) {
+  std::vector<Card> best;
+  const CardSet& hand = r.remaining[r.play.seatToPlay];
+  for (Suit s = kClubs; s <= kSpades; ++s) {
+    for (int rank = 0; rank < kRankCount; ++rank) {
+      const Card card = MakeCard(s, rank);
+      if (!hand.holds(card) || !IsLegalPlay(r.play, hand, card)) continue;
+      Replay tried = r;
+      Play(tried, card);
+      if (DoubleDummyTotal(solver, tried) == target) best.push_back(card);
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
-PlayReview ReviewPlay(const Hands& dealt, const Contract& contract, const PlayRecord& play) {
-  PlayReview review;
-  if (!play.isComplete() || contract.level < 1 || !IsSeat(contract.declarer)) return review;
+PlayAnalysis AnalysePlay(const Hands& dealt, const Contract& contract, std::span<const Card> cards,
+                         bool bestCards) {
+  PlayAnalysis analysis;
+  if (contract.level < 1 || contract.level > 7 || !IsSeat(contract.declarer)) {
+    analysis.error = "no contract to review";
+    return analysis;
+  }
+  if (cards.size() > 52) {
+    analysis.error = "more than 52 cards";
+    return analysis;
+  }
   DoubleDummySolver solver;
   Replay r{dealt, {}, contract.strain, contract.declarer};
   r.play.start(contract.declarer);
   int before = DoubleDummyTotal(solver, r);
-  if (before < 0) return review;
-  review.doubleDummyTricks = before;
-  for (int i = 0; i < 52; ++i) {
-    const int t = i / 4, j = i % 4;
+  if (before < 0) {
+    analysis.error = "the hands cannot be solved";
+    return analysis;
+  }
+  analysis.doubleDummyTricks = before;
+  for (const Card card : cards) {
     const Seat seat = r.play.seatToPlay;
-    const Card card = play.played[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)];
-    if (!IsLegalPlay(r.play, r.remaining[seat], card)) return review;
-    RecordCard(r.play, r.remaining[seat], card, contract.strain, contract.declarer, false);
-    if (r.play.cardsInTrick == 4) {
-      CreditTrick(r.play);
-      AdvanceTrick(r.play);
+    if (!card.isValid() || !IsLegalPlay(r.play, r.remaining[seat], card)) {
+      analysis.error = "card " + std::to_string(analysis.cards.size() + 1) + " cannot be played";
+      return analysis;
     }
+    const Replay prior = r;
+    Play(r, card);
     const int after = DoubleDummyTotal(solver, r);
-    if (after < 0) return review;
+    if (after < 0) {
+      analysis.error = "a position cannot be solved";
+      return analysis;
+    }
     const bool declarerSide = ArePartners(seat, contract.declarer);
-    const int cost = declarerSide ? before - after : after - before;
-    review.cost[static_cast<std::size_t>(t)][static_cast<std::size_t>(j)] = cost;
-    (declarerSide ? review.declarerLost : review.defenceLost) += cost;
+    CardReview review{card, seat, declarerSide ? before - after : after - before, after, {}};
+    if (review.cost > 0 && bestCards) review.best = BestCards(solver, prior, before);
+    (declarerSide ? analysis.declarerLost : analysis.defenceLost) += review.cost;
+    analysis.cards.push_back(std::move(review));
     before = after;
   }
+  analysis.ok = true;
+  return analysis;
+}
+
+PlayReview ReviewPlay(const Hands& dealt, const Contract& contract, const PlayRecord& play) {
+  PlayReview review;
+  if (!play.isComplete()) return review;
+  std::vector<Card> cards;
+  for (int i = 0; i < 52; ++i) {
+    cards.push_back(play.played[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)]);
+  }
+  const PlayAnalysis analysis = AnalysePlay(dealt, contract, cards, false);
+  if (!analysis.ok) return review;
+  review.doubleDummyTricks = analysis.doubleDummyTricks;
+  for (std::size_t i = 0; i < analysis.cards.size(); ++i) {
+    review.cost[i / 4][i % 4] = analysis.cards[i].cost;
+  }
+  review.declarerLost = analysis.declarerLost;
+  review.defenceLost = analysis.defenceLost;
   review.ok = true;
   return review;
 }
