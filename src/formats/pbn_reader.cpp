@@ -344,6 +344,18 @@ std::string_view WithoutSuffix(std::string_view token) {
   return token;
 }
 
+// The seat of the auction's first call: the Auction tag's seat after any leading "-".
+std::optional<Seat> FirstCallSeat(const PbnTagPair& tag) {
+  auto seat = SeatValue(tag.value);
+  if (!seat) return std::nullopt;
+  for (const std::string& raw : tag.section) {
+    if (IsAnnotation(raw)) continue;
+    if (raw != "-") break;
+    seat = NextSeat(*seat);
+  }
+  return seat;
+}
+
 // The calls of the Auction section from the dealer on. Leading "-" stand for the seats before
 // the dealer; a later "-", "*" or "+" ends what is known; "AP" passes the auction out.
 std::string ReadAuction(const PbnTagPair& tag, ImportedGame& g) {
@@ -539,7 +551,7 @@ ImportedGame PbnGameToImportedGame(const PbnTagGame& tags, int number) {
   const PbnTagPair* auction = tags.find("Auction");
   if (const auto dealer = SeatValue(tags.value("Dealer"))) {
     g.dealer = *dealer;
-  } else if (const auto first = auction ? SeatValue(auction->value) : std::nullopt) {
+  } else if (const auto first = auction ? FirstCallSeat(*auction) : std::nullopt) {
     g.dealer = *first;
   } else if (board && *board > 0) {
     g.dealer = DealerForDealNumber(*board, 0);

@@ -147,6 +147,10 @@ TEST(PbnReader, DealerAndVulnerabilityNotGivenFollowTheBoardNumber) {
   const auto g = OneGame(Game("[Board \"7\"]\n[Dealer \"?\"]"));
   EXPECT_EQ(g.dealer, kSouth);
   EXPECT_EQ(g.vulnerability, kVulBoth);
+  // Without a Dealer tag the auction's first call names the dealer.
+  const auto byAuction = OneGame(Game("[Board \"7\"]\n[Auction \"W\"]\n- - 1S AP"));
+  EXPECT_EQ(byAuction.dealer, kEast);
+  EXPECT_TRUE(byAuction.playable) << byAuction.reason;
   const auto given = OneGame(Game("[Board \"7\"]\n[Dealer \"w\"]\n[Vulnerable \"EW\"]"));
   EXPECT_EQ(given.dealer, kWest);
   EXPECT_EQ(given.vulnerability, kVulEW);
