@@ -1,6 +1,8 @@
 // vexor import: one line a game, or one JSON object a line with fixed keys; a file refused whole
 // exits 2 with its reason; what vexor play writes reads back the same.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +23,8 @@ namespace {
 class ImportCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "vexor_import_command_test";
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vexor_import_command_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

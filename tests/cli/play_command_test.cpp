@@ -1,3 +1,6 @@
+#include <unistd.h>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,7 +56,8 @@ TEST(PlayCommand, JsonListsTricksAndScore) {
 }
 
 TEST(PlayCommand, OutWritesThePlayedDealAsPbn) {
-  const auto dir = std::filesystem::temp_directory_path() / "vexor_play_command_test";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vexor_play_command_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "deal.pbn").string();

@@ -3,6 +3,9 @@
 
 #include "formats/generated_deals.hpp"
 
+#include <unistd.h>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusesTheFile,
                                            "1\n99999999999999999999999\n"));
 
 TEST(GeneratedDeals, SavedListReadsBack) {
-  const auto path = std::filesystem::temp_directory_path() / "vexor_generated_deals_test.dgf";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vexor_generated_deals_test_" + std::to_string(::getpid()) + ".dgf");
   std::string error;
   const Numbers numbers{1, 500, kMaxDealNumber};
   ASSERT_TRUE(SaveGeneratedDeals(path, numbers, error)) << error;
@@ -76,7 +80,8 @@ TEST(GeneratedDeals, MissingFileIsRefused) {
 }
 
 TEST(GeneratedDeals, FailedSaveLeavesTheOldFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "vexor_dgf_no_dir" / "sub";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vexor_dgf_no_dir_" + std::to_string(::getpid())) / "sub";
   std::string error;
   EXPECT_FALSE(SaveGeneratedDeals(dir / "x.dgf", {1}, error));
   EXPECT_FALSE(error.empty());

@@ -1,5 +1,8 @@
 #include "formats/pbn_writer.hpp"
 
+#include <unistd.h>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,7 +128,8 @@ TEST(PbnWriter, CallsAndContractsInPbnSpelling) {
 }
 
 TEST(PbnWriter, AFileIsWrittenWholeOrNotAtAll) {
-  const auto dir = std::filesystem::temp_directory_path() / "vexor_pbn_writer_test";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vexor_pbn_writer_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto path = dir / "deal.pbn";

@@ -3,6 +3,9 @@
 // replayed by the computer at the other table, user-entered and generated deals, and the
 // Gameplay sheet.
 
+#include <unistd.h>
+#include <string>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -412,7 +415,8 @@ class GameTypesTest : public QObject {
   }
 
   void generatedListOfThreeRunsOut() {
-    const auto path = std::filesystem::temp_directory_path() / "vexor_game_types_test.dgf";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vexor_game_types_test_" + std::to_string(::getpid()) + ".dgf");
     std::string error;
     QVERIFY(SaveGeneratedDeals(path, {12, 40, 97}, error));
     games_->dealsFile = path.string();
@@ -440,7 +444,8 @@ class GameTypesTest : public QObject {
   }
 
   void damagedGeneratedFileIsRefused() {
-    const auto path = std::filesystem::temp_directory_path() / "vexor_game_types_bad.dgf";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vexor_game_types_bad_" + std::to_string(::getpid()) + ".dgf");
     { std::ofstream(path) << "2\n12\n0\n"; }
     games_->dealsFile = path.string();
     frame_->settings().dealSource = kSourceGenerated;

@@ -2,6 +2,9 @@
 // mouse and the keys, the status bar, pausing after a trick, claims, hand rotation, the guard
 // that stops the play behind every open box, and settings that survive a restart.
 
+#include <unistd.h>
+#include <string>
+
 #include <QLabel>
 #include <QTest>
 #include <condition_variable>
@@ -671,7 +674,8 @@ class MainFrameTest : public QObject {
   }
 
   void optionSetRoundTripsThroughTheCommands() {
-    const auto path = std::filesystem::temp_directory_path() / "vexor_frame_test.opt";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vexor_frame_test_" + std::to_string(::getpid()) + ".opt");
     asker_->fileName = path.string();
     frame_->settings().hintDisplay = kHintDisplayIfDifferent;
     frame_->settings().conventions[1][kMichaels] = 1;

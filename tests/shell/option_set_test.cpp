@@ -1,5 +1,8 @@
 #include "shell/option_set.hpp"
 
+#include <unistd.h>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,7 +123,8 @@ TEST(OptionSet, ValuesOutOfRangeAreBroughtBack) {
 }
 
 TEST(OptionSet, FileIsWrittenWholeAndReadBack) {
-  const auto dir = std::filesystem::temp_directory_path() / "vexor_option_set_test";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vexor_option_set_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto path = dir / "mine.opt";
   ASSERT_TRUE(WriteOptionSetFile(path, EveryValueChanged()));
