@@ -56,6 +56,33 @@ TEST(ParallelSolver, PositionsAnswerInOrderAsOneSolverDoes) {
   EXPECT_TRUE(results.back().invalid);
 }
 
+TEST(ParallelSolver, GroupsAnswerInOrderAndAPassedDeadlineStopsEverySolve) {
+  std::mt19937 rng(2024);
+  std::vector<std::vector<DoubleDummyPosition>> groups(5);
+  for (int i = 0; i < 20; ++i) {
+    groups[static_cast<std::size_t>(i % 5)].push_back(RandomPosition(
+        rng, 2 + i % 6, static_cast<Strain>(i % 5), static_cast<Seat>(i % 4), i % 3));
+  }
+  DoubleDummySolver single;
+  ParallelSolver pool(3);
+  // A clock that stands still before the deadline: no limit is reached.
+  SolveLimits open{[] { return std::int64_t{0}; }, 1000};
+  const auto results = pool.solveGroups(groups, open);
+  ASSERT_EQ(results.size(), groups.size());
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    ASSERT_EQ(results[g].size(), groups[g].size());
+    for (std::size_t i = 0; i < groups[g].size(); ++i) {
+      EXPECT_EQ(results[g][i].tricks, single.solve(groups[g][i]).tricks) << g << " " << i;
+      EXPECT_FALSE(results[g][i].outOfTime);
+    }
+  }
+  SolveLimits passed{[] { return std::int64_t{5000}; }, 1000};
+  for (const auto& group : pool.solveGroups(groups, passed)) {
+    for (const DoubleDummyResult& r : group) EXPECT_TRUE(r.outOfTime);
+  }
+  for (const DoubleDummyResult& r : pool.solve(groups[0], passed)) EXPECT_TRUE(r.outOfTime);
+}
+
 TEST(ParallelSolver, RefusedHandsGiveAnEmptyTableAndNoThreadsMeansOne) {
   ParallelSolver pool(0);
   EXPECT_EQ(pool.threads(), 1);
