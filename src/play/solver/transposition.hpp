@@ -92,8 +92,10 @@ class TranspositionTable {
     std::array<std::uint16_t, kBlockEntries> topCounts;
     std::array<Ranks, kBlockEntries> ranks;
   };
-  // Keep the families of one distribution few, so that probing stays quick: the oldest go.
-  static constexpr int kMaxBlocksPerSlot = 11;
+  // A bound on the families of one distribution, the oldest going first. Generous: a family
+  // kept saves far more searching than probing past it costs (measured: 11 blocks searched
+  // 10% more nodes and took 15% longer than 200).
+  static constexpr int kMaxBlocksPerSlot = 200;
   // The slot array starts small (a one-off solve should not pay for clearing megabytes) and
   // doubles as positions arrive.
   static constexpr std::size_t kFirstSlots = 4096;
