@@ -35,15 +35,15 @@ std::int64_t DealsToTest() {
   return n > 0 ? n : kDefaultDeals;
 }
 
-vexor::DealSpec BalancedSouth(std::int64_t deals) {
-  vexor::DealSpec spec;
-  vexor::SeatSpec& south = spec.seats[vexor::kSouth];
+vexor::DealConditions BalancedSouth(std::int64_t deals) {
+  vexor::DealConditions conditions;
+  vexor::SeatConditions& south = conditions.seats[vexor::kSouth];
   south.ranges[vexor::kRangeHighCardPoints] = {15, 17};
   for (vexor::Suit s = vexor::kClubs; s <= vexor::kSpades; ++s)
     south.ranges[static_cast<std::size_t>(vexor::SuitLengthRange(s))] = {2, 5};
   south.handSpecified = true;
-  spec.dealsToFind = static_cast<int>(static_cast<double>(deals) * kShareFound);
-  return spec;
+  conditions.dealsToFind = static_cast<int>(static_cast<double>(deals) * kShareFound);
+  return conditions;
 }
 
 struct Rates {
@@ -53,12 +53,12 @@ struct Rates {
 };
 
 void RunOurs(benchmark::State& state, int threads, double& rate) {
-  const vexor::DealSpec spec = BalancedSouth(DealsToTest());
+  const vexor::DealConditions conditions = BalancedSouth(DealsToTest());
   std::int64_t tested = 0;
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    const vexor::GeneratorRun run = vexor::GenerateDeals(spec, threads, nullptr);
+    const vexor::GeneratorRun run = vexor::GenerateDeals(conditions, threads, nullptr);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     tested += run.tested;
   }

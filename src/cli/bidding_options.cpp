@@ -42,14 +42,14 @@ std::string Folded(std::string_view text) {
 std::array<std::string, shell::kConventionCount> ConventionNames() {
   std::array<std::string, shell::kConventionCount> names;
   shell::Settings probe;
-  for (const shell::SettingSpec& spec : shell::SettingsTable()) {
-    if (spec.section != shell::kSectionBidding || !spec.intRef) continue;
-    if (!spec.name.starts_with(kNorthSouthPrefix)) continue;
-    const int* field = spec.intRef(probe);
+  for (const shell::SettingSpec& setting : shell::SettingsTable()) {
+    if (setting.section != shell::kSectionBidding || !setting.intRef) continue;
+    if (!setting.name.starts_with(kNorthSouthPrefix)) continue;
+    const int* field = setting.intRef(probe);
     for (int c = 0; c < shell::kConventionCount; ++c) {
       if (field == &probe.conventions[0][static_cast<std::size_t>(c)])
         names[static_cast<std::size_t>(c)] =
-            std::string(spec.name.substr(kNorthSouthPrefix.size()));
+            std::string(setting.name.substr(kNorthSouthPrefix.size()));
     }
   }
   return names;

@@ -40,7 +40,7 @@ int HighCardPoints(const CardSet& hand) {
   return points;
 }
 
-bool SeatMeetsRanges(const SeatSpec& seat, const CardSet& hand) {
+bool SeatMeetsRanges(const SeatConditions& seat, const CardSet& hand) {
   for (Suit s = kClubs; s <= kSpades; ++s) {
     if (!seat.ranges[SuitLengthRange(s)].admits(hand.count[s])) return false;
   }
@@ -50,9 +50,9 @@ bool SeatMeetsRanges(const SeatSpec& seat, const CardSet& hand) {
   return !total.constrains() || total.admits(EvaluateStandaloneHand(hand).totalPoints);
 }
 
-bool AuctionMeetsPattern(const DealSpec& spec, std::int32_t n, OpeningBidder& bidder) {
-  if (bidder.DealerOf(n) != spec.dealer) return false;
-  const std::array<int, kPatternCalls> pattern = PatternByPosition(spec);
+bool AuctionMeetsPattern(const DealConditions& conditions, std::int32_t n, OpeningBidder& bidder) {
+  if (bidder.DealerOf(n) != conditions.dealer) return false;
+  const std::array<int, kPatternCalls> pattern = PatternByPosition(conditions);
   int last = -1;
   for (int position = 0; position < kPatternCalls; ++position)
     if (pattern[static_cast<std::size_t>(position)] != kNoCallConstraint) last = position;
@@ -112,10 +112,10 @@ Seat ReadDealerField(const std::string& text) {
   }
 }
 
-DealSpec BuildDealSpec(const DealSpecFields& fields) {
-  DealSpec spec;
+DealConditions BuildDealConditions(const DealConditionsFields& fields) {
+  DealConditions conditions;
   for (Seat s = kNorth; s <= kWest; ++s) {
-    SeatSpec& seat = spec.seats[s];
+    SeatConditions& seat = conditions.seats[s];
     for (int r = 0; r < kHandRanges; ++r) {
       const auto& texts = fields.bounds[s][static_cast<std::size_t>(r)];
       Bounds& bounds = seat.ranges[static_cast<std::size_t>(r)];
@@ -123,60 +123,64 @@ DealSpec BuildDealSpec(const DealSpecFields& fields) {
       seat.handSpecified = seat.handSpecified || bounds.anyGiven();
     }
   }
-  spec.dealer = ReadDealerField(fields.dealer);
+  conditions.dealer = ReadDealerField(fields.dealer);
   // The grid's columns are the players in turn from the dealer.
   for (int round = 0; round < kAuctionRounds; ++round) {
     for (int column = 0; column < 4; ++column) {
       const int call = ReadCallField(
           fields.grid[static_cast<std::size_t>(round)][static_cast<std::size_t>(column)]);
-      SeatSpec& seat = spec.seats[static_cast<std::size_t>((spec.dealer + column) % 4)];
+      SeatConditions& seat =
+          conditions.seats[static_cast<std::size_t>((conditions.dealer + column) % 4)];
       seat.calls[static_cast<std::size_t>(round)] = call;
       if (call != kNoCallConstraint) ++seat.constrainedCalls;
     }
   }
-  spec.dealsToFind = fields.dealsToFind;
-  spec.seed = fields.seed;
-  return spec;
+  conditions.dealsToFind = fields.dealsToFind;
+  conditions.seed = fields.seed;
+  return conditions;
 }
 
-bool HasCallConstraints(const DealSpec& spec) {
-  return std::any_of(spec.seats.begin(), spec.seats.end(),
-                     [](const SeatSpec& s) { return s.constrainedCalls > 0; });
+bool HasCallConstraints(const DealConditions& conditions) {
+  return std::any_of(conditions.seats.begin(), conditions.seats.end(),
+                     [](const SeatConditions& s) { return s.constrainedCalls > 0; });
 }
 
-bool IsDealSpecEmpty(const DealSpec& spec) {
-  return !HasCallConstraints(spec) &&
-         std::none_of(spec.seats.begin(), spec.seats.end(),
-                      [](const SeatSpec& s) { return s.handSpecified; });
+bool HasNoDealConditions(const DealConditions& conditions) {
+  return !HasCallConstraints(conditions) &&
+         std::none_of(conditions.seats.begin(), conditions.seats.end(),
+                      [](const SeatConditions& s) { return s.handSpecified; });
 }
 
-int DealsToSearchFor(const DealSpec& spec) { return std::min(spec.dealsToFind, kMaxDealsToFind); }
+int DealsToSearchFor(const DealConditions& conditions) {
+  return std::min(conditions.dealsToFind, kMaxDealsToFind);
+}
 
-std::array<int, kPatternCalls> PatternByPosition(const DealSpec& spec) {
+std::array<int, kPatternCalls> PatternByPosition(const DealConditions& conditions) {
   std::array<int, kPatternCalls> pattern{};
   pattern.fill(kNoCallConstraint);
-  if (!IsSeat(spec.dealer)) return pattern;
+  if (!IsSeat(conditions.dealer)) return pattern;
   for (Seat s = kNorth; s <= kWest; ++s) {
-    const int turn = (s - spec.dealer + 4) % 4;
+    const int turn = (s - conditions.dealer + 4) % 4;
     for (int round = 0; round < kAuctionRounds; ++round)
       pattern[static_cast<std::size_t>(round * 4 + turn)] =
-          spec.seats[s].calls[static_cast<std::size_t>(round)];
+          conditions.seats[s].calls[static_cast<std::size_t>(round)];
   }
   return pattern;
 }
 
-bool HandsMeetSpec(const DealSpec& spec, const Hands& hands) {
+bool HandsMeetConditions(const DealConditions& conditions, const Hands& hands) {
   for (Seat s = kNorth; s <= kWest; ++s) {
-    if (spec.seats[s].handSpecified && !SeatMeetsRanges(spec.seats[s], hands[s])) return false;
+    if (conditions.seats[s].handSpecified && !SeatMeetsRanges(conditions.seats[s], hands[s]))
+      return false;
   }
   return true;
 }
 
-bool DealMeetsSpec(const DealSpec& spec, std::int32_t n, OpeningBidder* bidder) {
+bool DealMeetsConditions(const DealConditions& conditions, std::int32_t n, OpeningBidder* bidder) {
   RandomState random;
-  if (!HandsMeetSpec(spec, DealFromNumber(random, n))) return false;
-  if (!HasCallConstraints(spec)) return true;
-  return bidder != nullptr && AuctionMeetsPattern(spec, n, *bidder);
+  if (!HandsMeetConditions(conditions, DealFromNumber(random, n))) return false;
+  if (!HasCallConstraints(conditions)) return true;
+  return bidder != nullptr && AuctionMeetsPattern(conditions, n, *bidder);
 }
 
 std::int32_t DealNumberAfter(std::int32_t seed, std::int64_t tested) {
@@ -184,9 +188,9 @@ std::int32_t DealNumberAfter(std::int32_t seed, std::int64_t tested) {
   return static_cast<std::int32_t>((first - 1 + tested) % kMaxDealNumber + 1);
 }
 
-bool TestNextDeal(const DealSpec& spec, GeneratorRun& run, OpeningBidder* bidder) {
-  const std::int32_t n = DealNumberAfter(spec.seed, run.tested);
-  const bool found = DealMeetsSpec(spec, n, bidder);
+bool TestNextDeal(const DealConditions& conditions, GeneratorRun& run, OpeningBidder* bidder) {
+  const std::int32_t n = DealNumberAfter(conditions.seed, run.tested);
+  const bool found = DealMeetsConditions(conditions, n, bidder);
   if (found) run.found.push_back(n);
   ++run.tested;
   return found;
@@ -201,7 +205,7 @@ struct SearchBlock {
 };
 
 struct DealSearch::Shared {
-  DealSpec spec;
+  DealConditions conditions;
   int target = 0;
   std::int64_t blockSize = kHandTestBlock;
   std::atomic<std::int64_t> nextBlock{0};
@@ -234,7 +238,7 @@ struct DealSearch::Shared {
   void MergeBlock(const SearchBlock& block) {
     const std::int64_t start = mergedBlocks * blockSize;
     for (const std::int64_t offset : block.foundAt) {
-      merged.found.push_back(DealNumberAfter(spec.seed, offset));
+      merged.found.push_back(DealNumberAfter(conditions.seed, offset));
       if (static_cast<int>(merged.found.size()) >= target) {
         merged.tested = offset + 1;
         settled = true;
@@ -247,17 +251,18 @@ struct DealSearch::Shared {
 
   void Work(const BidderFactory& bidders) {
     std::unique_ptr<OpeningBidder> bidder =
-        HasCallConstraints(spec) && bidders ? bidders() : nullptr;
+        HasCallConstraints(conditions) && bidders ? bidders() : nullptr;
     while (!stop.load(std::memory_order_relaxed)) {
       const std::int64_t index = nextBlock.fetch_add(1);
       const std::int64_t start = index * blockSize;
       if (start >= kMaxDealNumber) break;
       SearchBlock block;
       block.size = std::min(blockSize, std::int64_t{kMaxDealNumber} - start);
-      std::int32_t n = DealNumberAfter(spec.seed, start);
+      std::int32_t n = DealNumberAfter(conditions.seed, start);
       for (; block.tested < block.size; ++block.tested) {
         if (stop.load(std::memory_order_relaxed)) break;
-        if (DealMeetsSpec(spec, n, bidder.get())) block.foundAt.push_back(start + block.tested);
+        if (DealMeetsConditions(conditions, n, bidder.get()))
+          block.foundAt.push_back(start + block.tested);
         n = NextDealNumber(std::int64_t{n} + 1);
       }
       const bool complete = block.complete();
@@ -272,11 +277,11 @@ struct DealSearch::Shared {
   }
 };
 
-DealSearch::DealSearch(const DealSpec& spec, int threads, BidderFactory bidders)
+DealSearch::DealSearch(const DealConditions& conditions, int threads, BidderFactory bidders)
     : shared_(std::make_shared<Shared>()) {
-  shared_->spec = spec;
-  shared_->target = spec.dealsToFind;
-  shared_->blockSize = HasCallConstraints(spec) ? kAuctionTestBlock : kHandTestBlock;
+  shared_->conditions = conditions;
+  shared_->target = conditions.dealsToFind;
+  shared_->blockSize = HasCallConstraints(conditions) ? kAuctionTestBlock : kHandTestBlock;
   const int count = std::max(1, threads);
   if (shared_->target <= 0) {
     shared_->settled = true;
@@ -303,8 +308,8 @@ GeneratorProgress DealSearch::Progress() const {
   return {shared_->merged.tested, shared_->merged.found, shared_->activeWorkers == 0};
 }
 
-GeneratorRun GenerateDeals(const DealSpec& spec, int threads, BidderFactory bidders) {
-  DealSearch search(spec, threads, std::move(bidders));
+GeneratorRun GenerateDeals(const DealConditions& conditions, int threads, BidderFactory bidders) {
+  DealSearch search(conditions, threads, std::move(bidders));
   return search.Wait();
 }
 

@@ -49,27 +49,27 @@ struct Bounds {
   friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
-struct SeatSpec {
+struct SeatConditions {
   std::array<Bounds, kHandRanges> ranges{};
   bool handSpecified = false;  // some bound of the seat is given
   // The seat's calls in rounds 1 to 4: a call code, or kNoCallConstraint.
   std::array<int, kAuctionRounds> calls{kNoCallConstraint, kNoCallConstraint, kNoCallConstraint,
                                         kNoCallConstraint};
   int constrainedCalls = 0;
-  friend bool operator==(const SeatSpec&, const SeatSpec&) = default;
+  friend bool operator==(const SeatConditions&, const SeatConditions&) = default;
 };
 
-struct DealSpec {
-  std::array<SeatSpec, 4> seats{};
+struct DealConditions {
+  std::array<SeatConditions, 4> seats{};
   Seat dealer = kNoSeat;  // the dealer the auction pattern needs; none before one is read
   int dealsToFind = kDefaultDealsToFind;
   std::int32_t seed = kDefaultSeed;  // the first deal number tested
-  friend bool operator==(const DealSpec&, const DealSpec&) = default;
+  friend bool operator==(const DealConditions&, const DealConditions&) = default;
 };
 
 // The dialog's fields as typed: per seat (North first) a min and a max text for each range,
 // the dealer letter, and the bidding grid by round (row) and player from the dealer (column).
-struct DealSpecFields {
+struct DealConditionsFields {
   std::array<std::array<std::array<std::string, 2>, kHandRanges>, 4> bounds{};
   std::string dealer;
   std::array<std::array<std::string, 4>, kAuctionRounds> grid{};
@@ -84,18 +84,18 @@ int ReadBoundField(const std::string& text);
 int ReadCallField(const std::string& text);
 // "E", "S" or "W" (either case) name that seat; anything else, or nothing, is North.
 Seat ReadDealerField(const std::string& text);
-DealSpec BuildDealSpec(const DealSpecFields& fields);
-bool IsDealSpecEmpty(const DealSpec& spec);
-bool HasCallConstraints(const DealSpec& spec);
+DealConditions BuildDealConditions(const DealConditionsFields& fields);
+bool HasNoDealConditions(const DealConditions& conditions);
+bool HasCallConstraints(const DealConditions& conditions);
 // The number of deals the window's search looks for: at most 500. The search itself takes
-// spec.dealsToFind as it is, so batch work may ask for more.
-int DealsToSearchFor(const DealSpec& spec);
+// conditions.dealsToFind as it is, so batch work may ask for more.
+int DealsToSearchFor(const DealConditions& conditions);
 
 // The auction pattern as call codes by position from the dealer (round * 4 + turn).
-std::array<int, kPatternCalls> PatternByPosition(const DealSpec& spec);
+std::array<int, kPatternCalls> PatternByPosition(const DealConditions& conditions);
 
 // Whether the hands meet every seat's ranges.
-bool HandsMeetSpec(const DealSpec& spec, const Hands& hands);
+bool HandsMeetConditions(const DealConditions& conditions, const Hands& hands);
 
 // The computer's first calls on a numbered deal, bid as play would bid it: with the dealer,
 // vulnerability and bidding settings the game will use. One bidder serves one thread.
@@ -111,7 +111,7 @@ using BidderFactory = std::function<std::unique_ptr<OpeningBidder>()>;
 
 // Tests one deal against the whole specification. A constrained call past the end of the
 // auction fails the deal: that call was never made.
-bool DealMeetsSpec(const DealSpec& spec, std::int32_t n, OpeningBidder* bidder);
+bool DealMeetsConditions(const DealConditions& conditions, std::int32_t n, OpeningBidder* bidder);
 
 // The deal number tested after `tested` others from `seed`: steps through every deal number
 // and wraps from the largest to 1.
@@ -124,7 +124,7 @@ struct GeneratorRun {
 
 // Tests deal number seed + tested (stepping past the largest number to 1), adds it to the
 // found list when it qualifies and counts it as tested; whether it qualified.
-bool TestNextDeal(const DealSpec& spec, GeneratorRun& run, OpeningBidder* bidder);
+bool TestNextDeal(const DealConditions& conditions, GeneratorRun& run, OpeningBidder* bidder);
 
 // What a search in progress has settled so far, always a prefix of the final answer.
 struct GeneratorProgress {
@@ -138,9 +138,9 @@ struct GeneratorProgress {
 // threads. Stop() takes effect between two deals. The destructor stops and joins.
 class DealSearch {
  public:
-  // Looks for spec.dealsToFind deals. `threads` below 1 means one. A bidder is needed only when the
-  // spec constrains calls.
-  DealSearch(const DealSpec& spec, int threads, BidderFactory bidders);
+  // Looks for conditions.dealsToFind deals. `threads` below 1 means one. A bidder is needed only
+  // when the conditions constrains calls.
+  DealSearch(const DealConditions& conditions, int threads, BidderFactory bidders);
   ~DealSearch();
   DealSearch(const DealSearch&) = delete;
   DealSearch& operator=(const DealSearch&) = delete;
@@ -157,6 +157,6 @@ class DealSearch {
 };
 
 // Runs a whole search on `threads` threads and returns its result.
-GeneratorRun GenerateDeals(const DealSpec& spec, int threads, BidderFactory bidders);
+GeneratorRun GenerateDeals(const DealConditions& conditions, int threads, BidderFactory bidders);
 
 }  // namespace vexor

@@ -189,8 +189,8 @@ QWidget* DealGeneratorDialog::BuildDeals() {
   return box;
 }
 
-DealSpecFields DealGeneratorDialog::ReadFields() const {
-  DealSpecFields fields;
+DealConditionsFields DealGeneratorDialog::ReadFields() const {
+  DealConditionsFields fields;
   for (Seat s = kNorth; s <= kWest; ++s)
     for (std::size_t r = 0; r < kHandRanges; ++r)
       for (std::size_t end = 0; end < 2; ++end) fields.bounds[s][r][end] = Text(bounds_[s][r][end]);
@@ -213,7 +213,7 @@ void DealGeneratorDialog::RunOrStop() {
 void DealGeneratorDialog::StartSearch() {
   list_->clear();
   found_.clear();
-  DealSpecFields fields = ReadFields();
+  DealConditionsFields fields = ReadFields();
   const auto seed = WholeNumber(seed_->text(), 1, kMaxDealNumber);
   const auto count = WholeNumber(dealsToFind_->text(), 1, INT16_MAX);
   if (!seed || !count) {
@@ -227,18 +227,18 @@ void DealGeneratorDialog::StartSearch() {
   }
   fields.seed = static_cast<std::int32_t>(*seed);
   fields.dealsToFind = static_cast<int>(*count);
-  DealSpec spec = BuildDealSpec(fields);
-  if (IsDealSpecEmpty(spec)) {
+  DealConditions conditions = BuildDealConditions(fields);
+  if (HasNoDealConditions(conditions)) {
     if (hooks_.message) hooks_.message(kEmptySpec);
     return;
   }
-  spec.dealsToFind = DealsToSearchFor(spec);
+  conditions.dealsToFind = DealsToSearchFor(conditions);
   BidderFactory bidders;
-  if (HasCallConstraints(spec))
+  if (HasCallConstraints(conditions))
     bidders = EngineBidders(hooks_.biddingEngine ? hooks_.biddingEngine() : EngineState{});
   const int threads = hooks_.threads > 0 ? hooks_.threads : MachineThreads();
   startedAt_ = Now();
-  search_ = std::make_unique<DealSearch>(spec, threads, std::move(bidders));
+  search_ = std::make_unique<DealSearch>(conditions, threads, std::move(bidders));
   SetRunning(true);
   poll_->start();
   RefreshFromSearch();

@@ -37,13 +37,13 @@ TEST(GeneratorBidder, BidsAsTheGameBidsWithTheGamesDealer) {
 }
 
 TEST(GeneratorBidder, EastsOneNotrumpOpeningsAreFoundOnEastsDeals) {
-  DealSpecFields fields;
+  DealConditionsFields fields;
   fields.dealer = "E";
   fields.grid[0][0] = "1N";
   fields.dealsToFind = 6;
-  const DealSpec spec = BuildDealSpec(fields);
+  const DealConditions conditions = BuildDealConditions(fields);
   const EngineState e = FreshEngine(5);
-  const GeneratorRun run = GenerateDeals(spec, 4, EngineBidders(e));
+  const GeneratorRun run = GenerateDeals(conditions, 4, EngineBidders(e));
   ASSERT_EQ(run.found.size(), 6u);
   std::size_t next = 0;
   for (std::int32_t n = 1; n <= run.found.back(); ++n) {

@@ -50,8 +50,8 @@ constexpr Call k1N = Call::Bid(1, kNotrump);
 constexpr Call k2C = Call::Bid(2, kClubs);
 constexpr Call kP = Call::Pass();
 
-DealSpecFields SouthHighCards(const std::string& min, const std::string& max) {
-  DealSpecFields fields;
+DealConditionsFields SouthHighCards(const std::string& min, const std::string& max) {
+  DealConditionsFields fields;
   fields.bounds[kSouth][kRangeHighCardPoints] = {min, max};
   return fields;
 }
@@ -75,55 +75,55 @@ TEST(DealGeneratorFields, BoundsCallsAndDealerReadAsTheDialogTypesThem) {
 }
 
 TEST(DealGeneratorFields, TheGridRunsFromTheDealerAndFlagsFollowTheBounds) {
-  DealSpecFields fields;
+  DealConditionsFields fields;
   fields.dealer = "e";
   fields.grid[0][0] = "1n";  // player 1 is the dealer, East
   fields.grid[1][3] = "P";   // player 4 is North
   fields.grid[2][1] = "xx";  // not a call: no constraint
   fields.bounds[kWest][kRangeSpades] = {"", "4"};
-  const DealSpec spec = BuildDealSpec(fields);
-  EXPECT_EQ(spec.dealer, kEast);
-  EXPECT_EQ(spec.seats[kEast].calls[0], k1N.value);
-  EXPECT_EQ(spec.seats[kEast].constrainedCalls, 1);
-  EXPECT_EQ(spec.seats[kNorth].calls[1], kP.value);
-  EXPECT_EQ(spec.seats[kNorth].constrainedCalls, 1);
-  EXPECT_EQ(spec.seats[kSouth].constrainedCalls, 0);
-  EXPECT_TRUE(spec.seats[kWest].handSpecified) << "one bound sets the flag";
-  EXPECT_FALSE(spec.seats[kSouth].handSpecified);
-  const auto pattern = PatternByPosition(spec);
+  const DealConditions conditions = BuildDealConditions(fields);
+  EXPECT_EQ(conditions.dealer, kEast);
+  EXPECT_EQ(conditions.seats[kEast].calls[0], k1N.value);
+  EXPECT_EQ(conditions.seats[kEast].constrainedCalls, 1);
+  EXPECT_EQ(conditions.seats[kNorth].calls[1], kP.value);
+  EXPECT_EQ(conditions.seats[kNorth].constrainedCalls, 1);
+  EXPECT_EQ(conditions.seats[kSouth].constrainedCalls, 0);
+  EXPECT_TRUE(conditions.seats[kWest].handSpecified) << "one bound sets the flag";
+  EXPECT_FALSE(conditions.seats[kSouth].handSpecified);
+  const auto pattern = PatternByPosition(conditions);
   EXPECT_EQ(pattern[0], k1N.value);
   EXPECT_EQ(pattern[7], kP.value);
   EXPECT_EQ(std::count(pattern.begin(), pattern.end(), kNoCallConstraint), 14);
 }
 
 TEST(DealGeneratorFields, AFreshSpecAndIgnoredBoundsAreEmpty) {
-  const DealSpec fresh;
+  const DealConditions fresh;
   EXPECT_EQ(fresh.dealer, kNoSeat);
   EXPECT_EQ(fresh.dealsToFind, 10);
   EXPECT_EQ(fresh.seed, 1);
-  for (const SeatSpec& seat : fresh.seats)
+  for (const SeatConditions& seat : fresh.seats)
     for (const Bounds& b : seat.ranges) EXPECT_EQ(b, (Bounds{-1, -1}));
-  EXPECT_TRUE(IsDealSpecEmpty(fresh));
-  EXPECT_TRUE(IsDealSpecEmpty(BuildDealSpec(SouthHighCards("41", "x"))));
-  EXPECT_FALSE(IsDealSpecEmpty(BuildDealSpec(SouthHighCards("20", ""))));
-  DealSpecFields call;
+  EXPECT_TRUE(HasNoDealConditions(fresh));
+  EXPECT_TRUE(HasNoDealConditions(BuildDealConditions(SouthHighCards("41", "x"))));
+  EXPECT_FALSE(HasNoDealConditions(BuildDealConditions(SouthHighCards("20", ""))));
+  DealConditionsFields call;
   call.grid[3][3] = "7n";
-  EXPECT_FALSE(IsDealSpecEmpty(BuildDealSpec(call)));
+  EXPECT_FALSE(HasNoDealConditions(BuildDealConditions(call)));
 }
 
 TEST(DealGeneratorFields, TheWindowSearchesForAtMost500) {
   for (const auto& [asked, searched] :
        std::vector<std::pair<int, int>>{{600, 500}, {500, 500}, {10, 10}, {1, 1}}) {
-    DealSpec spec;
-    spec.dealsToFind = asked;
-    EXPECT_EQ(DealsToSearchFor(spec), searched) << asked;
+    DealConditions conditions;
+    conditions.dealsToFind = asked;
+    EXPECT_EQ(DealsToSearchFor(conditions), searched) << asked;
   }
 }
 
 TEST(DealGenerator, HighCardsForSouthOnlyLeaveTheDealerFree) {
-  DealSpec spec = BuildDealSpec(SouthHighCards("20", "22"));
-  spec.dealsToFind = 40;
-  const GeneratorRun run = GenerateDeals(spec, 4, nullptr);
+  DealConditions conditions = BuildDealConditions(SouthHighCards("20", "22"));
+  conditions.dealsToFind = 40;
+  const GeneratorRun run = GenerateDeals(conditions, 4, nullptr);
   ASSERT_EQ(run.found.size(), 40u);
   std::set<int> dealers;
   std::int32_t previous = 0;
@@ -157,11 +157,11 @@ TEST(DealGenerator, EveryRangeKindTestsItsOwnFigure) {
                                          {kRangeSpades, 2, 3},
                                          {kRangeHighCardPoints, 0, 5},
                                          {kRangeTotalPoints, 22, 40}}) {
-    DealSpec spec;
-    spec.seats[kWest].ranges[static_cast<std::size_t>(c.range)] = {c.min, c.max};
-    spec.seats[kWest].handSpecified = true;
-    spec.dealsToFind = 15;
-    const GeneratorRun run = GenerateDeals(spec, 2, nullptr);
+    DealConditions conditions;
+    conditions.seats[kWest].ranges[static_cast<std::size_t>(c.range)] = {c.min, c.max};
+    conditions.seats[kWest].handSpecified = true;
+    conditions.dealsToFind = 15;
+    const GeneratorRun run = GenerateDeals(conditions, 2, nullptr);
     ASSERT_EQ(run.found.size(), 15u) << c.range;
     for (std::int32_t n = 1; n <= run.found.back(); ++n) {
       const CardSet west = DealOf(n)[kWest];
@@ -177,9 +177,9 @@ TEST(DealGenerator, EveryRangeKindTestsItsOwnFigure) {
 }
 
 TEST(DealGenerator, ARangeWithOneBoundDoesNotConstrain) {
-  DealSpec spec = BuildDealSpec(SouthHighCards("30", ""));
-  spec.dealsToFind = 5;
-  const GeneratorRun run = GenerateDeals(spec, 2, nullptr);
+  DealConditions conditions = BuildDealConditions(SouthHighCards("30", ""));
+  conditions.dealsToFind = 5;
+  const GeneratorRun run = GenerateDeals(conditions, 2, nullptr);
   EXPECT_EQ(run.found, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(run.tested, 5);
 }
@@ -193,30 +193,30 @@ TEST(DealGenerator, DealNumbersStepPastTheLargestToOne) {
     EXPECT_EQ(DealNumberAfter(kMaxDealNumber - 5, i), stepped);
     stepped = NextDealNumber(std::int64_t{stepped} + 1);
   }
-  DealSpec spec = BuildDealSpec(SouthHighCards("", "3"));
-  spec.seed = kMaxDealNumber - 2;
-  spec.dealsToFind = 5;
+  DealConditions conditions = BuildDealConditions(SouthHighCards("", "3"));
+  conditions.seed = kMaxDealNumber - 2;
+  conditions.dealsToFind = 5;
   for (int threads : {1, 3}) {
-    const GeneratorRun run = GenerateDeals(spec, threads, nullptr);
+    const GeneratorRun run = GenerateDeals(conditions, threads, nullptr);
     EXPECT_EQ(run.found, (std::vector<std::int32_t>{kMaxDealNumber - 2, kMaxDealNumber - 1,
                                                     kMaxDealNumber, 1, 2}));
   }
 }
 
 TEST(DealGenerator, TheFoundListHasNoSmallCapacity) {
-  DealSpec spec = BuildDealSpec(SouthHighCards("", "9"));
-  spec.dealsToFind = 3000;
-  const GeneratorRun run = GenerateDeals(spec, 3, nullptr);
+  DealConditions conditions = BuildDealConditions(SouthHighCards("", "9"));
+  conditions.dealsToFind = 3000;
+  const GeneratorRun run = GenerateDeals(conditions, 3, nullptr);
   EXPECT_EQ(run.found.size(), 3000u);
   EXPECT_EQ(run.found.back(), 3000);
 }
 
 TEST(DealGenerator, TheAuctionPatternNeedsItsDealerAndEveryConstrainedCall) {
-  DealSpecFields fields;
+  DealConditionsFields fields;
   fields.dealer = "E";
   fields.grid[0][0] = "1N";
   fields.grid[1][0] = "2C";  // East's second call: the fifth of the auction
-  const DealSpec spec = BuildDealSpec(fields);
+  const DealConditions conditions = BuildDealConditions(fields);
   struct Case {
     std::int32_t n;
     std::vector<Call> calls;
@@ -233,27 +233,28 @@ TEST(DealGenerator, TheAuctionPatternNeedsItsDealerAndEveryConstrainedCall) {
   for (const Case& c : cases) {
     int bids = 0;
     ScriptedBidder bidder({{c.n, c.calls}}, kNoSeat, &bids);
-    EXPECT_EQ(DealMeetsSpec(spec, c.n, &bidder), c.meets) << c.why;
+    EXPECT_EQ(DealMeetsConditions(conditions, c.n, &bidder), c.meets) << c.why;
     EXPECT_EQ(bids, c.n % 4 == 2 ? 1 : 0) << "only deals East deals are bid: " << c.why;
   }
 }
 
 TEST(DealGenerator, TheDealerIsTheOneTheBidderPlaysWith) {
-  DealSpecFields fields;
+  DealConditionsFields fields;
   fields.dealer = "S";
   fields.grid[0][0] = "P";
-  const DealSpec spec = BuildDealSpec(fields);
+  const DealConditions conditions = BuildDealConditions(fields);
   ScriptedBidder rotating({});
   ScriptedBidder southDeals({}, kSouth);
-  EXPECT_FALSE(DealMeetsSpec(spec, 1, &rotating));
-  EXPECT_TRUE(DealMeetsSpec(spec, 1, &southDeals));
-  EXPECT_TRUE(DealMeetsSpec(spec, 3, &rotating));
+  EXPECT_FALSE(DealMeetsConditions(conditions, 1, &rotating));
+  EXPECT_TRUE(DealMeetsConditions(conditions, 1, &southDeals));
+  EXPECT_TRUE(DealMeetsConditions(conditions, 3, &rotating));
 }
 
 // The list a single caller gets testing one deal after another.
-GeneratorRun OneByOne(const DealSpec& spec, OpeningBidder* bidder) {
+GeneratorRun OneByOne(const DealConditions& conditions, OpeningBidder* bidder) {
   GeneratorRun run;
-  while (static_cast<int>(run.found.size()) < spec.dealsToFind) TestNextDeal(spec, run, bidder);
+  while (static_cast<int>(run.found.size()) < conditions.dealsToFind)
+    TestNextDeal(conditions, run, bidder);
   return run;
 }
 
@@ -261,22 +262,22 @@ TEST(DealGenerator, TheSameListWhateverTheThreadCount) {
   std::map<std::int32_t, std::vector<Call>> auctions;
   for (std::int32_t n = 2; n < 4000; n += 12) auctions[n] = {k1N, kP, kP, kP};
   const BidderFactory bidders = [auctions] { return std::make_unique<ScriptedBidder>(auctions); };
-  DealSpecFields balanced;
+  DealConditionsFields balanced;
   for (Suit s = kClubs; s <= kSpades; ++s) balanced.bounds[kSouth][SuitLengthRange(s)] = {"2", "5"};
   balanced.bounds[kSouth][kRangeHighCardPoints] = {"15", "17"};
   balanced.seed = 777;
   balanced.dealsToFind = 300;
-  DealSpecFields opening;
+  DealConditionsFields opening;
   opening.dealer = "E";
   opening.grid[0][0] = "1N";
   opening.dealsToFind = 40;
-  for (const DealSpecFields& fields : {balanced, opening}) {
-    const DealSpec spec = BuildDealSpec(fields);
+  for (const DealConditionsFields& fields : {balanced, opening}) {
+    const DealConditions conditions = BuildDealConditions(fields);
     auto reference = bidders();
-    const GeneratorRun expected = OneByOne(spec, reference.get());
+    const GeneratorRun expected = OneByOne(conditions, reference.get());
     ASSERT_EQ(expected.found.size(), static_cast<std::size_t>(fields.dealsToFind));
     for (int threads : {1, 2, 5, 16}) {
-      const GeneratorRun run = GenerateDeals(spec, threads, bidders);
+      const GeneratorRun run = GenerateDeals(conditions, threads, bidders);
       EXPECT_EQ(run.found, expected.found) << threads << " threads";
       EXPECT_EQ(run.tested, expected.tested) << threads << " threads";
     }
@@ -284,9 +285,10 @@ TEST(DealGenerator, TheSameListWhateverTheThreadCount) {
 }
 
 TEST(DealGenerator, StopEndsASearchThatFindsNothing) {
-  DealSpec spec = BuildDealSpec(SouthHighCards("40", "40"));  // no hand holds 40 points
+  DealConditions conditions =
+      BuildDealConditions(SouthHighCards("40", "40"));  // no hand holds 40 points
   for (int threads : {1, 4}) {
-    DealSearch search(spec, threads, nullptr);
+    DealSearch search(conditions, threads, nullptr);
     search.Stop();
     const GeneratorRun run = search.Wait();
     EXPECT_TRUE(run.found.empty());
@@ -295,7 +297,7 @@ TEST(DealGenerator, StopEndsASearchThatFindsNothing) {
     EXPECT_EQ(progress.tested, run.tested);
   }
   // Dropping a search mid-run stops and joins its workers.
-  { DealSearch dropped(spec, 2, nullptr); }
+  { DealSearch dropped(conditions, 2, nullptr); }
 }
 
 }  // namespace

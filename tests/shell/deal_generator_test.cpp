@@ -42,12 +42,12 @@ void SetSouthHighCards(DealGeneratorDialog& dialog, const QString& min, const QS
 
 // The search the dialog should have run, on one thread.
 std::vector<std::int32_t> SouthHighCardDeals(int min, int max, int count, std::int32_t seed) {
-  DealSpec spec;
-  spec.seats[kSouth].ranges[kRangeHighCardPoints] = {min, max};
-  spec.seats[kSouth].handSpecified = true;
-  spec.dealsToFind = count;
-  spec.seed = seed;
-  return GenerateDeals(spec, 1, nullptr).found;
+  DealConditions conditions;
+  conditions.seats[kSouth].ranges[kRangeHighCardPoints] = {min, max};
+  conditions.seats[kSouth].handSpecified = true;
+  conditions.dealsToFind = count;
+  conditions.seed = seed;
+  return GenerateDeals(conditions, 1, nullptr).found;
 }
 
 }  // namespace
