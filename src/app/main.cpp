@@ -7,6 +7,7 @@
 //                [--start]            the start screen instead
 //                [--all]              every hand face up
 //                [--auction]          the bidding box in the auction instead
+//                [--review]           the double-dummy review of a played deal instead
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 
 #include "engine/engine.hpp"
 #include "shell/bidding_box.hpp"
+#include "shell/deal_review_dialog.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/screenshot.hpp"
@@ -86,6 +88,14 @@ class SilentBiddingAsker : public vexor::shell::BiddingAsker {
   void ShowDialog(QDialog&) override {}
 };
 
+int WriteReviewScreenshot(const QString& file) {
+  vexor::shell::DealReviewDialog dialog(vexor::shell::ReviewedPlayedDeal(), nullptr);
+  dialog.show();
+  dialog.WaitForReview();
+  QApplication::processEvents();
+  return dialog.grab().save(file) ? 0 : 1;
+}
+
 int WriteScreenshot(const QString& file, const QString& sizeText, bool startScreen, bool allHands,
                     bool auction) {
   // The picture shows the factory settings, never the user's own.
@@ -142,6 +152,7 @@ int main(int argc, char* argv[]) {
       return std::any_of(argv + 1, argv + argc,
                          [name](const char* a) { return std::strcmp(a, name) == 0; });
     };
+    if (flag("--review")) return WriteReviewScreenshot(QString::fromLocal8Bit(screenshot));
     return WriteScreenshot(QString::fromLocal8Bit(screenshot),
                            size != nullptr ? QString::fromLatin1(size) : QString(), flag("--start"),
                            flag("--all"), flag("--auction"));

@@ -13,6 +13,7 @@
 
 #include "model/cards.hpp"
 #include "model/deal.hpp"
+#include "play/deal_review.hpp"
 #include "shell/settings.hpp"
 
 namespace vexor::shell {
@@ -44,6 +45,8 @@ struct DealCompleteOffer {
   // commentary can be read.
   bool storedDeal = false;
   std::function<void()> onReadCommentary;
+  // The deal's double-dummy table, par and play reviewed card by card.
+  std::function<void()> onAnalyse;
 };
 
 struct DealSetting {
@@ -74,6 +77,8 @@ class Asker {
   virtual std::optional<std::string> SaveFileName(std::string_view directory) = 0;
   virtual std::optional<std::string> OpenFileName(std::string_view directory) = 0;
   virtual std::optional<ColorRef> ChooseColor(std::string_view title, ColorRef current) = 0;
+  // "Double-Dummy Analysis" of a deal; the solving keeps off the window thread.
+  virtual void ShowDealReview(const DealToReview&) {}
 };
 
 }  // namespace vexor::shell

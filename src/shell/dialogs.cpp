@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "model/deal.hpp"
+#include "shell/deal_review_dialog.hpp"
 #include "shell/option_set.hpp"
 
 namespace vexor::shell {
@@ -298,6 +299,7 @@ DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   acting("Review &Bidding", offer.onReviewBidding, offer.reviewBidding);
   acting("Re&view Play", offer.onReviewPlay, offer.reviewPlay);
   acting("Read &Commentary", offer.onReadCommentary, offer.storedDeal);
+  acting("A&nalyse", offer.onAnalyse, true);
   acting("&Save Deal in PPL", offer.onSaveToLibrary, offer.saveToLibrary);
   closing(offer.storedDeal ? "Play &Another Deal" : "Go to &Next Deal",
           DealCompleteChoice::kNextDeal, true);
@@ -359,6 +361,11 @@ std::optional<ColorRef> DialogAsker::ChooseColor(std::string_view title, ColorRe
       QColor(RedOf(current), GreenOf(current), BlueOf(current)), parent_, Q(title));
   if (!chosen.isValid()) return std::nullopt;
   return MakeColorRef(chosen.red(), chosen.green(), chosen.blue());
+}
+
+void DialogAsker::ShowDealReview(const DealToReview& deal) {
+  DealReviewDialog dialog(deal, parent_);
+  dialog.exec();
 }
 
 }  // namespace vexor::shell

@@ -31,6 +31,7 @@ class DialogAsker : public Asker {
   std::optional<std::string> SaveFileName(std::string_view directory) override;
   std::optional<std::string> OpenFileName(std::string_view directory) override;
   std::optional<ColorRef> ChooseColor(std::string_view title, ColorRef current) override;
+  void ShowDealReview(const DealToReview& deal) override;
 
  private:
   QWidget* parent_;

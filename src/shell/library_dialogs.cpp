@@ -124,6 +124,11 @@ LibraryChoice LibraryDialogs::Menu() {
 }
 
 std::optional<int> LibraryDialogs::ChooseDeal(const std::vector<std::string>& lines) {
+  return ChooseDealToAnalyse(lines, {});
+}
+
+std::optional<int> LibraryDialogs::ChooseDealToAnalyse(const std::vector<std::string>& lines,
+                                                       const std::function<void(int)>& analyse) {
   QDialog dialog(parent_);
   dialog.setWindowTitle("Deals List");
   auto* layout = new QVBoxLayout(&dialog);
@@ -136,6 +141,12 @@ std::optional<int> LibraryDialogs::ChooseDeal(const std::vector<std::string>& li
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   // Nothing to choose in an empty file.
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!lines.empty());
+  if (analyse && !lines.empty()) {
+    auto* review = buttons->addButton("A&nalyse", QDialogButtonBox::ActionRole);
+    QObject::connect(review, &QPushButton::clicked, &dialog, [list, analyse] {
+      if (list->currentRow() >= 0) analyse(list->currentRow());
+    });
+  }
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -14,6 +14,8 @@ class LibraryDialogs : public LibraryAsker {
   ~LibraryDialogs() override;
   LibraryChoice Menu() override;
   std::optional<int> ChooseDeal(const std::vector<std::string>& lines) override;
+  std::optional<int> ChooseDealToAnalyse(const std::vector<std::string>& lines,
+                                         const std::function<void(int)>& analyse) override;
   std::optional<LibraryTexts> EditDeal(const LibraryTexts& texts,
                                        const LibraryDealViews& views) override;
   std::optional<std::string> SaveFile(LibraryFiles files, std::string_view directory) override;

@@ -78,6 +78,10 @@ class CMainFrame::GuardedAsker : public Asker {
     ModalScope scope(frame_);
     inner_.ShowReview(title, header, rows);
   }
+  void ShowDealReview(const DealToReview& deal) override {
+    ModalScope scope(frame_);
+    inner_.ShowDealReview(deal);
+  }
   std::optional<std::string> SaveFileName(std::string_view directory) override {
     ModalScope scope(frame_);
     return inner_.SaveFileName(directory);

@@ -139,6 +139,9 @@ class CMainFrame : public QMainWindow {
   // deal again, or the main menu.
   void FinishStoredDeal(DealCompleteChoice choice);
   void ReadCommentary();
+  // The double-dummy review of a deal record (the deal just played, a library deal, an
+  // imported game); a record that is not four whole hands is refused with a message.
+  void AnalyseDeal(const PplDeal& record);
 
   // Counts the question and message boxes open during the play, so the timers stand still.
   class ModalScope {
@@ -208,7 +211,9 @@ class CMainFrame : public QMainWindow {
   void ShowAuctionInterpretation();
   std::string LibraryFolder() const;
   std::optional<std::string> AskLibraryFile(LibraryFiles files, bool save);
-  std::optional<int> AskDealFromList(const PplLibrary& library);
+  // With `analyse`, the list offers the double-dummy review of the highlighted deal.
+  std::optional<int> AskDealFromList(const PplLibrary& library,
+                                     const std::function<void(int)>& analyse = {});
   std::optional<LibraryTexts> AskDealTexts(const LibraryTexts& texts, bool views);
   // The texts of a record not on the table; its own auction and play are shown when it is sound.
   std::optional<LibraryTexts> AskStoredDealTexts(const PplDeal& deal, bool sound);

@@ -179,9 +179,11 @@ std::optional<std::string> CMainFrame::AskLibraryFile(LibraryFiles files, bool s
               : libraryAsker_->OpenFile(files, LibraryFolder());
 }
 
-std::optional<int> CMainFrame::AskDealFromList(const PplLibrary& library) {
+std::optional<int> CMainFrame::AskDealFromList(const PplLibrary& library,
+                                               const std::function<void(int)>& analyse) {
   ModalScope scope(*this);
-  const auto index = libraryAsker_->ChooseDeal(ListLines(library));
+  const auto index = analyse ? libraryAsker_->ChooseDealToAnalyse(ListLines(library), analyse)
+                             : libraryAsker_->ChooseDeal(ListLines(library));
   if (!index || *index < 0 || static_cast<std::size_t>(*index) >= library.entries.size())
     return std::nullopt;
   return index;
@@ -245,7 +247,17 @@ bool CMainFrame::RetrieveStoredDeal() {
   }
   PplLibrary listed;
   listed.entries = entries;
-  const auto index = AskDealFromList(listed);
+  const auto analyse = [this, &entries](int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= entries.size()) return;
+    const PplEntry& entry = entries[static_cast<std::size_t>(i)];
+    if (!entry.problem.empty()) {
+      ask().Message(
+          kTitle, "Deal " + std::to_string(i + 1) + " can not be analysed: " + entry.problem + ".");
+      return;
+    }
+    AnalyseDeal(entry.deal);
+  };
+  const auto index = AskDealFromList(listed, analyse);
   if (!index) return false;
   const PplEntry& entry = entries[static_cast<std::size_t>(*index)];
   if (!entry.problem.empty()) {
@@ -508,6 +520,19 @@ void CMainFrame::ExportDealToPbn() {
   std::string error;
   if (!WritePbnGameFile(*path, game, error))
     ask().Message(kTitle, "The deal was not exported: " + error + ".");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The double-dummy review of a deal
+
+void CMainFrame::AnalyseDeal(const PplDeal& record) {
+  std::string error;
+  const auto deal = DealToReviewFromRecord(record, error);
+  if (!deal) {
+    ask().Message(kTitle, "This deal can not be analysed: " + error + ".");
+    return;
+  }
+  ask().ShowDealReview(*deal);
 }
 
 }  // namespace vexor::shell

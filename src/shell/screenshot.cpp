@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "play/play_out.hpp"
 #include "shell/settings.hpp"
 #include "shell/table_painter.hpp"
 
@@ -53,6 +54,24 @@ void SetUpAuctionDeal(EngineState& e) {
     if (GetPlayerToAct(e) == kSouth && GetCallCount(e) >= 4) break;
     MakeCall(e, ChooseComputerCall(e));
   }
+}
+
+DealToReview ReviewedPlayedDeal() {
+  RandomState random;
+  PlayOutInput in;
+  in.hands = DealFromNumber(random, 1);
+  in.contract = Contract{4, kSpades, false, false, kSouth};
+  const PlayOutResult played = PlayOutDeal(in);
+  DealToReview deal;
+  deal.hands = in.hands;
+  deal.dealer = DealerForDealNumber(1, 0);
+  deal.vulnerability = VulnerabilityForDealNumber(1);
+  deal.contract = in.contract;
+  for (int i = 0; i < played.play.cardsPlayed(); ++i) {
+    deal.cards.push_back(
+        played.play.played[static_cast<std::size_t>(i / 4)][static_cast<std::size_t>(i % 4)]);
+  }
+  return deal;
 }
 
 QImage RenderMidPlayTable(QSize size, qreal dpr) {

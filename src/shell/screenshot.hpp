@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "engine/engine.hpp"
+#include "play/deal_review.hpp"
 
 namespace vexor::shell {
 
@@ -15,6 +16,9 @@ void SetUpMidPlayDeal(EngineState& e);
 
 // Sets `e` to deal 1 in the auction: the computer's calls up to South's second turn.
 void SetUpAuctionDeal(EngineState& e);
+
+// Deal 1 played by the computer in four spades by South, for a picture of its review.
+DealToReview ReviewedPlayedDeal();
 
 // The table alone, painted into an image of `size` view pixels at `dpr` device pixels each.
 QImage RenderMidPlayTable(QSize size, qreal dpr);

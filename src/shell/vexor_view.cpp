@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "engine/capture.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/start_screen.hpp"
 #include "shell/table_painter.hpp"
@@ -402,6 +403,7 @@ void CVexorView::EndOfDeal() {
   offer.onSaveToLibrary = [this] { frame_.ExecuteCommand(kCmdSaveToPpl); };
   offer.storedDeal = frame_.PlayingStoredDeal();
   offer.onReadCommentary = [this] { frame_.ExecuteCommand(kCmdReadCommentary); };
+  offer.onAnalyse = [this] { frame_.AnalyseDeal(CaptureDeal(Engine())); };
   const DealCompleteChoice choice = frame_.ask().DealComplete(offer);
   if (frame_.PlayingStoredDeal()) {
     frame_.FinishStoredDeal(choice);

@@ -115,6 +115,7 @@ class ScriptedAsker : public Asker {
   std::optional<std::string> SaveFileName(std::string_view) override { return fileName; }
   std::optional<std::string> OpenFileName(std::string_view) override { return fileName; }
   std::optional<ColorRef> ChooseColor(std::string_view, ColorRef) override { return color; }
+  void ShowDealReview(const DealToReview& deal) override { dealReviews.push_back(deal); }
 
   std::deque<bool> answers;
   std::vector<std::string> questions;
@@ -134,6 +135,7 @@ class ScriptedAsker : public Asker {
   std::vector<std::vector<std::string>> reviewRows;
   std::optional<std::string> fileName;
   std::optional<ColorRef> color;
+  std::vector<DealToReview> dealReviews;
 };
 
 // Settings in Qt's test folders, empty at the start of each test.

@@ -147,6 +147,29 @@ class MainFrameTest : public QObject {
     QCOMPARE(asker_->dealNumberDialogs, 2);
   }
 
+  void dealCompleteOffersTheDoubleDummyReviewOfThePlay() {
+    StartDeal();
+    asker_->onModal = [&] {
+      if (frame_->state().phase == kPhaseFinished && asker_->lastOffer.onAnalyse &&
+          asker_->dealReviews.empty()) {
+        asker_->lastOffer.onAnalyse();
+      }
+    };
+    PlayOut(GetDealNumber(engine()));
+    QCOMPARE(asker_->dealReviews.size(), std::size_t{1});
+    const DealToReview& reviewed = asker_->dealReviews[0];
+    QCOMPARE(reviewed.cards.size(), std::size_t{52});
+    QVERIFY(reviewed.contract.has_value());
+    QCOMPARE(reviewed.hands, engine().dealt);
+  }
+
+  void aDealRecordWithoutWholeHandsIsNotAnalysed() {
+    frame_->AnalyseDeal(PplDeal{});
+    QVERIFY(asker_->dealReviews.empty());
+    QCOMPARE(asker_->messages.size(), std::size_t{1});
+    QVERIFY(asker_->messages[0].find("can not be analysed") != std::string::npos);
+  }
+
   void dealCompleteShowsTheWholeDeal() {
     StartDeal();
     int tricksAtEnd = -1;
