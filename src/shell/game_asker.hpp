@@ -16,6 +16,13 @@
 
 namespace vexor::shell {
 
+// The file dialog of "Save Current Score" and "Load Score" for one kind of score file.
+struct ScoreFileChoice {
+  std::string_view filter;        // "Rubber Scores (*.rbr)"
+  std::string_view extension;     // added to a name typed without one
+  std::string_view proposedName;  // offered when saving
+};
+
 class GameAsker {
  public:
   virtual ~GameAsker() = default;
@@ -42,6 +49,15 @@ class GameAsker {
   virtual void PlayerStatistics(PlayerStatsBook& book, Asker& ask) {
     static_cast<void>(book);
     static_cast<void>(ask);
+  }
+  // The score file to write (asking before an existing one is overwritten) or to read, or
+  // nothing when cancelled.
+  virtual std::optional<std::string> ScoreFile(const ScoreFileChoice& choice, bool save,
+                                               std::string_view directory) {
+    static_cast<void>(choice);
+    static_cast<void>(save);
+    static_cast<void>(directory);
+    return std::nullopt;
   }
 };
 

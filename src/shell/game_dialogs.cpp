@@ -81,6 +81,18 @@ std::optional<std::string> GameDialogs::OpenGeneratedDeals(std::string_view dire
   return name.toStdString();
 }
 
+std::optional<std::string> GameDialogs::ScoreFile(const ScoreFileChoice& choice, bool save,
+                                                  std::string_view directory) {
+  QFileDialog dialog(parent_, save ? "Save Current Score" : "Load Score", Q(directory),
+                     Q(choice.filter));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(Q(choice.extension));
+  if (save) dialog.selectFile(Q(choice.proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
 std::optional<Settings> GameDialogs::Gameplay(const Settings& current, bool online) {
   options::GameplaySheet sheet(current, online, parent_);
   if (sheet.exec() != QDialog::Accepted) return std::nullopt;

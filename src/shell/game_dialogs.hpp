@@ -30,6 +30,8 @@ class GameDialogs : public GameAsker {
   std::optional<Settings> Players(const Settings& current) override;
   std::optional<Settings> Bidding(const Settings& current) override;
   void PlayerStatistics(PlayerStatsBook& book, Asker& ask) override;
+  std::optional<std::string> ScoreFile(const ScoreFileChoice& choice, bool save,
+                                       std::string_view directory) override;
 
  private:
   QWidget* parent_;

@@ -736,6 +736,12 @@ void CMainFrame::ExecuteCommand(int id) {
     case kCmdLoadOptionSet:
       LoadOptionSet();
       break;
+    case kCmdSaveScore:
+      SaveCurrentScore();
+      break;
+    case kCmdLoadScore:
+      LoadScore();
+      break;
     case kCmdToolbar:
       toolBar_->setVisible(toolBar_->isHidden());
       break;

@@ -197,6 +197,8 @@ class CMainFrame : public QMainWindow {
   void PickColor(int id);
   void SaveOptionSet();
   void LoadOptionSet();
+  void SaveCurrentScore();
+  void LoadScore();
   void ResetFactorySettings();
   void ReviewBidding();
   void ReviewPlay();

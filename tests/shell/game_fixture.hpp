@@ -55,6 +55,11 @@ class ScriptedGameAsker : public GameAsker {
     if (onStatistics) onStatistics(book, ask);
   }
   std::optional<Settings> Bidding(const Settings&) override { return bidding; }
+  std::optional<std::string> ScoreFile(const ScoreFileChoice& choice, bool save,
+                                       std::string_view) override {
+    scoreFileChoices.push_back({std::string(choice.filter), save});
+    return scoreFile;
+  }
 
   std::vector<SheetView> sheets;
   std::vector<DuplicateView> duplicates;
@@ -71,6 +76,8 @@ class ScriptedGameAsker : public GameAsker {
   int statisticsShown = 0;
   std::function<void(PlayerStatsBook&, Asker&)> onStatistics;
   std::optional<Settings> bidding;
+  std::optional<std::string> scoreFile;  // the answer of every score file dialog
+  std::vector<std::pair<std::string, bool>> scoreFileChoices;  // filter and save mark
 };
 
 }  // namespace vexor::shell::testing

@@ -20,6 +20,7 @@
 
 #include "engine/clock.hpp"
 #include "formats/generated_deals.hpp"
+#include "formats/score_file.hpp"
 #include "frame_fixture.hpp"
 #include "game_fixture.hpp"
 #include "options/gameplay_sheet.hpp"
@@ -290,6 +291,68 @@ class GameTypesTest : public QObject {
     QVERIFY(!IsReplayInProgress(engine()));
     QVERIFY(GetDealNumber(engine()) != board);
     QCOMPARE(engine().duplicate.boardsCompleted, 0);
+  }
+
+  // The score saved and loaded in the middle of a deal: the loaded rubber's games set the
+  // vulnerability of the deal on the table, and a damaged file changes nothing.
+  void rubberScoreSavedAndLoadedDuringADeal() {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "vexor_window_rubber_score";
+    std::filesystem::create_directories(dir);
+    StartGame(kFrameRubber);
+    QVERIFY(frame_->IsCommandEnabled(kCmdSaveScore) && frame_->IsCommandEnabled(kCmdLoadScore));
+    games_->scoreFile = (dir / "RubberScore.rbr").string();
+    frame_->ExecuteCommand(kCmdSaveScore);
+    QCOMPARE(std::filesystem::file_size(*games_->scoreFile),
+             static_cast<std::uintmax_t>(kRubberScoreFileSize));
+    QCOMPARE(games_->scoreFileChoices.back(),
+             (std::pair<std::string, bool>{"Rubber Scores (*.rbr)", true}));
+
+    RubberSheet saved;
+    saved.rubbersCompleted = 2;
+    saved.gameIndex = 1;
+    saved.sides[1].hasGame = true;
+    saved.sides[1].rubberTotal = 400;
+    const std::filesystem::path other = dir / "Other.rbr";
+    QVERIFY(SaveRubberScore(other, saved).ok());
+    games_->scoreFile = other.string();
+    frame_->ExecuteCommand(kCmdLoadScore);
+    QCOMPARE(games_->scoreFileChoices.back().second, false);
+    QVERIFY(engine().rubber == saved);
+    QCOMPARE(GetVulnerability(engine()), kVulEW);
+
+    std::ofstream(other, std::ios::binary | std::ios::trunc) << std::string(579, '\0');
+    const std::size_t messages = asker_->messages.size();
+    frame_->ExecuteCommand(kCmdLoadScore);
+    QCOMPARE(asker_->messages.size(), messages + 1);
+    QVERIFY(asker_->messages.back().find("could not be loaded") != std::string::npos);
+    QVERIFY(engine().rubber == saved);
+    QCOMPARE(GetVulnerability(engine()), kVulEW);
+    std::filesystem::remove_all(dir);
+  }
+
+  void duplicateScoreSavedAndLoadedDuringADeal() {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "vexor_window_duplicate_score";
+    std::filesystem::create_directories(dir);
+    StartGame(kFrameDuplicate);
+    const Vulnerability vulnerability = GetVulnerability(engine());
+    games_->scoreFile = (dir / "DuplicateScore.dup").string();
+    frame_->ExecuteCommand(kCmdSaveScore);
+    QCOMPARE(std::filesystem::file_size(*games_->scoreFile),
+             static_cast<std::uintmax_t>(kDuplicateScoreFileSize));
+    QCOMPARE(games_->scoreFileChoices.back().first, std::string("Duplicate Scores (*.dup)"));
+    DuplicateBoard board;
+    board.boardsCompleted = 7;
+    board.tables[0].impTotal = 12;
+    board.tables[1].impTotal = 3;
+    QVERIFY(SaveDuplicateScore(*games_->scoreFile, board).ok());
+    frame_->ExecuteCommand(kCmdLoadScore);
+    QCOMPARE(engine().duplicate.boardsCompleted, 7);
+    QCOMPARE(engine().duplicate.tables[0].impTotal, 12);
+    QCOMPARE(engine().duplicate.tables[1].impTotal, 3);
+    QCOMPARE(GetVulnerability(engine()), vulnerability);
+    std::filesystem::remove_all(dir);
   }
 
   void rubberScoreDialogShowsAndClearsTheSheet() {
