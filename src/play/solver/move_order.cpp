@@ -5,6 +5,12 @@
 
 namespace vexor::solver {
 
+namespace {
+// The bonus of the lead that last settled a search at the same trick for the same side
+// (measured over many deals: 30 searches a few per cent fewer nodes than 15 or 40).
+constexpr int kKillerWeight = 30;
+}  // namespace
+
 int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const {
   const int seat = (trick.leader + pos) & 3;
   const CardMask held = hand_[seat];
@@ -44,7 +50,9 @@ int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const 
           killer_[static_cast<std::size_t>(&trick - tricks_.data())][SideOf(seat) == maxSide_];
       if ((held & killer) != 0) {
         for (int i = 0; i < count; ++i) {
-          if (killer <= moves[i].card && killer >= moves[i].groupLow) moves[i].weight += 15;
+          if (killer <= moves[i].card && killer >= moves[i].groupLow) {
+            moves[i].weight += kKillerWeight;
+          }
         }
       }
     }
