@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   libdds-dev
+  espeak-ng sox poppler-utils
 )
 
 missing=()

@@ -560,7 +560,12 @@ void BiddingBox::ComputerCall() {
     return;
   }
   // A call the engine could not make (never expected) becomes a pass, so the auction moves on.
-  if (!MakeCall(e, frame_.computer().ChooseCall(e))) MakeCall(e, Call::Pass());
+  Call call = frame_.computer().ChooseCall(e);
+  if (!MakeCall(e, call)) {
+    call = Call::Pass();
+    MakeCall(e, call);
+  }
+  frame_.SpeakCall(call);
   if (!AfterCall()) return;
   if (frame_.settings().hintDisplay == kHintAlwaysDisplay && WaitsForUser()) ShowHint();
 }

@@ -24,6 +24,7 @@
 #include "shell/interpretation_dialog.hpp"
 #include "shell/library_dialogs.hpp"
 #include "shell/option_set.hpp"
+#include "shell/sound_player.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/vexor_view.hpp"
 
@@ -390,6 +391,7 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
 
   StartEngine(Engine(), TickCount());
   LoadStatistics();
+  StartSound();
   SetStatusMessage("Welcome");
   UpdateCommands();
 }
@@ -453,6 +455,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   StorePlacement();
   SaveStatistics(true);
   SaveStoredSettings();
+  SayGoodbye();
   event->accept();
 }
 
@@ -723,6 +726,7 @@ void CMainFrame::ExecuteCommand(int id) {
     }
     case kCmdSound:
       settings_.sound = settings_.sound != 0 ? 0 : 1;
+      sound_->SetEnabled(settings_.sound != 0);
       break;
     case kCmdSaveOptionsOnExit:
       settings_.saveOnExit = settings_.saveOnExit != 0 ? 0 : 1;

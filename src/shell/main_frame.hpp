@@ -32,6 +32,7 @@ class BiddingAsker;
 class BiddingBox;
 class CVexorView;
 class HelpWindow;
+class SoundPlayer;
 
 // Features that arrive with later work; their commands and buttons stay disabled or absent
 // until the flag is set.
@@ -142,6 +143,12 @@ class CMainFrame : public QMainWindow {
   // The double-dummy review of a deal record (the deal just played, a library deal, an
   // imported game); a record that is not four whole hands is refused with a message.
   void AnalyseDeal(const PplDeal& record);
+
+  // Sound (main_frame_sound.cpp): a computer player's call or card spoken, the praise at the end
+  // of a deal the user's side declared and made; nothing while sound is off.
+  void SpeakCall(Call call);
+  void SpeakCard(Card card);
+  void PraiseMadeContract();
 
   // Counts the question and message boxes open during the play, so the timers stand still.
   class ModalScope {
@@ -271,6 +278,9 @@ class CMainFrame : public QMainWindow {
   bool saved_ = false;
   bool statsReadable_ = true;  // false: the file on disk stays as it is
   bool statsSaved_ = false;
+  SoundPlayer* sound_ = nullptr;
+  void StartSound();
+  void SayGoodbye();
 };
 
 }  // namespace vexor::shell

@@ -258,8 +258,9 @@ void CVexorView::StopFlashing() {
   flashCard_ = Card{};
 }
 
-bool CVexorView::PlayComputerCard(std::optional<Card> card, bool /*quiet: no sounds yet*/) {
+bool CVexorView::PlayComputerCard(std::optional<Card> card, bool quiet) {
   EngineState& e = Engine();
+  const bool chosenByComputer = !card.has_value();
   StopFlashing();
   warned_ = false;
   warnedCard_ = Card{};
@@ -292,6 +293,7 @@ bool CVexorView::PlayComputerCard(std::optional<Card> card, bool /*quiet: no sou
   noCardAt_ = -1;
   const bool openingLead = e.play.cardsPlayed() == 0;
   PlayCard(e, *card);
+  if (chosenByComputer && !quiet) frame_.SpeakCard(*card);
   keyCard_ = Card{};
   RestartPlayTimers();
   if (GetHumanCount(e) >= 2 || openingLead) UpdateVisibleHands();
@@ -392,6 +394,7 @@ void CVexorView::EndOfDeal() {
   repaint();
 
   frame_.RecordFinishedDeal();
+  frame_.PraiseMadeContract();
   DealCompleteOffer offer;
   offer.score = frame_.CanScoreDeals();
   offer.saveToLibrary = frame_.features().library;

@@ -1,0 +1,38 @@
+# Records the program's sound files at build time from data/sounds/recordings.txt: spoken words
+# with espeak-ng, the short speaker tones with sox. Without the tools the build goes on without
+# sounds and the program simply plays nothing.
+function(vexor_record_sounds target list out_dir)
+  find_program(VEXOR_ESPEAK espeak-ng)
+  find_program(VEXOR_SOX sox)
+  if(NOT VEXOR_ESPEAK)
+    message(STATUS "espeak-ng not found: the sound files are not recorded, the program plays nothing")
+  endif()
+  if(NOT VEXOR_SOX)
+    message(STATUS "sox not found: the speaker tones are not recorded")
+  endif()
+  file(STRINGS ${list} lines REGEX "^[^#]")
+  set(outputs)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([^ ]+) (say|tone) (.*)$" ok "${line}")
+    if(NOT ok)
+      continue()
+    endif()
+    set(file ${CMAKE_MATCH_1})
+    set(kind ${CMAKE_MATCH_2})
+    set(what ${CMAKE_MATCH_3})
+    set(out ${out_dir}/${file})
+    if(kind STREQUAL "say" AND VEXOR_ESPEAK)
+      add_custom_command(OUTPUT ${out} COMMAND ${VEXOR_ESPEAK} -v en -s 150 -w ${out} "${what}"
+                         DEPENDS ${list} VERBATIM)
+      list(APPEND outputs ${out})
+    elseif(kind STREQUAL "tone" AND VEXOR_SOX)
+      separate_arguments(synth UNIX_COMMAND "${what}")
+      add_custom_command(OUTPUT ${out}
+                         COMMAND ${VEXOR_SOX} -n -r 22050 -c 1 -b 16 ${out} synth ${synth}
+                         DEPENDS ${list} VERBATIM)
+      list(APPEND outputs ${out})
+    endif()
+  endforeach()
+  file(MAKE_DIRECTORY ${out_dir})
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
