@@ -18,6 +18,7 @@ constexpr qint64 kLargestWaveBytes = 8 * 1024 * 1024;
 SoundPlayer::SoundPlayer(QString folder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), random_(std::random_device{}()) {
   hold_.setSingleShot(true);
+  hold_.setTimerType(Qt::PreciseTimer);  // the next word follows the last one closely
   connect(&hold_, &QTimer::timeout, this, &SoundPlayer::PlayNext);
 }
 
