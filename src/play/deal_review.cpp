@@ -1,5 +1,7 @@
 #include "play/deal_review.hpp"
 
+#include "play/solver/parallel_solver.hpp"
+
 namespace vexor {
 
 std::optional<DealToReview> DealToReviewFromRecord(const PplDeal& record, std::string& error) {
@@ -33,7 +35,7 @@ DealReview ReviewDeal(const DealToReview& deal) {
   DealReview review;
   review.error = CheckTableHands(deal.hands);
   if (!review.error.empty()) return review;
-  review.table = SolveDealTable(deal.hands);
+  review.table = ParallelSolver().table(deal.hands);
   review.par = CalcPar(review.table, deal.dealer, deal.vulnerability);
   if (deal.contract && !deal.cards.empty()) {
     review.play = AnalysePlay(deal.hands, *deal.contract, deal.cards, true);

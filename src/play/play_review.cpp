@@ -18,7 +18,8 @@ int DeclarerTricksSoFar(const PlayRecord& play, Seat declarer) {
 }
 
 // Declarer's total with best play from here on; -1 when the solver refuses the position.
-int DoubleDummyTotal(DoubleDummySolver& solver, const Replay& r) {
+// `expected` (or -1) is the total the caller expects: a near guess only makes the solve quicker.
+int DoubleDummyTotal(DoubleDummySolver& solver, const Replay& r, int expected = -1) {
   const PlayRecord& p = r.play;
   if (p.isComplete()) return DeclarerTricksSoFar(p, r.declarer);
   DoubleDummyPosition pos;
@@ -30,10 +31,16 @@ int DoubleDummyTotal(DoubleDummySolver& solver, const Replay& r) {
     pos.trick[static_cast<std::size_t>(j)] =
         p.played[static_cast<std::size_t>(p.trick)][static_cast<std::size_t>(j)];
   }
-  const DoubleDummyResult result = solver.solve(pos);
-  if (result.invalid || result.outOfTime) return -1;
   const int left = 13 - p.trick;  // the trick in progress is not credited yet
-  const int side = ArePartners(p.seatToPlay, r.declarer) ? result.tricks : left - result.tricks;
+  const bool declarerToPlay = ArePartners(p.seatToPlay, r.declarer);
+  const int expectedForDeclarer = expected - DeclarerTricksSoFar(p, r.declarer);
+  int guess = -1;
+  if (expected >= 0 && expectedForDeclarer >= 0 && expectedForDeclarer <= left) {
+    guess = declarerToPlay ? expectedForDeclarer : left - expectedForDeclarer;
+  }
+  const DoubleDummyResult result = solver.solve(pos, {}, guess);
+  if (result.invalid || result.outOfTime) return -1;
+  const int side = declarerToPlay ? result.tricks : left - result.tricks;
   return DeclarerTricksSoFar(p, r.declarer) + side;
 }
 
@@ -55,7 +62,7 @@ std::vector<Card> BestCards(DoubleDummySolver& solver, const Replay& r, int targ
       if (!hand.holds(card) || !IsLegalPlay(r.play, hand, card)) continue;
       Replay tried = r;
       Play(tried, card);
-      if (DoubleDummyTotal(solver, tried) == target) best.push_back(card);
+      if (DoubleDummyTotal(solver, tried, target) == target) best.push_back(card);
     }
   }
   return best;
@@ -91,7 +98,7 @@ PlayAnalysis AnalysePlay(const Hands& dealt, const Contract& contract, std::span
     }
     const Replay prior = r;
     Play(r, card);
-    const int after = DoubleDummyTotal(solver, r);
+    const int after = DoubleDummyTotal(solver, r, before);
     if (after < 0) {
       analysis.error = "a position cannot be solved";
       return analysis;

@@ -87,9 +87,9 @@ class DealReviewTest : public QObject {
     // The table: rows North South East West, columns notrump down to clubs.
     QTableWidget* table = TableWithColumns(&dialog, 5);
     QVERIFY(table != nullptr);
-    const DoubleDummyTable solved = SolveDealTable(deal.hands);
-    QCOMPARE(table->item(1, 1)->text().toInt(), solved.tricks[kSouth][kSpades]);
-    QCOMPARE(table->item(3, 0)->text().toInt(), solved.tricks[kWest][kNotrump]);
+    QCOMPARE(table->item(1, 1)->text().toInt(), review.table.tricks[kSouth][kSpades]);
+    QCOMPARE(table->item(3, 0)->text().toInt(), review.table.tricks[kWest][kNotrump]);
+    QCOMPARE(table->item(2, 4)->text().toInt(), review.table.tricks[kEast][kClubs]);
     QVERIFY(AnyLabelContains(&dialog, "Par: "));
 
     QTableWidget* tricks = TableWithColumns(&dialog, 7);
