@@ -18,22 +18,11 @@ using namespace defence;
 
 constexpr FlowchartId kChart = kBalanceChart;
 
-// Working values: the left-hand opponent's opening, three calls back.
-enum Slot : std::size_t { kOpeningSlot };
-
-const CardSet& Hand(const BiddingState& s) { return s.work[kChart].hand; }
+const CardSet& Hand(const BiddingState& s) { return HandIn<kChart>(s); }
 int Len(const BiddingState& s, Suit suit) { return Hand(s).count[suit]; }
-Opening Opened(const BiddingState& s) {
-  return OpeningOf(Call{s.work[kChart].value[kOpeningSlot]});
-}
+Opening Opened(const BiddingState& s) { return OpeningIn<kChart>(s); }
 Strain O(const BiddingState& s) { return Opened(s).strain; }
-Suit LongSuit(const BiddingState& s) { return s.evaluation.longestSuit; }
-int LongLength(const BiddingState& s) { return s.evaluation.longestLength; }
 bool LongSuitBelowOpening(const BiddingState& s) { return RanksBelow(LongSuit(s), O(s)); }
-int Hcp(const BiddingState& s) { return s.evaluation.hcpTotal; }
-int Tp(const BiddingState& s) { return s.evaluation.totalPoints; }
-int Pt(const BiddingState& s) { return s.evaluation.playingTricksTotal; }
-int PtIn(const BiddingState& s, Suit suit) { return s.evaluation.playingTricks[suit]; }
 const int kPass = Call::Pass().value;
 
 // The strength a balancing seat borrows from its passed partner, added once to its own
@@ -63,16 +52,6 @@ bool CueBidValues(const BiddingState& s, int tricks) {
 
 // --- tests ---
 
-std::int16_t OneLevelSuitOpening(BiddingState& s) { return NodeTest(IsOneLevelSuit(Opened(s))); }
-
-std::int16_t OneNotrumpOpening(BiddingState& s) {
-  return NodeTest(Opened(s).code == BidCode(1, kNotrump));
-}
-
-std::int16_t WeakTwoOpening(BiddingState& s) { return NodeTest(IsWeakTwo(s, Opened(s))); }
-
-std::int16_t ThreeLevelOpening(BiddingState& s) { return NodeTest(IsThreeLevelSuit(Opened(s))); }
-
 std::int16_t FourLevelOrHigher(BiddingState& s) {
   return NodeTest(Opened(s).code >= BidCode(4, kClubs));
 }
@@ -100,13 +79,9 @@ std::int16_t SupportForTheOtherSuits(BiddingState& s) {
   return NodeTest(true);
 }
 
-std::int16_t FiveCardSuit(BiddingState& s) { return NodeTest(LongLength(s) >= 5); }
-
 std::int16_t SixTotalPoints(BiddingState& s) { return NodeTest(Tp(s) >= 6); }
 
 std::int16_t FewerThanSixTricks(BiddingState& s) { return NodeTest(Pt(s) < 12); }
-
-std::int16_t SixCardSuit(BiddingState& s) { return NodeTest(LongLength(s) >= 6); }
 
 std::int16_t CueBidOverOneSuit(BiddingState& s) { return NodeTest(CueBidValues(s, 16)); }
 
@@ -145,14 +120,6 @@ std::int16_t NotrumpOverWeakTwo(BiddingState& s) {
                   NotrumpShapeOverWeakTwo(s, Hand(s)));
 }
 
-std::int16_t ThreeNotrumpOverWeakTwo(BiddingState& s) {
-  const int hcp = Hcp(s);
-  return NodeTest(hcp >= 20 && hcp <= 22 && StopsForThreeNotrump(Hand(s), O(s)) &&
-                  NotrumpShapeOverWeakTwo(s, Hand(s)));
-}
-
-std::int16_t TakeoutShaped(BiddingState& s) { return NodeTest(TakeoutShape(s, Hand(s))); }
-
 std::int16_t OvercallValuesOverWeakTwo(BiddingState& s) {
   const int hcp = Hcp(s);
   const int n = LongLength(s);
@@ -162,8 +129,6 @@ std::int16_t OvercallValuesOverWeakTwo(BiddingState& s) {
     return NodeTest(true);
   return NodeTest(Pt(s) / 2 + (below ? 0 : 1) + NotVulnerable(s) >= 7);
 }
-
-std::int16_t FewerThanSevenTricks(BiddingState& s) { return NodeTest(Pt(s) < 14); }
 
 std::int16_t CueBidOverWeakTwo(BiddingState& s) { return NodeTest(CueBidValues(s, 18)); }
 
@@ -199,10 +164,6 @@ std::int16_t BalancingMajorDouble(BiddingState& s) {
   return NodeTest(true);
 }
 
-std::int16_t HighOvercallValues(BiddingState& s) {
-  return NodeTest(HighLevelOvercallValues(s.evaluation, Opened(s)));
-}
-
 constexpr int kHighOpeningDoubleFloor = 14;
 std::int16_t DoubleOfHighOpeningHere(BiddingState& s) {
   return NodeTest(DoubleOfHighOpening(Hand(s), s.evaluation, Opened(s), kHighOpeningDoubleFloor));
@@ -217,8 +178,6 @@ std::int16_t DoubleWithThirteen(BiddingState& s) {
 std::int16_t CheapestInLongSuit(BiddingState& s) {
   return NodeCall(CheapestBid(s.context, LongSuit(s)));
 }
-
-std::int16_t CueBid(BiddingState& s) { return NodeCall(CheapestBid(s.context, O(s))); }
 
 std::int16_t IntermediateJump(BiddingState& s) {
   return NodeCall(BidCode(LongSuitBelowOpening(s) ? 3 : 2, LongSuit(s)));
@@ -240,55 +199,47 @@ std::int16_t OvercallOfPreempt(BiddingState& s) {
   return NodeCall(BidCode(level, suit));
 }
 
-std::int16_t HighOvercall(BiddingState& s) {
-  return NodeCall(HighLevelOvercall(s.evaluation, Opened(s)));
-}
-
-std::int16_t CompeteAtOpeningLevel(BiddingState& s) {
-  return NodeCall(CompetitiveOvercall(s, Opened(s)));
-}
-
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
 constexpr std::array<FlowchartNode, 44> kNodes = {{
-    /*  0 */ TestNode(&OneLevelSuitOpening, 5, 1),          // one of a suit
-    /*  1 */ TestNode(&OneNotrumpOpening, 18, 2),           // one notrump
-    /*  2 */ TestNode(&WeakTwoOpening, 21, 3),              // a weak two-bid
-    /*  3 */ TestNode(&ThreeLevelOpening, 30, 4),           // three of a suit
-    /*  4 */ TestNode(&FourLevelOrHigher, 35, 39),          // four clubs or higher
-    /*  5 */ TestNode(&BalancingNotrump, 40, 6),            // 12-15, stopper
-    /*  6 */ TestNode(&StrongBalancingNotrump, 41, 7),      // 20-22, stopper
-    /*  7 */ TestNode(&SupportForTheOtherSuits, 17, 8),     // three cards in each other suit
-    /*  8 */ TestNode(&FiveCardSuit, 10, 9),                // five cards
-    /*  9 */ ComputedCallNode(&DoubleWithThirteen),         // double with HCP 13
-    /* 10 */ TestNode(&SixTotalPoints, 11, 39),             // TP 6
-    /* 11 */ TestNode(&FewerThanSixTricks, 12, 13),         // PT below 6
-    /* 12 */ ComputedCallNode(&CheapestInLongSuit),         // the cheapest bid in the suit
-    /* 13 */ TestNode(&SixCardSuit, 14, 42),                // six cards
-    /* 14 */ TestNode(&CueBidOverOneSuit, 15, 16),          // strong enough to cue bid
-    /* 15 */ ComputedCallNode(&CueBid),                     // cue bid their suit
-    /* 16 */ ComputedCallNode(&IntermediateJump),           // two or three of the suit
-    /* 17 */ TestNode(&BalancingDoubleValues, 42, 8),       // balancing double values
-    /* 18 */ TestNode(&SuitOverOneNotrump, 19, 20),         // TP 12, five cards
-    /* 19 */ ComputedCallNode(&TwoOfLongSuit),              // two of the suit
-    /* 20 */ TestNode(&TwelveHcp, 42, 39),                  // HCP 12
-    /* 21 */ TestNode(&NotrumpOverWeakTwo, 41, 22),         // 15-18, stopper
-    /* 22 */ TestNode(&ThreeNotrumpOverWeakTwo, 43, 23),    // 20-22, firm stopper
-    /* 23 */ TestNode(&TakeoutShaped, 29, 24),              // take-out shape
-    /* 24 */ TestNode(&FiveCardSuit, 25, 9),                // five cards
-    /* 25 */ TestNode(&OvercallValuesOverWeakTwo, 26, 39),  // overcall values
-    /* 26 */ TestNode(&FewerThanSevenTricks, 12, 27),       // PT below 7
-    /* 27 */ TestNode(&SixCardSuit, 28, 42),                // six cards
-    /* 28 */ TestNode(&CueBidOverWeakTwo, 15, 16),          // strong enough to cue bid
-    /* 29 */ TestNode(&TakeoutDoubleOfWeakTwo, 42, 24),     // take-out double values
-    /* 30 */ TestNode(&NineHcp, 31, 39),                    // HCP 9
-    /* 31 */ TestNode(&SuitOverPreempt, 32, 34),            // a suit to bid
-    /* 32 */ TestNode(&TricksOverPreempt, 33, 34),          // tricks enough
-    /* 33 */ ComputedCallNode(&OvercallOfPreempt),          // suit at its level
-    /* 34 */ TestNode(&BalancingMajorDouble, 42, 39),       // double with the majors
-    /* 35 */ TestNode(&HighOvercallValues, 36, 37),         // five tricks in a suit
-    /* 36 */ ComputedCallNode(&HighOvercall),               // suit at its level
-    /* 37 */ TestNode(&DoubleOfHighOpeningHere, 42, 38),    // double a high opening
-    /* 38 */ ComputedCallNode(&CompeteAtOpeningLevel),      // compete at their level
+    /*  0 */ TestNode(&OneLevelSuitOpening<kChart>, 5, 1),        // one of a suit
+    /*  1 */ TestNode(&OneNotrumpOpening<kChart>, 18, 2),         // one notrump
+    /*  2 */ TestNode(&WeakTwoOpening<kChart>, 21, 3),            // a weak two-bid
+    /*  3 */ TestNode(&ThreeLevelOpening<kChart>, 30, 4),         // three of a suit
+    /*  4 */ TestNode(&FourLevelOrHigher, 35, 39),                // four clubs or higher
+    /*  5 */ TestNode(&BalancingNotrump, 40, 6),                  // 12-15, stopper
+    /*  6 */ TestNode(&StrongBalancingNotrump, 41, 7),            // 20-22, stopper
+    /*  7 */ TestNode(&SupportForTheOtherSuits, 17, 8),           // three cards in each other suit
+    /*  8 */ TestNode(&FiveCardSuit, 10, 9),                      // five cards
+    /*  9 */ ComputedCallNode(&DoubleWithThirteen),               // double with HCP 13
+    /* 10 */ TestNode(&SixTotalPoints, 11, 39),                   // TP 6
+    /* 11 */ TestNode(&FewerThanSixTricks, 12, 13),               // PT below 6
+    /* 12 */ ComputedCallNode(&CheapestInLongSuit),               // the cheapest bid in the suit
+    /* 13 */ TestNode(&SixCardSuit, 14, 42),                      // six cards
+    /* 14 */ TestNode(&CueBidOverOneSuit, 15, 16),                // strong enough to cue bid
+    /* 15 */ ComputedCallNode(&CueBid<kChart>),                   // cue bid their suit
+    /* 16 */ ComputedCallNode(&IntermediateJump),                 // two or three of the suit
+    /* 17 */ TestNode(&BalancingDoubleValues, 42, 8),             // balancing double values
+    /* 18 */ TestNode(&SuitOverOneNotrump, 19, 20),               // TP 12, five cards
+    /* 19 */ ComputedCallNode(&TwoOfLongSuit),                    // two of the suit
+    /* 20 */ TestNode(&TwelveHcp, 42, 39),                        // HCP 12
+    /* 21 */ TestNode(&NotrumpOverWeakTwo, 41, 22),               // 15-18, stopper
+    /* 22 */ TestNode(&ThreeNotrumpOverWeakTwo<kChart>, 43, 23),  // 20-22, firm stopper
+    /* 23 */ TestNode(&TakeoutShaped<kChart>, 29, 24),            // take-out shape
+    /* 24 */ TestNode(&FiveCardSuit, 25, 9),                      // five cards
+    /* 25 */ TestNode(&OvercallValuesOverWeakTwo, 26, 39),        // overcall values
+    /* 26 */ TestNode(&FewerThanSevenTricks, 12, 27),             // PT below 7
+    /* 27 */ TestNode(&SixCardSuit, 28, 42),                      // six cards
+    /* 28 */ TestNode(&CueBidOverWeakTwo, 15, 16),                // strong enough to cue bid
+    /* 29 */ TestNode(&TakeoutDoubleOfWeakTwo, 42, 24),           // take-out double values
+    /* 30 */ TestNode(&NineHcp, 31, 39),                          // HCP 9
+    /* 31 */ TestNode(&SuitOverPreempt, 32, 34),                  // a suit to bid
+    /* 32 */ TestNode(&TricksOverPreempt, 33, 34),                // tricks enough
+    /* 33 */ ComputedCallNode(&OvercallOfPreempt),                // suit at its level
+    /* 34 */ TestNode(&BalancingMajorDouble, 42, 39),             // double with the majors
+    /* 35 */ TestNode(&HighOvercallValues<kChart>, 36, 37),       // five tricks in a suit
+    /* 36 */ ComputedCallNode(&HighOvercall<kChart>),             // suit at its level
+    /* 37 */ TestNode(&DoubleOfHighOpeningHere, 42, 38),          // double a high opening
+    /* 38 */ ComputedCallNode(&CompeteAtOpeningLevel<kChart>),    // compete at their level
     /* 39 */ FixedCallNode(Call::Pass().value),
     /* 40 */ FixedCallNode(BidCode(1, kNotrump)),
     /* 41 */ FixedCallNode(BidCode(2, kNotrump)),
@@ -298,12 +249,7 @@ constexpr std::array<FlowchartNode, 44> kNodes = {{
 
 // --- the flowchart's operations ---
 
-void PrepareBalance(BiddingState& s) {
-  FlowchartWork& work = s.work[kChart];
-  work.hand = s.input.hand;
-  work.value[kOpeningSlot] = CallBefore(s, 2).value;
-  ChooseLongestSuit(s.evaluation, work.hand, O(s));
-}
+void PrepareBalance(BiddingState& s) { PrepareDefence<kChart>(s, CallBefore(s, 2).value); }
 
 // Partner's pass after these calls is part of a convention, not a pass of the opening.
 constexpr std::array<CallMeaning, 5> kConventionalPasses = {
@@ -318,12 +264,6 @@ bool OpenedOnTheLeftAndTwoPasses(const BiddingState& s) {
 }
 
 // --- what the calls show ---
-
-struct Reading {
-  Opening opening;
-  int v;      // the bidder's side is vulnerable
-  int level;  // the call's level when a bid
-};
 
 void ShowOverOneSuit(const Reading& r, Call call, InferredHand& shown, CallInfo& info) {
   const Opening& o = r.opening;
@@ -415,32 +355,9 @@ void ShowOverTwoOrThreeLevel(const Reading& r, Call call, InferredHand& shown, C
   if (!IsSuitBid(call) || call.strain() == r.opening.strain) return;
   info.meaning = kMeaningSimpleOvercall;
   ShowSuitLength(call, r.opening.strain, shown, 5);
-  shown.ptMin = 2 * r.level + 2 * r.v + 4;
-  const bool lowOrMinorGame = call.value < BidCode(4, kClubs) || call == Call::Bid(4, kClubs) ||
-                              call == Call::Bid(4, kDiamonds);
-  if (lowOrMinorGame) shown.ptMax = shown.ptMin + 1;
+  shown.ptMin = TricksShown(r, 4);
+  if (LowOrMinorGame(call)) shown.ptMax = shown.ptMin + 1;
   shown.tpMin = 13;
-}
-
-void ShowOverHighOpening(const Reading& r, Call call, InferredHand& shown, CallInfo& info) {
-  const Opening& o = r.opening;
-  if (call.isDouble()) {
-    if (o.code > BidCode(4, kHearts)) {
-      info.meaning = kMeaningPenaltyDouble;
-      return;
-    }
-    info.meaning = kMeaningTakeoutDouble;
-    shown.hcpMin = 14;
-    for (Suit major : {kHearts, kSpades}) {
-      if (major != o.strain) shown.suitMin[major] = 3;
-    }
-    return;
-  }
-  if (!IsSuitBid(call)) return;
-  info.meaning = kMeaningSimpleOvercall;
-  ShowSuitLength(call, r.opening.strain, shown, 5);
-  shown.ptMin = 2 * r.level + 2 * r.v + 4;
-  shown.ptMax = shown.ptMin + 1;
 }
 
 void InterpretBalance(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
@@ -463,7 +380,7 @@ void InterpretBalance(BiddingState& s, Call call, InferredHand& shown, CallInfo&
   } else if (o.code >= BidCode(2, kClubs) && o.code <= BidCode(3, kSpades)) {
     ShowOverTwoOrThreeLevel(r, call, shown, info);
   } else if (o.code >= BidCode(3, kNotrump)) {
-    ShowOverHighOpening(r, call, shown, info);
+    ShowOverHighOpening(r, call, shown, info, kHighOpeningDoubleFloor, 4);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bidding/flowcharts/helpers.hpp"
+#include "bidding/registry.hpp"
 
 namespace vexor::defence {
 
@@ -30,6 +31,26 @@ inline Opening OpeningOf(Call call) {
   if (!call.isBid()) return {};
   return {call.value, call.strain(), call.level()};
 }
+
+// Each chart keeps the defender's hand and, in its one working value, the opening.
+enum Slot : std::size_t { kOpeningSlot };
+
+template <FlowchartId chart>
+const CardSet& HandIn(const BiddingState& s) {
+  return s.work[chart].hand;
+}
+template <FlowchartId chart>
+Opening OpeningIn(const BiddingState& s) {
+  return OpeningOf(Call{s.work[chart].value[kOpeningSlot]});
+}
+
+// The defender's evaluation as the nodes read it; the long suit is the one the prepare chose.
+inline Suit LongSuit(const BiddingState& s) { return s.evaluation.longestSuit; }
+inline int LongLength(const BiddingState& s) { return s.evaluation.longestLength; }
+inline int Hcp(const BiddingState& s) { return s.evaluation.hcpTotal; }
+inline int Tp(const BiddingState& s) { return s.evaluation.totalPoints; }
+inline int Pt(const BiddingState& s) { return s.evaluation.playingTricksTotal; }
+inline int PtIn(const BiddingState& s, Suit suit) { return s.evaluation.playingTricks[suit]; }
 
 inline bool RanksBelow(Suit s, Strain o) { return s < o; }
 inline bool RanksAbove(Suit s, Strain o) { return s > o; }
@@ -241,6 +262,75 @@ inline void ChooseLongestSuit(HandEvaluation& ev, const CardSet& hand, Strain o)
   }
 }
 
+// Keeps the defender's hand and the opening it acts over, and chooses the suit it would bid.
+template <FlowchartId chart>
+void PrepareDefence(BiddingState& s, int openingCode) {
+  FlowchartWork& work = s.work[chart];
+  work.hand = s.input.hand;
+  work.value[kOpeningSlot] = openingCode;
+  ChooseLongestSuit(s.evaluation, work.hand, OpeningIn<chart>(s).strain);
+}
+
+// --- node tests and calls both charts draw alike ---
+
+template <FlowchartId chart>
+std::int16_t OneLevelSuitOpening(BiddingState& s) {
+  return NodeTest(IsOneLevelSuit(OpeningIn<chart>(s)));
+}
+
+template <FlowchartId chart>
+std::int16_t OneNotrumpOpening(BiddingState& s) {
+  return NodeTest(OpeningIn<chart>(s).code == BidCode(1, kNotrump));
+}
+
+template <FlowchartId chart>
+std::int16_t WeakTwoOpening(BiddingState& s) {
+  return NodeTest(IsWeakTwo(s, OpeningIn<chart>(s)));
+}
+
+template <FlowchartId chart>
+std::int16_t ThreeLevelOpening(BiddingState& s) {
+  return NodeTest(IsThreeLevelSuit(OpeningIn<chart>(s)));
+}
+
+template <FlowchartId chart>
+std::int16_t TakeoutShaped(BiddingState& s) {
+  return NodeTest(TakeoutShape(s, HandIn<chart>(s)));
+}
+
+inline std::int16_t FiveCardSuit(BiddingState& s) { return NodeTest(LongLength(s) >= 5); }
+inline std::int16_t SixCardSuit(BiddingState& s) { return NodeTest(LongLength(s) >= 6); }
+inline std::int16_t FewerThanSevenTricks(BiddingState& s) { return NodeTest(Pt(s) < 14); }
+
+template <FlowchartId chart>
+std::int16_t ThreeNotrumpOverWeakTwo(BiddingState& s) {
+  const int hcp = Hcp(s);
+  const CardSet& hand = HandIn<chart>(s);
+  return NodeTest(hcp >= 20 && hcp <= 22 &&
+                  StopsForThreeNotrump(hand, OpeningIn<chart>(s).strain) &&
+                  NotrumpShapeOverWeakTwo(s, hand));
+}
+
+template <FlowchartId chart>
+std::int16_t HighOvercallValues(BiddingState& s) {
+  return NodeTest(HighLevelOvercallValues(s.evaluation, OpeningIn<chart>(s)));
+}
+
+template <FlowchartId chart>
+std::int16_t CueBid(BiddingState& s) {
+  return NodeCall(CheapestBid(s.context, OpeningIn<chart>(s).strain));
+}
+
+template <FlowchartId chart>
+std::int16_t HighOvercall(BiddingState& s) {
+  return NodeCall(HighLevelOvercall(s.evaluation, OpeningIn<chart>(s)));
+}
+
+template <FlowchartId chart>
+std::int16_t CompeteAtOpeningLevel(BiddingState& s) {
+  return NodeCall(CompetitiveOvercall(s, OpeningIn<chart>(s)));
+}
+
 // What a notrump call shows about shape: every suit two to five cards, and at most four in a
 // major ranking above the opening's strain (with five it would have been bid).
 inline void ShowPattern(InferredHand& shown, Strain o) {
@@ -260,6 +350,50 @@ inline void ShowSuitLength(Call call, Strain o, InferredHand& shown, int suitMin
 // The CallInfo suit of a defender's call: the strain of a bid outside the opener's suit.
 inline std::int32_t InfoSuit(Call call, Strain o) {
   return call.isBid() && call.strain() != o ? call.strain() : kInfoNoSuit;
+}
+
+// --- what the calls show ---
+
+// What a defender's call is read against.
+struct Reading {
+  Opening opening;
+  int v;      // the bidder's side is vulnerable
+  int level;  // the call's level when a bid
+  bool weakJumps = false;
+};
+
+// The playing tricks a suit bid at the call's level shows, from the chart's base.
+inline int TricksShown(const Reading& r, int base) { return 2 * r.level + 2 * r.v + base; }
+
+// Below game, or a minor-suit game: the bid leaves room to bid on.
+inline bool LowOrMinorGame(Call call) {
+  return call.value < BidCode(4, kClubs) || call == Call::Bid(4, kClubs) ||
+         call == Call::Bid(4, kDiamonds);
+}
+
+// Over an opening at the four level or higher: above four hearts a double is for penalty,
+// otherwise for take-out with the chart's points and three cards in each other major; a suit
+// bid shows its tricks within one of the level.
+inline void ShowOverHighOpening(const Reading& r, Call call, InferredHand& shown, CallInfo& info,
+                                int doubleHcpMin, int tricksBase) {
+  const Opening& o = r.opening;
+  if (call.isDouble()) {
+    if (o.code > BidCode(4, kHearts)) {
+      info.meaning = kMeaningPenaltyDouble;
+      return;
+    }
+    info.meaning = kMeaningTakeoutDouble;
+    shown.hcpMin = doubleHcpMin;
+    for (Suit major : {kHearts, kSpades}) {
+      if (major != o.strain) shown.suitMin[major] = 3;
+    }
+    return;
+  }
+  if (!IsSuitBid(call)) return;
+  info.meaning = kMeaningSimpleOvercall;
+  ShowSuitLength(call, r.opening.strain, shown, 5);
+  shown.ptMin = TricksShown(r, tricksBase);
+  shown.ptMax = shown.ptMin + 1;
 }
 
 }  // namespace vexor::defence

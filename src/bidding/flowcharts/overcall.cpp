@@ -18,24 +18,12 @@ using namespace defence;
 
 constexpr FlowchartId kChart = kOvercallChart;
 
-// Working values: the opening on the right.
-enum Slot : std::size_t { kOpeningSlot };
-
-const CardSet& Hand(const BiddingState& s) { return s.work[kChart].hand; }
+const CardSet& Hand(const BiddingState& s) { return HandIn<kChart>(s); }
 int Len(const BiddingState& s, Suit suit) { return Hand(s).count[suit]; }
 int Mask(const BiddingState& s, Suit suit) { return Hand(s).mask[suit]; }
-Opening Opened(const BiddingState& s) {
-  return OpeningOf(Call{s.work[kChart].value[kOpeningSlot]});
-}
+Opening Opened(const BiddingState& s) { return OpeningIn<kChart>(s); }
 Strain O(const BiddingState& s) { return Opened(s).strain; }
-// The suit the defender bids and its length (the prepare keeps it out of the opener's suit).
-Suit LongSuit(const BiddingState& s) { return s.evaluation.longestSuit; }
-int LongLength(const BiddingState& s) { return s.evaluation.longestLength; }
 bool LongSuitBelowOpening(const BiddingState& s) { return RanksBelow(LongSuit(s), O(s)); }
-int Hcp(const BiddingState& s) { return s.evaluation.hcpTotal; }
-int Tp(const BiddingState& s) { return s.evaluation.totalPoints; }
-int Pt(const BiddingState& s) { return s.evaluation.playingTricksTotal; }
-int PtIn(const BiddingState& s, Suit suit) { return s.evaluation.playingTricks[suit]; }
 bool MinorOpening(const BiddingState& s) { return IsMinor(O(s)); }
 bool WeakJumps(const BiddingState& s) { return Plays(s, kConvWeakJump); }
 const int kPass = Call::Pass().value;
@@ -63,16 +51,6 @@ std::array<Suit, 2> UnusualSuits(Strain o) {
 }
 
 // --- tests ---
-
-std::int16_t OneLevelSuitOpening(BiddingState& s) { return NodeTest(IsOneLevelSuit(Opened(s))); }
-
-std::int16_t OneNotrumpOpening(BiddingState& s) {
-  return NodeTest(Opened(s).code == BidCode(1, kNotrump));
-}
-
-std::int16_t WeakTwoOpening(BiddingState& s) { return NodeTest(IsWeakTwo(s, Opened(s))); }
-
-std::int16_t ThreeLevelOpening(BiddingState& s) { return NodeTest(IsThreeLevelSuit(Opened(s))); }
 
 std::int16_t StrongTwoOpening(BiddingState& s) { return NodeTest(IsTwoLevelSuit(Opened(s))); }
 
@@ -112,12 +90,6 @@ std::int16_t OneNotrumpOvercall(BiddingState& s) {
   }
   return NodeTest(true);
 }
-
-std::int16_t TakeoutShaped(BiddingState& s) { return NodeTest(TakeoutShape(s, Hand(s))); }
-
-std::int16_t FiveCardSuit(BiddingState& s) { return NodeTest(LongLength(s) >= 5); }
-
-std::int16_t SixCardSuit(BiddingState& s) { return NodeTest(LongLength(s) >= 6); }
 
 std::int16_t OvercallValues(BiddingState& s) {
   const int hcp = Hcp(s);
@@ -204,12 +176,6 @@ std::int16_t NotrumpOverWeakTwo(BiddingState& s) {
                   NotrumpShapeOverWeakTwo(s, Hand(s)));
 }
 
-std::int16_t ThreeNotrumpOverWeakTwo(BiddingState& s) {
-  const int hcp = Hcp(s);
-  return NodeTest(hcp >= 20 && hcp <= 22 && StopsForThreeNotrump(Hand(s), O(s)) &&
-                  NotrumpShapeOverWeakTwo(s, Hand(s)));
-}
-
 std::int16_t BothMajorsAndStrong(BiddingState& s) {
   return NodeTest(Len(s, kHearts) >= 4 && Len(s, kSpades) >= 4 && Tp(s) >= 20);
 }
@@ -225,8 +191,6 @@ std::int16_t OvercallValuesOverWeakTwo(BiddingState& s) {
     return NodeTest(true);
   return NodeTest(Pt(s) / 2 >= 6 + (below ? 1 : 0) - NotVulnerable(s));
 }
-
-std::int16_t FewerThanSevenTricks(BiddingState& s) { return NodeTest(Pt(s) < 14); }
 
 std::int16_t CueBidOverWeakTwo(BiddingState& s) {
   if (!UnbidSixCardSuit(s, Hand(s)) && !MajorsHeld(s, Hand(s))) return NodeTest(false);
@@ -283,10 +247,6 @@ std::int16_t LongSuitOverStrongOpening(BiddingState& s) {
   return NodeTest(false);
 }
 
-std::int16_t HighOvercallValues(BiddingState& s) {
-  return NodeTest(HighLevelOvercallValues(s.evaluation, Opened(s)));
-}
-
 constexpr int kHighOpeningDoubleFloor = 17;
 std::int16_t DoubleOfHighOpeningHere(BiddingState& s) {
   return NodeTest(DoubleOfHighOpening(Hand(s), s.evaluation, Opened(s), kHighOpeningDoubleFloor));
@@ -307,8 +267,6 @@ std::int16_t SimpleOvercall(BiddingState& s) {
   }
   return NodeCall(CheapestBid(s.context, suit));
 }
-
-std::int16_t CueBid(BiddingState& s) { return NodeCall(CheapestBid(s.context, O(s))); }
 
 std::int16_t JumpOvercall(BiddingState& s) {
   return NodeCall(CheapestPlusLevels(s.context, LongSuit(s), 1));
@@ -361,65 +319,57 @@ std::int16_t OvercallOfStrongOpening(BiddingState& s) {
   return NodeCall(BidCode(level, t));
 }
 
-std::int16_t HighOvercall(BiddingState& s) {
-  return NodeCall(HighLevelOvercall(s.evaluation, Opened(s)));
-}
-
-std::int16_t CompeteAtOpeningLevel(BiddingState& s) {
-  return NodeCall(CompetitiveOvercall(s, Opened(s)));
-}
-
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
 constexpr std::array<FlowchartNode, 54> kNodes = {{
-    /*  0 */ TestNode(&OneLevelSuitOpening, 6, 1),           // one of a suit
-    /*  1 */ TestNode(&OneNotrumpOpening, 21, 2),            // one notrump
-    /*  2 */ TestNode(&WeakTwoOpening, 27, 3),               // a weak two-bid
-    /*  3 */ TestNode(&ThreeLevelOpening, 37, 4),            // three of a suit
+    /*  0 */ TestNode(&OneLevelSuitOpening<kChart>, 6, 1),   // one of a suit
+    /*  1 */ TestNode(&OneNotrumpOpening<kChart>, 21, 2),    // one notrump
+    /*  2 */ TestNode(&WeakTwoOpening<kChart>, 27, 3),       // a weak two-bid
+    /*  3 */ TestNode(&ThreeLevelOpening<kChart>, 37, 4),    // three of a suit
     /*  4 */ TestNode(&StrongTwoOpening, 42, 5),             // a strong two
     /*  5 */ TestNode(&NotrumpOpeningAtTwoOrThree, 43, 45),  // two or three notrump
     /*  6 */ TestNode(&Michaels, 18, 7),                     // Michaels two-suiter
     /*  7 */ TestNode(&StrongHand, 18, 8),                   // TP 18, strong
     /*  8 */ TestNode(&OneNotrumpOvercall, 49, 9),           // 16-18, stopper
-    /*  9 */ TestNode(&TakeoutShaped, 20, 10),               // take-out shape
+    /*  9 */ TestNode(&TakeoutShaped<kChart>, 20, 10),       // take-out shape
     /* 10 */ TestNode(&FiveCardSuit, 17, 11),                // five cards
     /* 11 */ ComputedCallNode(&DoubleWithFifteen),           // double with HCP 15
     /* 12 */ TestNode(&OvercallValues, 13, 50),              // overcall values
     /* 13 */ TestNode(&NotTooStrongForSimpleOvercall, 14, 15),
-    /* 14 */ ComputedCallNode(&SimpleOvercall),              // overcall (or weak jump)
-    /* 15 */ TestNode(&LongEnoughForJump, 16, 51),           // six cards
-    /* 16 */ TestNode(&StrongEnoughForCueBid, 18, 19),       // TP 18 and PT 18
-    /* 17 */ TestNode(&UnusualNotrump, 52, 12),              // two five-card suits
-    /* 18 */ ComputedCallNode(&CueBid),                      // cue bid their suit
-    /* 19 */ ComputedCallNode(&JumpOvercall),                // jump overcall
-    /* 20 */ TestNode(&TakeoutDoubleOfOneSuit, 51, 10),      // take-out double values
-    /* 21 */ TestNode(&PenaltyDoubleOfOneNotrump, 51, 22),   // double one notrump
-    /* 22 */ TestNode(&PlaysCappelletti, 23, 25),            // Cappelletti
-    /* 23 */ TestNode(&CappellettiShape, 24, 50),            // TP 13, two-suiter or long
-    /* 24 */ ComputedCallNode(&CappellettiCall),             // two clubs to two spades
-    /* 25 */ TestNode(&NaturalOvercallOfNotrump, 26, 50),    // a long suit
-    /* 26 */ ComputedCallNode(&NaturalOvercallOverNotrump),  // natural overcall
-    /* 27 */ TestNode(&NotrumpOverWeakTwo, 52, 28),          // 16-19, stopper
-    /* 28 */ TestNode(&ThreeNotrumpOverWeakTwo, 53, 29),     // 20-22, firm stopper
-    /* 29 */ TestNode(&BothMajorsAndStrong, 18, 30),         // both majors, TP 20
-    /* 30 */ TestNode(&TakeoutShaped, 36, 31),               // take-out shape
-    /* 31 */ TestNode(&FiveCardSuit, 32, 11),                // five cards
-    /* 32 */ TestNode(&OvercallValuesOverWeakTwo, 33, 50),   // overcall values
-    /* 33 */ TestNode(&FewerThanSevenTricks, 14, 34),        // PT below 7
-    /* 34 */ TestNode(&SixCardSuit, 35, 51),                 // six cards
-    /* 35 */ TestNode(&CueBidOverWeakTwo, 18, 19),           // strong enough to cue bid
-    /* 36 */ TestNode(&TakeoutDoubleOfWeakTwo, 51, 31),      // take-out double values
-    /* 37 */ TestNode(&FourteenHcp, 38, 50),                 // HCP 14
-    /* 38 */ TestNode(&SuitOverPreempt, 39, 41),             // a suit to bid
-    /* 39 */ TestNode(&TricksOverPreempt, 40, 41),           // tricks enough
-    /* 40 */ ComputedCallNode(&OvercallOfPreempt),           // suit at its level
-    /* 41 */ TestNode(&MajorDoubleOfPreempt, 51, 50),        // double with the majors
-    /* 42 */ TestNode(&DoubleOfStrongTwo, 51, 43),           // HCP 15, support
-    /* 43 */ TestNode(&LongSuitOverStrongOpening, 44, 50),   // seven cards
-    /* 44 */ ComputedCallNode(&OvercallOfStrongOpening),     // suit at its level
-    /* 45 */ TestNode(&HighOvercallValues, 46, 47),          // five tricks in a suit
-    /* 46 */ ComputedCallNode(&HighOvercall),                // suit at its level
-    /* 47 */ TestNode(&DoubleOfHighOpeningHere, 51, 48),     // double a high opening
-    /* 48 */ ComputedCallNode(&CompeteAtOpeningLevel),       // compete at their level
+    /* 14 */ ComputedCallNode(&SimpleOvercall),                   // overcall (or weak jump)
+    /* 15 */ TestNode(&LongEnoughForJump, 16, 51),                // six cards
+    /* 16 */ TestNode(&StrongEnoughForCueBid, 18, 19),            // TP 18 and PT 18
+    /* 17 */ TestNode(&UnusualNotrump, 52, 12),                   // two five-card suits
+    /* 18 */ ComputedCallNode(&CueBid<kChart>),                   // cue bid their suit
+    /* 19 */ ComputedCallNode(&JumpOvercall),                     // jump overcall
+    /* 20 */ TestNode(&TakeoutDoubleOfOneSuit, 51, 10),           // take-out double values
+    /* 21 */ TestNode(&PenaltyDoubleOfOneNotrump, 51, 22),        // double one notrump
+    /* 22 */ TestNode(&PlaysCappelletti, 23, 25),                 // Cappelletti
+    /* 23 */ TestNode(&CappellettiShape, 24, 50),                 // TP 13, two-suiter or long
+    /* 24 */ ComputedCallNode(&CappellettiCall),                  // two clubs to two spades
+    /* 25 */ TestNode(&NaturalOvercallOfNotrump, 26, 50),         // a long suit
+    /* 26 */ ComputedCallNode(&NaturalOvercallOverNotrump),       // natural overcall
+    /* 27 */ TestNode(&NotrumpOverWeakTwo, 52, 28),               // 16-19, stopper
+    /* 28 */ TestNode(&ThreeNotrumpOverWeakTwo<kChart>, 53, 29),  // 20-22, firm stopper
+    /* 29 */ TestNode(&BothMajorsAndStrong, 18, 30),              // both majors, TP 20
+    /* 30 */ TestNode(&TakeoutShaped<kChart>, 36, 31),            // take-out shape
+    /* 31 */ TestNode(&FiveCardSuit, 32, 11),                     // five cards
+    /* 32 */ TestNode(&OvercallValuesOverWeakTwo, 33, 50),        // overcall values
+    /* 33 */ TestNode(&FewerThanSevenTricks, 14, 34),             // PT below 7
+    /* 34 */ TestNode(&SixCardSuit, 35, 51),                      // six cards
+    /* 35 */ TestNode(&CueBidOverWeakTwo, 18, 19),                // strong enough to cue bid
+    /* 36 */ TestNode(&TakeoutDoubleOfWeakTwo, 51, 31),           // take-out double values
+    /* 37 */ TestNode(&FourteenHcp, 38, 50),                      // HCP 14
+    /* 38 */ TestNode(&SuitOverPreempt, 39, 41),                  // a suit to bid
+    /* 39 */ TestNode(&TricksOverPreempt, 40, 41),                // tricks enough
+    /* 40 */ ComputedCallNode(&OvercallOfPreempt),                // suit at its level
+    /* 41 */ TestNode(&MajorDoubleOfPreempt, 51, 50),             // double with the majors
+    /* 42 */ TestNode(&DoubleOfStrongTwo, 51, 43),                // HCP 15, support
+    /* 43 */ TestNode(&LongSuitOverStrongOpening, 44, 50),        // seven cards
+    /* 44 */ ComputedCallNode(&OvercallOfStrongOpening),          // suit at its level
+    /* 45 */ TestNode(&HighOvercallValues<kChart>, 46, 47),       // five tricks in a suit
+    /* 46 */ ComputedCallNode(&HighOvercall<kChart>),             // suit at its level
+    /* 47 */ TestNode(&DoubleOfHighOpeningHere, 51, 48),          // double a high opening
+    /* 48 */ ComputedCallNode(&CompeteAtOpeningLevel<kChart>),    // compete at their level
     /* 49 */ FixedCallNode(BidCode(1, kNotrump)),
     /* 50 */ FixedCallNode(Call::Pass().value),
     /* 51 */ FixedCallNode(Call::Double().value),
@@ -429,25 +379,13 @@ constexpr std::array<FlowchartNode, 54> kNodes = {{
 
 // --- the flowchart's operations ---
 
-void PrepareOvercall(BiddingState& s) {
-  FlowchartWork& work = s.work[kChart];
-  work.hand = s.input.hand;
-  work.value[kOpeningSlot] = s.context.openingBid;
-  ChooseLongestSuit(s.evaluation, work.hand, O(s));
-}
+void PrepareOvercall(BiddingState& s) { PrepareDefence<kChart>(s, s.context.openingBid); }
 
 bool RightHandOpponentOpened(const BiddingState& s) {
   return CallsMade(s) >= 1 && MeaningBefore(s, 0) == kMeaningNaturalOpening;
 }
 
 // --- what the calls show ---
-
-struct Reading {
-  Opening opening;
-  int v;      // the bidder's side is vulnerable
-  int level;  // the call's level when a bid
-  bool weakJumps;
-};
 
 void ShowOverOneSuit(const BiddingState& s, const Reading& r, Call call, InferredHand& shown,
                      CallInfo& info) {
@@ -536,7 +474,7 @@ void ShowOverOneNotrump(const BiddingState& s, const Reading& r, Call call, Infe
     return;
   }
   ShowSuitLength(call, r.opening.strain, shown, 5);
-  shown.ptMin = 2 * r.level + 2 * r.v + 8 - (17 - TheirNtLimit(s)) / 2;
+  shown.ptMin = TricksShown(r, 8) - (17 - TheirNtLimit(s)) / 2;
 }
 
 void ShowOverWeakTwo(const Reading& r, Call call, InferredHand& shown, CallInfo& info) {
@@ -624,32 +562,9 @@ void ShowOverThreeLevel(const Reading& r, Call call, InferredHand& shown, CallIn
   if (call.strain() == r.opening.strain) return;
   info.meaning = kMeaningSimpleOvercall;
   ShowSuitLength(call, r.opening.strain, shown, 5);
-  shown.ptMin = 2 * r.level + 2 * r.v + 6;
-  const bool lowOrMinorGame = call.value < BidCode(4, kClubs) || call == Call::Bid(4, kClubs) ||
-                              call == Call::Bid(4, kDiamonds);
-  if (lowOrMinorGame) shown.ptMax = shown.ptMin + 1;
+  shown.ptMin = TricksShown(r, 6);
+  if (LowOrMinorGame(call)) shown.ptMax = shown.ptMin + 1;
   shown.tpMin = 15;
-}
-
-void ShowOverHighOpening(const Reading& r, Call call, InferredHand& shown, CallInfo& info) {
-  const Opening& o = r.opening;
-  if (call.isDouble()) {
-    if (o.code > BidCode(4, kHearts)) {
-      info.meaning = kMeaningPenaltyDouble;
-      return;
-    }
-    info.meaning = kMeaningTakeoutDouble;
-    shown.hcpMin = 17;
-    for (Suit major : {kHearts, kSpades}) {
-      if (major != o.strain) shown.suitMin[major] = 3;
-    }
-    return;
-  }
-  if (!IsSuitBid(call)) return;
-  info.meaning = kMeaningSimpleOvercall;
-  ShowSuitLength(call, r.opening.strain, shown, 5);
-  shown.ptMin = 2 * r.level + 2 * r.v + 6;
-  shown.ptMax = shown.ptMin + 1;
 }
 
 void InterpretOvercall(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
@@ -675,7 +590,7 @@ void InterpretOvercall(BiddingState& s, Call call, InferredHand& shown, CallInfo
              o.code == BidCode(3, kNotrump)) {
     ShowOverStrongOpening(s, r, call, shown, info);
   } else if (o.code >= BidCode(4, kClubs)) {
-    ShowOverHighOpening(r, call, shown, info);
+    ShowOverHighOpening(r, call, shown, info, kHighOpeningDoubleFloor, 6);
   }
 }
 
