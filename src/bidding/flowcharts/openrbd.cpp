@@ -780,39 +780,47 @@ void ShowAfterTwoClubs(const BiddingState& s, Call call, InferredHand& shown, Ca
   info.forcing = 1;
 }
 
-void ShowAfterWeakTwo(const BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
-  if (!call.isBid()) return;
-  const Strain o = O(s);
+// Which kind of suit rebid opener made after a two-bid: each shows its own length, and each
+// opening adds its own extras.
+enum class TwoBidRebid { kNoSuit, kRaise, kOwnSuit, kNewSuit };
+struct TwoBidRebidLengths {
+  int raise;
+  int ownSuit;
+  int newSuit;
+};
+
+// Notrump shows no range; a raise of responder's suit, the opening suit again or a new suit
+// shows its length.
+TwoBidRebid ShowRebidAfterTwoBid(const BiddingState& s, Call call, InferredHand& shown,
+                                 CallInfo& info, const TwoBidRebidLengths& lengths) {
+  if (!call.isBid()) return TwoBidRebid::kNoSuit;
   if (call.strain() == kNotrump) {
     ShowNotrump(shown, info, 0, kShownNoMaximum);
-    return;
+    return TwoBidRebid::kNoSuit;
   }
   if (call.strain() == R(s)) {
-    ShowSuit(shown, info, call, kMeaningRaise, 3);
-  } else if (call.strain() == o) {
-    ShowSuit(shown, info, call, kMeaningRebid, 6);
-    shown.hcpMax = 8;
-  } else {
-    ShowSuit(shown, info, call, kMeaningNatural, 3);
-    shown.hcpMin = 9;
+    ShowSuit(shown, info, call, kMeaningRaise, lengths.raise);
+    return TwoBidRebid::kRaise;
   }
+  if (call.strain() == O(s)) {
+    ShowSuit(shown, info, call, kMeaningRebid, lengths.ownSuit);
+    return TwoBidRebid::kOwnSuit;
+  }
+  ShowSuit(shown, info, call, kMeaningNatural, lengths.newSuit);
+  return TwoBidRebid::kNewSuit;
 }
 
+// After a weak two the opening suit again is a minimum, a new suit shows values.
+void ShowAfterWeakTwo(const BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
+  const TwoBidRebid kind = ShowRebidAfterTwoBid(s, call, shown, info, {3, 6, 3});
+  if (kind == TwoBidRebid::kOwnSuit) shown.hcpMax = 8;
+  if (kind == TwoBidRebid::kNewSuit) shown.hcpMin = 9;
+}
+
+// After a strong two a new suit is forcing.
 void ShowAfterStrongTwo(const BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
-  if (!call.isBid()) return;
-  const Strain o = O(s);
-  if (call.strain() == kNotrump) {
-    ShowNotrump(shown, info, 0, kShownNoMaximum);
-    return;
-  }
-  if (call.strain() == R(s)) {
-    ShowSuit(shown, info, call, kMeaningRaise, 2);
-  } else if (call.strain() == o) {
-    ShowSuit(shown, info, call, kMeaningRebid, 5);
-  } else {
-    ShowSuit(shown, info, call, kMeaningNatural, 4);
-    info.forcing = 1;
-  }
+  const TwoBidRebid kind = ShowRebidAfterTwoBid(s, call, shown, info, {2, 5, 4});
+  if (kind == TwoBidRebid::kNewSuit) info.forcing = 1;
 }
 
 void ShowAfterForcingRaise(const BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
