@@ -299,7 +299,7 @@ DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   acting("Review &Bidding", offer.onReviewBidding, offer.reviewBidding);
   acting("Re&view Play", offer.onReviewPlay, offer.reviewPlay);
   acting("Read &Commentary", offer.onReadCommentary, offer.storedDeal);
-  acting("A&nalyse", offer.onAnalyse, true);
+  acting("Ana&lyse", offer.onAnalyse, true);
   acting("&Save Deal in PPL", offer.onSaveToLibrary, offer.saveToLibrary);
   closing(offer.storedDeal ? "Play &Another Deal" : "Go to &Next Deal",
           DealCompleteChoice::kNextDeal, true);

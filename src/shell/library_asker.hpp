@@ -46,7 +46,7 @@ class LibraryAsker {
   // "Deals List": the chosen line (0-based), or nothing on Cancel. With no lines there is
   // nothing to choose and OK is not offered.
   virtual std::optional<int> ChooseDeal(const std::vector<std::string>& lines) = 0;
-  // The same list with "A&nalyse", which calls `analyse` with the highlighted line (0-based)
+  // The same list with "Ana&lyse", which calls `analyse` with the highlighted line (0-based)
   // and leaves the list open.
   virtual std::optional<int> ChooseDealToAnalyse(const std::vector<std::string>& lines,
                                                  const std::function<void(int)>& analyse) {

@@ -142,7 +142,7 @@ std::optional<int> LibraryDialogs::ChooseDealToAnalyse(const std::vector<std::st
   // Nothing to choose in an empty file.
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!lines.empty());
   if (analyse && !lines.empty()) {
-    auto* review = buttons->addButton("A&nalyse", QDialogButtonBox::ActionRole);
+    auto* review = buttons->addButton("Ana&lyse", QDialogButtonBox::ActionRole);
     QObject::connect(review, &QPushButton::clicked, &dialog, [list, analyse] {
       if (list->currentRow() >= 0) analyse(list->currentRow());
     });

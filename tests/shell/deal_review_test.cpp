@@ -1,5 +1,5 @@
 // The double-dummy review in the window: the table and par, the tricks with the costly cards
-// marked and their better cards, the deals list's "A&nalyse" button and the "Deal Complete"
+// marked and their better cards, the deals list's "Ana&lyse" button and the "Deal Complete"
 // button that opens it.
 
 #include <QApplication>
@@ -142,7 +142,7 @@ class DealReviewTest : public QObject {
       auto* list = d->findChild<QListWidget*>();
       QVERIFY(list != nullptr);
       list->setCurrentRow(1);
-      QPushButton* analyse = Button(d, "A&nalyse");
+      QPushButton* analyse = Button(d, "Ana&lyse");
       QVERIFY(analyse != nullptr);
       analyse->click();
       QVERIFY(d->isVisible());
@@ -160,7 +160,7 @@ class DealReviewTest : public QObject {
     DealCompleteOffer offer;
     offer.onAnalyse = [&] { ++analysed; };
     WhenOpen([](QWidget* d) {
-      QPushButton* analyse = Button(d, "A&nalyse");
+      QPushButton* analyse = Button(d, "Ana&lyse");
       QVERIFY(analyse != nullptr);
       analyse->click();
       QVERIFY(d->isVisible());
