@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file_size_limit.hpp"
+
 #include <fstream>
 
 #include "model/deal.hpp"
@@ -79,12 +81,29 @@ TEST(GeneratedDeals, MissingFileIsRefused) {
   EXPECT_FALSE(read.ok());
 }
 
-TEST(GeneratedDeals, FailedSaveLeavesTheOldFile) {
+TEST(GeneratedDeals, AFailedSaveIsReportedAndLeavesTheOldFile) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vexor_dgf_failed_save_" + std::to_string(::getpid()) + ".dgf");
+  std::string error;
+  ASSERT_TRUE(SaveGeneratedDeals(path, {5, 6}, error)) << error;
+  std::vector<std::int32_t> many(1000, 7);
+  {
+    const FileSizeLimit limit(16);
+    EXPECT_FALSE(SaveGeneratedDeals(path, many, error));
+  }
+  EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+  const GeneratedDealsRead read = LoadGeneratedDeals(path);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.numbers, (std::vector<std::int32_t>{5, 6}));
+  std::filesystem::remove(path);
+}
+
+TEST(GeneratedDeals, ASaveIntoAMissingFolderIsRefused) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("vexor_dgf_no_dir_" + std::to_string(::getpid())) / "sub";
   std::string error;
   EXPECT_FALSE(SaveGeneratedDeals(dir / "x.dgf", {1}, error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
 }  // namespace

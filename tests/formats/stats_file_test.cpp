@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file_size_limit.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -208,9 +210,12 @@ TEST_F(StatsFileOnDisk, AFailedSaveIsReportedAndLeavesTheOldFile) {
   PlayerStatsBook book;
   book.records = {SampleStats()};
   ASSERT_TRUE(SaveStats(path, book).ok());
-  fs::create_directory(dir_ / "stats.dat.tmp");  // the temporary cannot be written
   book.records.push_back(PlayerStats{});
-  const StatsStatus status = SaveStats(path, book);
+  StatsStatus status;
+  {
+    const FileSizeLimit limit(kStatsRecordSize);  // the new file cannot be written whole
+    status = SaveStats(path, book);
+  }
   EXPECT_EQ(status.code, kStatsIoError);
   EXPECT_FALSE(status.message.empty());
   PlayerStatsBook back;
