@@ -12,14 +12,6 @@ namespace {
 
 constexpr FlowchartId kChart = kConstr1Chart;
 
-void PrepareConstructive(BiddingState& s) {
-  constructive::PrepareConstructive(s, s.work[kChart], constructive::TrumpRule::kWithOwnLongSuit);
-}
-
-void InterpretConstructive(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
-  constructive::ReadConstructiveCall(s, call, shown, info, constructive::Caller::kFree);
-}
-
 constexpr auto kNodes = constructive::PartOneNodes<kChart>(&kConstr2Flowchart, &kSlamFlowchart);
 
 }  // namespace
@@ -27,9 +19,9 @@ constexpr auto kNodes = constructive::PartOneNodes<kChart>(&kConstr2Flowchart, &
 constexpr Flowchart kConstr1Flowchart{
     kFlowchartSpecs[kChart].title,
     static_cast<std::uint16_t>(kFlowchartSpecs[kChart].introIndex),
-    &PrepareConstructive,
+    &constructive::PreparePartOne<kChart>,
     &constructive::PartOneApplies,
-    &InterpretConstructive,
+    &constructive::ReadFreeCall,
     kNodes,
     kFlowchartSpecs[kChart].fileName,
     static_cast<std::uint16_t>(kFlowchartSpecs[kChart].boxCount)};

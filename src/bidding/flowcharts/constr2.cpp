@@ -10,23 +10,11 @@ namespace vexor {
 
 namespace {
 
-constexpr FlowchartId kChart = kConstr2Chart;
-constexpr FlowchartId kPartOne = kConstr1Chart;
-
-void PreparePartOne(BiddingState& s) { FlowchartAt(kPartOne)->prepare(s); }
-
-constexpr auto kNodes = constructive::PartTwoNodes<kPartOne>();
+constexpr auto kNodes = constructive::PartTwoNodes<kConstr1Chart>();
 
 }  // namespace
 
-constexpr Flowchart kConstr2Flowchart{
-    kFlowchartSpecs[kChart].title,
-    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].introIndex),
-    &PreparePartOne,
-    &NeverApplies,
-    &InterpretNothing,
-    kNodes,
-    kFlowchartSpecs[kChart].fileName,
-    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].boxCount)};
+constexpr Flowchart kConstr2Flowchart =
+    constructive::PartTwoFlowchart<kConstr2Chart, kConstr1Chart>(kNodes);
 
 }  // namespace vexor

@@ -4,6 +4,7 @@
 // second parts: each graph is written once here and built for the flowchart that owns it.
 
 #include <array>
+#include <span>
 
 #include "bidding/driver.hpp"
 #include "bidding/flowcharts/constructive.hpp"
@@ -903,6 +904,36 @@ constexpr std::array<FlowchartNode, 34> PartTwoNodes() {
       /* 32 */ FixedCallNode(kPass),
       /* 33 */ FixedCallNode(Call::Double().value),
   }};
+}
+
+// The operations of a first part: its own working values, trumps chosen with the seat's own
+// long suit, and the reading of a free call.
+template <FlowchartId chart>
+void PreparePartOne(BiddingState& s) {
+  PrepareConstructive(s, s.work[chart], TrumpRule::kWithOwnLongSuit);
+}
+
+inline void ReadFreeCall(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
+  ReadConstructiveCall(s, call, shown, info, Caller::kFree);
+}
+
+// A second part never applies by itself and reads no calls: it is reached only from its first
+// part, whose prepare fills the working values its nodes read.
+template <FlowchartId partOne>
+void PrepareFromPartOne(BiddingState& s) {
+  FlowchartAt(partOne)->prepare(s);
+}
+
+template <FlowchartId chart, FlowchartId partOne>
+constexpr Flowchart PartTwoFlowchart(std::span<const FlowchartNode> nodes) {
+  return Flowchart{kFlowchartSpecs[chart].title,
+                   static_cast<std::uint16_t>(kFlowchartSpecs[chart].introIndex),
+                   &PrepareFromPartOne<partOne>,
+                   &NeverApplies,
+                   &InterpretNothing,
+                   nodes,
+                   kFlowchartSpecs[chart].fileName,
+                   static_cast<std::uint16_t>(kFlowchartSpecs[chart].boxCount)};
 }
 
 }  // namespace vexor::constructive

@@ -11,18 +11,10 @@ namespace {
 
 constexpr FlowchartId kChart = kRespRebid1Chart;
 
-void PrepareResponderRebid(BiddingState& s) {
-  constructive::PrepareConstructive(s, s.work[kChart], constructive::TrumpRule::kWithOwnLongSuit);
-}
-
 // Partner opened six calls back and the seat has responded since.
 bool ResponderRebids(const BiddingState& s) {
   return CallsMade(s) > 5 && MeaningBefore(s, 5) == kMeaningNaturalOpening &&
          constructive::PartOneApplies(s);
-}
-
-void InterpretResponderRebid(BiddingState& s, Call call, InferredHand& shown, CallInfo& info) {
-  constructive::ReadConstructiveCall(s, call, shown, info, constructive::Caller::kFree);
 }
 
 constexpr auto kNodes = constructive::PartOneNodes<kChart>(&kRespRebid2Flowchart, &kSlamFlowchart);
@@ -32,9 +24,9 @@ constexpr auto kNodes = constructive::PartOneNodes<kChart>(&kRespRebid2Flowchart
 constexpr Flowchart kRespRebid1Flowchart{
     kFlowchartSpecs[kChart].title,
     static_cast<std::uint16_t>(kFlowchartSpecs[kChart].introIndex),
-    &PrepareResponderRebid,
+    &constructive::PreparePartOne<kChart>,
     &ResponderRebids,
-    &InterpretResponderRebid,
+    &constructive::ReadFreeCall,
     kNodes,
     kFlowchartSpecs[kChart].fileName,
     static_cast<std::uint16_t>(kFlowchartSpecs[kChart].boxCount)};

@@ -9,23 +9,11 @@ namespace vexor {
 
 namespace {
 
-constexpr FlowchartId kChart = kRespRebid2Chart;
-constexpr FlowchartId kPartOne = kRespRebid1Chart;
-
-void PreparePartOne(BiddingState& s) { FlowchartAt(kPartOne)->prepare(s); }
-
-constexpr auto kNodes = constructive::PartTwoNodes<kPartOne>();
+constexpr auto kNodes = constructive::PartTwoNodes<kRespRebid1Chart>();
 
 }  // namespace
 
-constexpr Flowchart kRespRebid2Flowchart{
-    kFlowchartSpecs[kChart].title,
-    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].introIndex),
-    &PreparePartOne,
-    &NeverApplies,
-    &InterpretNothing,
-    kNodes,
-    kFlowchartSpecs[kChart].fileName,
-    static_cast<std::uint16_t>(kFlowchartSpecs[kChart].boxCount)};
+constexpr Flowchart kRespRebid2Flowchart =
+    constructive::PartTwoFlowchart<kRespRebid2Chart, kRespRebid1Chart>(kNodes);
 
 }  // namespace vexor
