@@ -112,32 +112,27 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
   if (need > tricksLeft) return false;
   if (tricksLeft == 1) return lastTrick(leader, need, relevant);
   const bool leaderIsMax = SideOf(leader) == maxSide_;
+  // The question in the leader's terms: does the leader's side take at least `ask`?
+  const int ask = leaderIsMax ? need : tricksLeft - need + 1;
 
-  CardMask quickRelevant = 0;
-  const int quick =
-      quickTricks(leader, tricksLeft, leaderIsMax ? need : tricksLeft - need + 1, quickRelevant);
-  if (leaderIsMax ? quick >= need : tricksLeft - quick < need) {
-    relevant = quickRelevant;
+  CardMask bound = 0;
+  if (quickTricks(leader, tricksLeft, ask, bound) >= ask) {
+    relevant = bound;
     return leaderIsMax;
   }
-  CardMask sureRelevant = 0;
-  const int sure = defenceSureTricks(leader, sureRelevant);
-  if (leaderIsMax ? tricksLeft - sure < need : sure >= need) {
-    relevant = sureRelevant;
+  bound = 0;
+  if (tricksLeft - defenceSureTricks(leader, bound) < ask) {
+    relevant = bound;
     return !leaderIsMax;
   }
-  const int ask = leaderIsMax ? need : tricksLeft - need + 1;
-  if (ask == tricksLeft) {
-    CardMask allRelevant = 0;
-    if (leaderSideCannotTakeAll(leader, tricksLeft, allRelevant)) {
-      relevant = allRelevant;
-      return !leaderIsMax;
-    }
+  bound = 0;
+  if (ask == tricksLeft && leaderSideCannotTakeAll(leader, tricksLeft, bound)) {
+    relevant = bound;
+    return !leaderIsMax;
   }
 
   const CardMask alive = AllCards(hand_);
   const PositionKey key{lengths_, leader};
-  // The question in the leader's terms: does the leader's side take at least `ask`?
   const TranspositionTable::Families families = table_.families(key);
   RankPattern pattern;
   bool havePattern = false;
