@@ -5,12 +5,15 @@
 #include <iterator>
 #include <system_error>
 
+#include "formats/little_endian.hpp"
 #include "formats/whole_file.hpp"
 #include "model/auction.hpp"
 
 namespace vexor {
 
 namespace {
+
+using namespace little_endian;
 
 // Byte offsets of the record's fields.
 constexpr std::size_t kNameAt = 0;
@@ -34,20 +37,6 @@ constexpr std::size_t kCommentaryAt = 232;
 // The contract byte: strain in the low nibble, level in the high one; level nibble 15 means
 // the record holds no contract.
 constexpr int kNoContractNibble = 15;
-
-std::uint8_t Byte(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint8_t>(bytes[at]);
-}
-std::uint16_t Word(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(Byte(bytes, at) | (Byte(bytes, at + 1) << 8));
-}
-void PutByte(std::string& bytes, std::size_t at, int value) {
-  bytes[at] = static_cast<char>(static_cast<std::uint8_t>(value));
-}
-void PutWord(std::string& bytes, std::size_t at, int value) {
-  PutByte(bytes, at, value & 0xFF);
-  PutByte(bytes, at + 1, (value >> 8) & 0xFF);
-}
 
 // Zero-padded; a text as wide as its field has no terminator.
 void PutText(std::string& bytes, std::size_t at, std::size_t width, std::string_view text) {

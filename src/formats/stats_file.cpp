@@ -4,11 +4,14 @@
 #include <iterator>
 #include <system_error>
 
+#include "formats/little_endian.hpp"
 #include "formats/whole_file.hpp"
 
 namespace vexor {
 
 namespace {
+
+using namespace little_endian;
 
 // The file's header.
 constexpr std::size_t kOnAt = 0;
@@ -27,20 +30,6 @@ constexpr std::size_t kRecentEntrySize = 4;
 constexpr std::size_t kRecentCountAt = 138;
 constexpr std::size_t kByParAt = 140;
 constexpr std::size_t kMadeByParAt = 152;
-
-std::uint8_t Byte(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint8_t>(bytes[at]);
-}
-std::uint16_t Word(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(Byte(bytes, at) | (Byte(bytes, at + 1) << 8));
-}
-void PutByte(std::string& bytes, std::size_t at, int value) {
-  bytes[at] = static_cast<char>(static_cast<std::uint8_t>(value));
-}
-void PutWord(std::string& bytes, std::size_t at, int value) {
-  PutByte(bytes, at, value & 0xFF);
-  PutByte(bytes, at + 1, (value >> 8) & 0xFF);
-}
 
 template <std::size_t N>
 void PutWords(std::string& bytes, std::size_t at, const std::array<std::uint16_t, N>& words) {
