@@ -14,22 +14,12 @@
 #include "engine/clock.hpp"
 #include "options/bidding_sheet.hpp"
 #include "options/gameplay_sheet.hpp"
+#include "shell/dialog_helpers.hpp"
 #include "shell/stats_dialog.hpp"
 
 namespace vexor::shell {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void ClearGrid(QGridLayout* grid) {
-  while (QLayoutItem* item = grid->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
-}
 
 QFrame* Line(QWidget* parent) {
   auto* line = new QFrame(parent);

@@ -11,20 +11,11 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/dialog_helpers.hpp"
+
 namespace vexor::shell {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void ClearGrid(QGridLayout* grid) {
-  while (QLayoutItem* item = grid->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
-}
 
 void AddRow(QGridLayout* grid, int row, const std::vector<std::string>& cells, bool heading) {
   for (std::size_t c = 0; c < cells.size(); ++c) {
