@@ -42,6 +42,7 @@ vexor::shell::Features ProgramFeatures() {
   f.biddingBox = true;
   f.handEvaluation = true;
   f.auctionInterpretation = true;
+  f.flowcharts = true;
   f.scoring = true;
   f.optionDialogs = true;
   f.userEnteredDeals = true;

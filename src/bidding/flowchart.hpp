@@ -2,6 +2,8 @@
 // Bidding flowcharts: constant tables of nodes that either ask a yes/no question about the hand
 // and the auction or produce a call, and the walk that turns a table into a call.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -74,6 +76,30 @@ constexpr FlowchartNode TestNode(NodeFn test, int yes, int no, int textIndex = 0
 }
 constexpr FlowchartNode JumpNode(const Flowchart* target, int commentIndex = 0) {
   return {kNodeJump, 0, 0, static_cast<std::uint16_t>(commentIndex), 0, 0, nullptr, target};
+}
+
+// Where a node's texts sit in its drawing file's line table: a fixed slot per node after the
+// introduction, so the tables and the generated drawings agree without counting lines.
+inline constexpr int kIntroFirstLine = 1;
+inline constexpr int kIntroMaxLines = 30;
+inline constexpr int kBoxTextMaxLines = 5;
+inline constexpr int kCommentMaxLines = 14;
+inline constexpr int kFirstNodeLine = kIntroFirstLine + kIntroMaxLines + 1;
+inline constexpr int kNodeLineStride = kBoxTextMaxLines + 1 + kCommentMaxLines + 1;
+constexpr int NodeTextLine(int node) { return kFirstNodeLine + node * kNodeLineStride; }
+constexpr int NodeCommentLine(int node) { return NodeTextLine(node) + kBoxTextMaxLines + 1; }
+
+// A table with every node's text and commentary indices set to its slot; fixed calls and
+// jumps draw their own box text, so theirs stays 0.
+template <std::size_t count>
+constexpr std::array<FlowchartNode, count> NumberNodeTexts(std::array<FlowchartNode, count> nodes) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const int node = static_cast<int>(i);
+    const bool drawsOwnText = nodes[i].kind == kNodeFixedCall || nodes[i].kind == kNodeJump;
+    nodes[i].textIndex = static_cast<std::uint16_t>(drawsOwnText ? 0 : NodeTextLine(node));
+    nodes[i].commentIndex = static_cast<std::uint16_t>(NodeCommentLine(node));
+  }
+  return nodes;
 }
 
 struct Flowchart {

@@ -19,6 +19,7 @@
 #include "shell/bidding_box.hpp"
 #include "shell/dialogs.hpp"
 #include "shell/evaluation_dialog.hpp"
+#include "shell/flowchart_dialogs.hpp"
 #include "shell/game_dialogs.hpp"
 #include "shell/help_window.hpp"
 #include "shell/interpretation_dialog.hpp"
@@ -797,6 +798,9 @@ void CMainFrame::ExecuteCommand(int id) {
     case kCmdHandEvaluation:
       ShowHandEvaluation();
       break;
+    case kCmdFlowcharts:
+      ShowFlowcharts();
+      break;
     case kCmdAuctionInterpretation:
       ShowAuctionInterpretation();
       break;
@@ -1336,6 +1340,22 @@ void CMainFrame::ShowHandEvaluation() {
   HandEvaluationDialog dialog(GetEngineHandEvaluationReport(Engine()), this);
   ModalScope scope(*this);
   biddingAsker_->ShowDialog(dialog);
+}
+
+void CMainFrame::ShowFlowcharts() {
+  FlowchartViewerSetup setup;
+  setup.position = MakeBiddingInput(Engine());
+  setup.inAuction = state_.phase == kPhaseAuction;
+  setup.folder = FlowchartFolder();
+  setup.showBoxNumbers = settings_.flowchartNumber != 0;
+  ModalScope scope(*this);
+  FlowchartListDialog list(setup, this);
+  biddingAsker_->ShowDialog(list);
+  if (list.result() != QDialog::Accepted || list.Selected() < 0) return;
+  FlowchartDialog chart(list.Selected(), setup, this);
+  biddingAsker_->ShowDialog(chart);
+  // Closing on the computer's call during the auction shows it as the hint.
+  if (chart.result() == QDialog::Accepted && setup.inAuction && box_) box_->ShowHint();
 }
 
 void CMainFrame::ShowAuctionInterpretation() {

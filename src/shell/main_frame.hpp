@@ -218,6 +218,7 @@ class CMainFrame : public QMainWindow {
   void CloseBiddingBox();
   void ShowHandEvaluation();
   void ShowAuctionInterpretation();
+  void ShowFlowcharts();
   std::string LibraryFolder() const;
   std::optional<std::string> AskLibraryFile(LibraryFiles files, bool save);
   // With `analyse`, the list offers the double-dummy review of the highlighted deal.

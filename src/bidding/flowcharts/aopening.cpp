@@ -134,7 +134,7 @@ std::int16_t AcolPreempt(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 17> kNodes = {{
+constexpr std::array<FlowchartNode, 17> kNodes = NumberNodeTexts<17>({{
     /*  0 */ TestNode(&WeakNotrump, 12, 1),           // 12-14, balanced, stopped
     /*  1 */ TestNode(&TwoNotrumpRange, 13, 2),       // 20-22, balanced
     /*  2 */ TestNode(&GamblingThreeNotrump, 14, 3),  // solid seven-card minor, nothing else
@@ -152,7 +152,7 @@ constexpr std::array<FlowchartNode, 17> kNodes = {{
     /* 14 */ FixedCallNode(BidCode(3, kNotrump)),
     /* 15 */ FixedCallNode(BidCode(2, kClubs)),
     /* 16 */ FixedCallNode(Call::Pass().value),
-}};
+}});
 
 // --- the flowchart's operations ---
 

@@ -200,7 +200,7 @@ std::int16_t OvercallOfPreempt(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 44> kNodes = {{
+constexpr std::array<FlowchartNode, 44> kNodes = NumberNodeTexts<44>({{
     /*  0 */ TestNode(&OneLevelSuitOpening<kChart>, 5, 1),        // one of a suit
     /*  1 */ TestNode(&OneNotrumpOpening<kChart>, 18, 2),         // one notrump
     /*  2 */ TestNode(&WeakTwoOpening<kChart>, 21, 3),            // a weak two-bid
@@ -245,7 +245,7 @@ constexpr std::array<FlowchartNode, 44> kNodes = {{
     /* 41 */ FixedCallNode(BidCode(2, kNotrump)),
     /* 42 */ FixedCallNode(Call::Double().value),
     /* 43 */ FixedCallNode(BidCode(3, kNotrump)),
-}};
+}});
 
 // --- the flowchart's operations ---
 

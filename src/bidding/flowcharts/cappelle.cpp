@@ -103,7 +103,7 @@ std::int16_t LongerMinor(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 18> kNodes = {{
+constexpr std::array<FlowchartNode, 18> kNodes = NumberNodeTexts<18>({{
     /*  0 */ TestNode(&AnsweringCappelletti, 1, 8),     // partner called Cappelletti
     /*  1 */ TestNode(&OneLongSuit, 15, 2),             // two clubs: one long suit
     /*  2 */ TestNode(&BothMajors, 3, 4),               // two diamonds: both majors
@@ -122,7 +122,7 @@ constexpr std::array<FlowchartNode, 18> kNodes = {{
     /* 15 */ FixedCallNode(kTwoDiamonds.value),         // relay
     /* 16 */ FixedCallNode(kTwoNotrump.value),          // pick a minor
     /* 17 */ FixedCallNode(kPass),                      //
-}};
+}});
 
 // --- the flowchart's operations ---
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr FlowchartId kChart = kConstr1Chart;
 
-constexpr auto kNodes = constructive::PartOneNodes<kChart>(&kConstr2Flowchart, &kSlamFlowchart);
+constexpr auto kNodes =
+    NumberNodeTexts(constructive::PartOneNodes<kChart>(&kConstr2Flowchart, &kSlamFlowchart));
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace vexor {
 
 namespace {
 
-constexpr auto kNodes = constructive::PartTwoNodes<kConstr1Chart>();
+constexpr auto kNodes = NumberNodeTexts(constructive::PartTwoNodes<kConstr1Chart>());
 
 }  // namespace
 

@@ -408,7 +408,7 @@ std::int16_t StaymanAnswer(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 105> kNodes = {{
+constexpr std::array<FlowchartNode, 105> kNodes = NumberNodeTexts<105>({{
     /*   0 */ TestNode(&PartnerAskedStayman, 84, 1),
     /*   1 */ TestNode(&PartnerAskedAcesWithFourNotrump, 2, 6),
     /*   2 */ TestNode(&PlaysKeyCards, 3, 87),
@@ -514,7 +514,7 @@ constexpr std::array<FlowchartNode, 105> kNodes = {{
     /* 102 */ FixedCallNode(BidCode(3, kClubs)),
     /* 103 */ FixedCallNode(BidCode(3, kHearts)),
     /* 104 */ FixedCallNode(BidCode(3, kNotrump)),
-}};
+}});
 
 // --- what the answers show ---
 

@@ -208,7 +208,7 @@ std::int16_t EscapeFromRedouble(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 20> kNodes = {{
+constexpr std::array<FlowchartNode, 20> kNodes = NumberNodeTexts<20>({{
     /*  0 */ TestNode(&PartnerForced, 2, 1),                  // partner's call is forcing
     /*  1 */ TestNode(&PartnerShowedValues, 3, 4),            // partner has shown values
     /*  2 */ JumpNode(&kForcedFlowchart),                     // continue in FORCED
@@ -229,7 +229,7 @@ constexpr std::array<FlowchartNode, 20> kNodes = {{
     /* 17 */ ComputedCallNode(&NotrumpAfterBalancingDouble),  // notrump by strength
     /* 18 */ ComputedCallNode(&EscapeFromRedouble),           // run from the redouble
     /* 19 */ FixedCallNode(kPass),                            //
-}};
+}});
 
 // --- the flowchart's operations ---
 

@@ -280,7 +280,7 @@ std::int16_t CompetitiveMinor(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 33> kNodes = {{
+constexpr std::array<FlowchartNode, 33> kNodes = NumberNodeTexts<33>({{
     /*  0 */ TestNode(&OpponentRedoubled, 21, 1),         // the double redoubled
     /*  1 */ TestNode(&SuitOpening, 2, 12),               // they opened a suit
     /*  2 */ TestNode(&OpponentBid, 23, 3),               // they bid over the double
@@ -314,7 +314,7 @@ constexpr std::array<FlowchartNode, 33> kNodes = {{
     /* 30 */ TestNode(&StoppersForNotrump, 31, 32),       // their suits stopped
     /* 31 */ ComputedCallNode(&NotrumpResponse),          // notrump by strength
     /* 32 */ FixedCallNode(kPass),                        //
-}};
+}});
 
 // --- the flowchart's operations ---
 

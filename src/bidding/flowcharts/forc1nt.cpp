@@ -117,7 +117,7 @@ std::int16_t WeakResponderChoice(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 16> kNodes = {{
+constexpr std::array<FlowchartNode, 16> kNodes = NumberNodeTexts<16>({{
     /*  0 */ TestNode(&PartnerBidForcingNotrump, 1, 8),     // the seat is the opener
     /*  1 */ TestNode(&SixCardOpeningSuit, 2, 3),           // six cards in the opening suit
     /*  2 */ ComputedCallNode(&RebidOpeningSuit),           // rebid it at two, three or four
@@ -134,7 +134,7 @@ constexpr std::array<FlowchartNode, 16> kNodes = {{
     /* 13 */ ComputedCallNode(&RaiseRebidSuit),             // raise opener's second suit
     /* 14 */ ComputedCallNode(&WeakResponderChoice),        // own suit, pass or preference
     /* 15 */ JumpNode(&kConstr1Flowchart),                  // continue in CONSTR1
-}};
+}});
 
 // --- the flowchart's operations ---
 

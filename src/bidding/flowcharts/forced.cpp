@@ -402,7 +402,7 @@ std::int16_t GeneralContinuation(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 51> kNodes = {{
+constexpr std::array<FlowchartNode, 51> kNodes = NumberNodeTexts<51>({{
     /*  0 */ TestNode(&MajorTrump, 1, 8),
     /*  1 */ TestNode(&GameValues, 3, 2),    // TP + PM 26
     /*  2 */ TestNode(&GameOpposite, 5, 7),  // TP + PX 26
@@ -454,7 +454,7 @@ constexpr std::array<FlowchartNode, 51> kNodes = {{
     /* 48 */ JumpNode(&kSlamFlowchart),  // continue in SLAM
     /* 49 */ FixedCallNode(kPass),
     /* 50 */ FixedCallNode(Call::Double().value),
-}};
+}});
 
 // --- the flowchart's operations ---
 

@@ -115,7 +115,7 @@ std::int16_t AskForAces(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 8> kNodes = {{
+constexpr std::array<FlowchartNode, 8> kNodes = NumberNodeTexts<8>({{
     /* 0 */ TestNode(&ThirteenTricks, 1, 2),         // thirteen playing tricks
     /* 1 */ ComputedCallNode(&GrandSlam),            // seven
     /* 2 */ TestNode(&LongSuitWithOneLoser, 4, 3),   // one loser, ace or king on top
@@ -124,7 +124,7 @@ constexpr std::array<FlowchartNode, 8> kNodes = {{
     /* 5 */ TestNode(&SlamOnPartnersValues, 4, 6),   // partner's values reach slam
     /* 6 */ ComputedCallNode(&Pass),                 //
     /* 7 */ ComputedCallNode(&AskForAces),           // four notrump
-}};
+}});
 
 // --- the flowchart's operations ---
 

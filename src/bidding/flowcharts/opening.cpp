@@ -174,7 +174,7 @@ std::int16_t StrongThreeSuiter(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 31> kNodes = {{
+constexpr std::array<FlowchartNode, 31> kNodes = NumberNodeTexts<31>({{
     /*  0 */ TestNode(&OneNotrumpRange, 26, 1),         // HCP in the side's 1NT range, balanced
     /*  1 */ TestNode(&FlanneryShape, 27, 2),           // Flannery: 5 hearts, 4 spades, 11-15
     /*  2 */ TestNode(&OpeningValues, 3, 15),           // opening values
@@ -206,7 +206,7 @@ constexpr std::array<FlowchartNode, 31> kNodes = {{
     /* 28 */ FixedCallNode(BidCode(1, kDiamonds)),
     /* 29 */ FixedCallNode(BidCode(1, kSpades)),
     /* 30 */ FixedCallNode(Call::Pass().value),
-}};
+}});
 
 // --- the flowchart's operations ---
 

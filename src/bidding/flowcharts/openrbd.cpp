@@ -609,7 +609,7 @@ std::int16_t RebidAfterOneLevel(BiddingState& s) { return NodeCall(AfterOneLevel
 std::int16_t RebidAfterTwoLevel(BiddingState& s) { return NodeCall(AfterTwoLevelResponse(s)); }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 52> kNodes = {{
+constexpr std::array<FlowchartNode, 52> kNodes = NumberNodeTexts<52>({{
     /*  0 */ TestNode(&OpponentHasCalled, 12, 1),                 // an opponent has called
     /*  1 */ TestNode(&OpenedOneNotrump, 6, 2),                   // opened 1NT
     /*  2 */ TestNode(&OpenedTwoNotrump, 7, 3),                   // opened 2NT
@@ -662,7 +662,7 @@ constexpr std::array<FlowchartNode, 52> kNodes = {{
     /* 49 */ TestNode(&OneLevelOpeningTwoLevelResponse, 50, 51),  // a two-level response
     /* 50 */ ComputedCallNode(&RebidAfterTwoLevel),               // rebid over it
     /* 51 */ FixedCallNode(Call::Pass().value),                   // pass
-}};
+}});
 
 // --- the flowchart's operations ---
 

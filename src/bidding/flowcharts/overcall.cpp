@@ -320,7 +320,7 @@ std::int16_t OvercallOfStrongOpening(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 54> kNodes = {{
+constexpr std::array<FlowchartNode, 54> kNodes = NumberNodeTexts<54>({{
     /*  0 */ TestNode(&OneLevelSuitOpening<kChart>, 6, 1),   // one of a suit
     /*  1 */ TestNode(&OneNotrumpOpening<kChart>, 21, 2),    // one notrump
     /*  2 */ TestNode(&WeakTwoOpening<kChart>, 27, 3),       // a weak two-bid
@@ -375,7 +375,7 @@ constexpr std::array<FlowchartNode, 54> kNodes = {{
     /* 51 */ FixedCallNode(Call::Double().value),
     /* 52 */ FixedCallNode(BidCode(2, kNotrump)),
     /* 53 */ FixedCallNode(BidCode(3, kNotrump)),
-}};
+}});
 
 // --- the flowchart's operations ---
 

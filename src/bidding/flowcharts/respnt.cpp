@@ -354,7 +354,7 @@ constexpr int kDouble = Call::Double().value;
 constexpr int kRedouble = Call::Redouble().value;
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 99> kNodes = {{
+constexpr std::array<FlowchartNode, 99> kNodes = NumberNodeTexts<99>({{
     /*  0 */ TestNode(&PartnerBidOneNotrump, 27, 1),
     /*  1 */ TestNode(&PartnerTwoNotrumpOverTheirOpening, 2, 24),
     /*  2 */ TestNode(&InterveningDouble, 11, 3),
@@ -454,7 +454,7 @@ constexpr std::array<FlowchartNode, 99> kNodes = {{
     /* 96 */ FixedCallNode(BidCode(2, kNotrump)),
     /* 97 */ FixedCallNode(BidCode(3, kSpades)),
     /* 98 */ FixedCallNode(BidCode(3, kNotrump)),
-}};
+}});
 
 // --- the flowchart's operations ---
 

@@ -17,7 +17,8 @@ bool ResponderRebids(const BiddingState& s) {
          constructive::PartOneApplies(s);
 }
 
-constexpr auto kNodes = constructive::PartOneNodes<kChart>(&kRespRebid2Flowchart, &kSlamFlowchart);
+constexpr auto kNodes =
+    NumberNodeTexts(constructive::PartOneNodes<kChart>(&kRespRebid2Flowchart, &kSlamFlowchart));
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace vexor {
 
 namespace {
 
-constexpr auto kNodes = constructive::PartTwoNodes<kRespRebid1Chart>();
+constexpr auto kNodes = NumberNodeTexts(constructive::PartTwoNodes<kRespRebid1Chart>());
 
 }  // namespace
 

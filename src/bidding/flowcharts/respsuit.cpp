@@ -763,7 +763,7 @@ std::int16_t RaiseOfPreempt(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 106> kNodes = {{
+constexpr std::array<FlowchartNode, 106> kNodes = NumberNodeTexts<106>({{
     /*   0 */ TestNode(&OneLevelOpening, 1, 7),                   // one-level opening
     /*   1 */ TestNode(&Splinter, 2, 3),                          // splinter hand
     /*   2 */ ComputedCallNode(&SplinterBid),                     // double jump in the short suit
@@ -870,7 +870,7 @@ constexpr std::array<FlowchartNode, 106> kNodes = {{
     /* 103 */ FixedCallNode(Call::Pass().value),
     /* 104 */ FixedCallNode(Call::Redouble().value),
     /* 105 */ FixedCallNode(BidCode(2, kDiamonds)),
-}};
+}});
 
 // --- the flowchart's operations ---
 

@@ -370,7 +370,7 @@ std::int16_t FiveLevelSignOff(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 30> kNodes = {{
+constexpr std::array<FlowchartNode, 30> kNodes = NumberNodeTexts<30>({{
     /*  0 */ TestNode(&ContractDoubledWithFit, 25, 1),         // doubled in our fit: stay
     /*  1 */ TestNode(&AskedAfterStaymanOrClubAsk, 2, 7),      // own last call 2C or 4C
     /*  2 */ TestNode(&ClubAskMade, 4, 3),                     // four clubs asked already
@@ -401,7 +401,7 @@ constexpr std::array<FlowchartNode, 30> kNodes = {{
     /* 27 */ FixedCallNode(kFiveClubs),                        // ask for kings
     /* 28 */ FixedCallNode(kFiveNotrump),                      // ask for kings
     /* 29 */ FixedCallNode(kFourNotrump),                      // ask for aces or key cards
-}};
+}});
 
 // --- the flowchart's operations ---
 

@@ -322,7 +322,7 @@ std::int16_t BalancingSuitBid(BiddingState& s) {
 std::int16_t CheapestNotrump(BiddingState& s) { return NodeCall(CheapestBid(s.context, kNotrump)); }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 25> kNodes = {{
+constexpr std::array<FlowchartNode, 25> kNodes = NumberNodeTexts<25>({{
     /*  0 */ TestNode(&SeatHasActed, 7, 1),              // the seat has bid or doubled
     /*  1 */ TestNode(&MoreThanThreeCalls, 14, 2),       // more than three calls
     /*  2 */ TestNode(&SuitToShow, 6, 3),                // a suit to show
@@ -348,7 +348,7 @@ constexpr std::array<FlowchartNode, 25> kNodes = {{
     /* 22 */ ComputedCallNode(&CheapestNotrump),         // the cheapest notrump
     /* 23 */ FixedCallNode(Call::Pass().value),          // pass
     /* 24 */ FixedCallNode(Call::Double().value),        // double
-}};
+}});
 
 // --- the flowchart's operations ---
 

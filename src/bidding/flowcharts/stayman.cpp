@@ -108,7 +108,7 @@ std::int16_t WeakMajor(BiddingState& s) {
 }
 
 // One row a node, in node order: the drawings and the viewer refer to nodes by index.
-constexpr std::array<FlowchartNode, 11> kNodes = {{
+constexpr std::array<FlowchartNode, 11> kNodes = NumberNodeTexts<11>({{
     /*  0 */ TestNode(&MajorFit, 10, 1),
     /*  1 */ TestNode(&SignOffValues, 7, 2),
     /*  2 */ TestNode(&GameValues, 4, 3),
@@ -120,7 +120,7 @@ constexpr std::array<FlowchartNode, 11> kNodes = {{
     /*  8 */ ComputedCallNode(&WeakRebid),  // three clubs, two diamonds or pass
     /*  9 */ ComputedCallNode(&WeakMajor),
     /* 10 */ JumpNode(&kConstr1Flowchart),  // continue in CONSTR1
-}};
+}});
 
 // --- the flowchart's operations ---
 
