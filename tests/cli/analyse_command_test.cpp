@@ -9,28 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "file_fixture.hpp"
 #include "run_cli.hpp"
 
 namespace vexor::cli {
 namespace {
 
-class AnalyseCommand : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "vexor_analyse_command_test";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string write(const std::string& name, const std::string& text) {
-    const auto path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
-
-  std::filesystem::path dir_;
-};
+class AnalyseCommand : public FileFixture {};
 
 const std::string kDeal =
     "[Deal \"E:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n";

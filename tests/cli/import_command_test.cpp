@@ -1,8 +1,6 @@
 // vexor import: one line a game, or one JSON object a line with fixed keys; a file refused whole
 // exits 2 with its reason; what vexor play writes reads back the same.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "file_fixture.hpp"
 #include "formats/import.hpp"
 #include "model/deal.hpp"
 #include "run_cli.hpp"
@@ -20,24 +19,7 @@
 namespace vexor::cli {
 namespace {
 
-class ImportCommand : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vexor_import_command_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string write(const std::string& name, const std::string& text) {
-    const auto path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
-
-  std::filesystem::path dir_;
-};
+class ImportCommand : public FileFixture {};
 
 const std::string kTwoGames =
     "[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"EW\"]\n"
