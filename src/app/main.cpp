@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
 
   vexor::shell::SingleInstance instance;
   if (!instance.Acquire(vexor::shell::LockFolder())) {
-    QMessageBox::warning(nullptr, "Bridge Vexor", vexor::shell::kAlreadyRunningText);
+    QMessageBox::warning(nullptr, "Bridge Vexor", instance.Refusal());
     return 1;
   }
 

@@ -25,8 +25,8 @@
 #include "shell/interpretation_dialog.hpp"
 #include "shell/library_dialogs.hpp"
 #include "shell/option_set.hpp"
-#include "shell/sound_player.hpp"
 #include "shell/qt_settings.hpp"
+#include "shell/sound_player.hpp"
 #include "shell/vexor_view.hpp"
 
 namespace vexor::shell {
@@ -401,7 +401,7 @@ CMainFrame::~CMainFrame() {
   // A thought of the computer's still under way uses the computer player, which goes first.
   if (view_ != nullptr) view_->Thinker().Cancel();
   SaveStatistics(false);
-  SaveStoredSettings();
+  SaveStoredSettings(false);
 }
 
 Asker& CMainFrame::ask() { return *guarded_; }
@@ -416,13 +416,15 @@ void CMainFrame::LoadStoredSettings() {
   savedOptions_ = options_;
 }
 
-void CMainFrame::SaveStoredSettings() {
+void CMainFrame::SaveStoredSettings(bool tellFailure) {
   if (saved_) return;
   saved_ = true;
   QSettings qs(kOrganization, kApplication);
   QtSettingsBackend store(qs);
   SaveSettings(store, settings_);
   qs.sync();
+  const QString failure = SettingsSaveFailure(qs);
+  if (tellFailure && !failure.isEmpty()) ask().Message("Bridge Vexor", failure.toStdString());
 }
 
 void CMainFrame::StorePlacement() {
@@ -455,7 +457,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   if (help_) help_->close();
   StorePlacement();
   SaveStatistics(true);
-  SaveStoredSettings();
+  SaveStoredSettings(true);
   SayGoodbye();
   event->accept();
 }

@@ -173,7 +173,7 @@ class CMainFrame : public QMainWindow {
   void BuildToolBar();
   void BuildStatusBar();
   void LoadStoredSettings();
-  void SaveStoredSettings();
+  void SaveStoredSettings(bool tellFailure);
   void StorePlacement();
   void Repaint();
 

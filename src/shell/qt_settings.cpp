@@ -57,6 +57,14 @@ void QtSettingsBackend::Write(std::string_view section, std::string_view name,
   settings_.setValue(wanted, ToQString(value));
 }
 
+QString SettingsSaveFailure(const QSettings& settings) {
+  if (settings.status() == QSettings::NoError) return {};
+  return QString(
+             "Your settings could not be saved to %1 (the folder may be read-only or the disk "
+             "full). Your changes will not be there the next time Bridge Vexor starts.")
+      .arg(QDir::toNativeSeparators(settings.fileName()));
+}
+
 QString UserDataFolder() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(folder);

@@ -23,6 +23,10 @@ class QtSettingsBackend : public SettingsBackend {
   QSettings& settings_;
 };
 
+// After a sync: what to tell the user when the store could not be written (a read-only
+// folder, a full disk), or an empty text when it was saved.
+QString SettingsSaveFailure(const QSettings& settings);
+
 // The user's data folder: files the play writes, and the "Program Directory" setting.
 QString UserDataFolder();
 

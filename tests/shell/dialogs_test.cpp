@@ -1,6 +1,7 @@
 // The dialogs that need no person to test: the Deal Number dialog's stepping and its range rule,
 // and the one-running-copy lock.
 
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,19 @@ class DialogsTest : public QObject {
     SingleInstance second;
     QVERIFY(first.Acquire(dir.path()));
     QVERIFY(!second.Acquire(dir.path()));
+    QCOMPARE(second.Refusal(), QString(kAlreadyRunningText));
+  }
+
+  void aLockFolderThatCannotBeMadeSaysSoAndNotAlreadyRunning() {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("not-a-folder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SingleInstance instance;
+    QVERIFY(!instance.Acquire(dir.filePath("not-a-folder/locks")));
+    QVERIFY2(instance.Refusal().contains("cannot start"), qPrintable(instance.Refusal()));
+    QVERIFY(instance.Refusal().contains("not-a-folder"));
+    QVERIFY(instance.Refusal() != QString(kAlreadyRunningText));
   }
 };
 

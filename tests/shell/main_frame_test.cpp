@@ -5,8 +5,13 @@
 #include <unistd.h>
 #include <string>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -694,6 +699,33 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->settings().sound, 0);
     QVERIFY(HasStoredPlacement(frame_->settings()));
     QCOMPARE(frame_->settings().windowRight - frame_->settings().windowLeft, 900);
+  }
+
+  void aSettingsSaveThatFailsIsToldOnClose() {
+    // The settings folder sits under a regular file, so the store cannot be written.
+    const QDir organization =
+        QFileInfo(QSettings(kOrganization, kApplication).fileName()).absoluteDir();
+    const QString configRoot = QFileInfo(organization.absolutePath()).absolutePath();
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("blocked"));
+    frame_->ExecuteCommand(kCmdSound);
+    const bool closed = frame_->close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configRoot);
+    QVERIFY(closed);
+    const bool told =
+        std::any_of(asker_->messages.begin(), asker_->messages.end(), [](const std::string& m) {
+          return m.find("settings could not be saved") != std::string::npos &&
+                 m.find("blocked") != std::string::npos;
+        });
+    QVERIFY2(told, asker_->messages.empty() ? "no message" : asker_->messages.back().c_str());
+  }
+
+  void aSettingsSaveThatWorksTellsNothing() {
+    QVERIFY(frame_->close());
+    QVERIFY(asker_->messages.empty());
   }
 
   void optionSetRoundTripsThroughTheCommands() {
