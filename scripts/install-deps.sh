@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core
   libdds-dev
+  dpkg-dev file desktop-file-utils appstream
+  clang libclang-rt-14-dev
   espeak-ng sox poppler-utils
 )
 
