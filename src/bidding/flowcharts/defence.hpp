@@ -75,8 +75,15 @@ inline int Vulnerable(const BiddingState& s) { return s.context.weVulnerable != 
 inline int NotVulnerable(const BiddingState& s) { return 1 - Vulnerable(s); }
 inline bool Unbid(const BiddingState& s, Suit suit) { return s.context.suitUnbid[suit] != 0; }
 
-// Stopper for one notrump in the opener's suit, by length.
-inline bool StopsForOneNotrump(const CardSet& hand, Strain o) {
+// The least holding that stops the opener's suit with two, three and four cards of it; a longer
+// suit always stops it, a shorter one never does.
+struct StopperFloors {
+  int twoCards;
+  int threeCards;
+  int fourCards;
+};
+
+inline bool StopsWith(const CardSet& hand, Strain o, const StopperFloors& floors) {
   if (!IsSuit(o)) return false;
   const int m = hand.mask[o];
   switch (hand.count[o]) {
@@ -84,33 +91,24 @@ inline bool StopsForOneNotrump(const CardSet& hand, Strain o) {
     case 1:
       return false;
     case 2:
-      return m >= kKingOrBetter;
+      return m >= floors.twoCards;
     case 3:
-      return m >= kQueenOrBetter;
+      return m >= floors.threeCards;
     case 4:
-      return m >= kJackOrBetter;
+      return m >= floors.fourCards;
     default:
       return true;
   }
 }
 
+// Stopper for one notrump in the opener's suit.
+inline bool StopsForOneNotrump(const CardSet& hand, Strain o) {
+  return StopsWith(hand, o, {kKingOrBetter, kQueenOrBetter, kJackOrBetter});
+}
+
 // The firmer stopper three notrump needs.
 inline bool StopsForThreeNotrump(const CardSet& hand, Strain o) {
-  if (!IsSuit(o)) return false;
-  const int m = hand.mask[o];
-  switch (hand.count[o]) {
-    case 0:
-    case 1:
-      return false;
-    case 2:
-      return m >= kAceKingOrBetter;
-    case 3:
-      return m >= kKingJackOrBetter;
-    case 4:
-      return m >= kQueenTenOrBetter;
-    default:
-      return true;
-  }
+  return StopsWith(hand, o, {kAceKingOrBetter, kKingJackOrBetter, kQueenTenOrBetter});
 }
 
 // Balanced enough for notrump over a weak two: no suit shorter than two or longer than five,
