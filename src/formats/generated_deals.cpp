@@ -75,7 +75,10 @@ GeneratedDealsRead ParseGeneratedDeals(std::string_view text) {
 }
 
 GeneratedDealsRead LoadGeneratedDeals(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  // A folder opens as a stream but throws at its first read.
+  std::error_code code;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, code)) in.open(path, std::ios::binary);
   if (!in) return Refused("cannot open " + path.string());
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return Refused("cannot read " + path.string());

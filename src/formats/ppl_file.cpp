@@ -158,7 +158,9 @@ FileBytes Slurp(const std::filesystem::path& path) {
     file.status = {kPplIoError, "cannot open " + path.string()};
     return file;
   }
-  std::ifstream in(path, std::ios::binary);
+  // A folder opens as a stream but throws at its first read.
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, code)) in.open(path, std::ios::binary);
   if (!in) {
     file.status = {kPplIoError, "cannot open " + path.string()};
     return file;

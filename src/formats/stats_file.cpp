@@ -176,7 +176,9 @@ StatsStatus LoadStats(const std::filesystem::path& path, PlayerStatsBook& book, 
     book = PlayerStatsBook{};
     return {};
   }
-  std::ifstream in(path, std::ios::binary);
+  // A folder opens as a stream but throws at its first read.
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, code)) in.open(path, std::ios::binary);
   if (!in) return Failed("cannot open " + path.string());
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return Failed("cannot read " + path.string());

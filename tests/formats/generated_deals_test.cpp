@@ -81,6 +81,15 @@ TEST(GeneratedDeals, MissingFileIsRefused) {
   EXPECT_FALSE(read.ok());
 }
 
+TEST(GeneratedDeals, AFolderIsRefused) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vexor_dgf_folder_" + std::to_string(::getpid()) + ".dgf");
+  std::filesystem::create_directories(dir);
+  const GeneratedDealsRead read = LoadGeneratedDeals(dir);
+  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(read.ok());
+}
+
 TEST(GeneratedDeals, AFailedSaveIsReportedAndLeavesTheOldFile) {
   const auto path = std::filesystem::temp_directory_path() /
                     ("vexor_dgf_failed_save_" + std::to_string(::getpid()) + ".dgf");

@@ -373,5 +373,18 @@ TEST(PplListLine, NumberNameAndDescriptionInColumns) {
             "   3                Board 3                                 Squeeze");
 }
 
+TEST_F(PplFileTest, AFolderIsRefusedByEveryRoutine) {
+  const fs::path folder = Path("folder.ppl");
+  fs::create_directories(folder);
+  PplDeal deal;
+  EXPECT_FALSE(ReadPplLibrary(folder).status.ok());
+  EXPECT_EQ(CountPplDeals(folder), 0);
+  EXPECT_FALSE(ReadPplDeal(folder, 0, deal).ok());
+  EXPECT_FALSE(AppendPplDeal(folder, PlayedDeal()).ok());
+  EXPECT_FALSE(ReplacePplDeal(folder, 0, PlayedDeal()).ok());
+  EXPECT_FALSE(DeletePplDeal(folder, 0).ok());
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
 }  // namespace
 }  // namespace vexor

@@ -285,5 +285,19 @@ TEST_F(ScoreFileDir, MissingCutAndFlippedFilesChangeNothing) {
   EXPECT_EQ(board, boardBefore);
 }
 
+TEST_F(ScoreFileDir, AFolderIsRefusedAndChangesNothing) {
+  const fs::path folder = dir_ / "folder.rbr";
+  fs::create_directories(folder);
+  RubberSheet sheet = FinishedRubber(true);
+  const RubberSheet before = sheet;
+  EXPECT_EQ(LoadRubberScore(folder, sheet).code, kScoreFileIoError);
+  EXPECT_EQ(sheet, before);
+  DuplicateBoard board;
+  board.boardsCompleted = 2;
+  const DuplicateBoard boardBefore = board;
+  EXPECT_EQ(LoadDuplicateScore(folder, board).code, kScoreFileIoError);
+  EXPECT_EQ(board, boardBefore);
+}
+
 }  // namespace
 }  // namespace vexor

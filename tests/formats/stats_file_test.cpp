@@ -223,5 +223,14 @@ TEST_F(StatsFileOnDisk, AFailedSaveIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(back.records.size(), 1u);
 }
 
+TEST_F(StatsFileOnDisk, AFolderInTheFilesPlaceIsReported) {
+  const fs::path folder = dir_ / kStatsFileName;
+  fs::create_directories(folder);
+  PlayerStatsBook book;
+  const StatsStatus status = LoadStats(folder, book);
+  EXPECT_EQ(status.code, kStatsIoError);
+  EXPECT_NE(status.message.find("stats.dat"), std::string::npos) << status.message;
+}
+
 }  // namespace
 }  // namespace vexor
