@@ -57,6 +57,10 @@ constexpr std::array kCommands = {
     Command{"analyse", &RunAnalyse,
             "analyse FILE [--json]: every played game of a PBN or LIN file against double-dummy "
             "play, each card with the tricks it cost its side, and the tricks lost per board"},
+    Command{"author-session", &RunAuthorSession,
+            "author-session FILE.pbn --data DIR --tournament NAME [--boards A-B] [--session "
+            "NAME]: a tournament replay session made from the ScoreTables of published results, "
+            "written into the data folder DIR and listed in its indexes"},
 };
 
 void PrintHelp(std::ostream& out) {

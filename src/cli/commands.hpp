@@ -44,5 +44,6 @@ int RunExport(const std::vector<std::string>& args, Io io);
 int RunGenerate(const std::vector<std::string>& args, Io io);
 int RunImport(const std::vector<std::string>& args, Io io);
 int RunAnalyse(const std::vector<std::string>& args, Io io);
+int RunAuthorSession(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli
