@@ -4,8 +4,8 @@
 
 #include <cctype>
 #include <fstream>
-#include <set>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "cli/args.hpp"
@@ -20,6 +20,7 @@ namespace vexor::cli {
 namespace {
 
 constexpr std::string_view kTournamentFolder = "tournaments";
+constexpr std::string_view kChallengeFolder = "challenges";
 constexpr std::string_view kSessionTypeName = "Matchpoints against the North-South field";
 constexpr int kLastPossibleBoard = 999;
 
@@ -124,6 +125,48 @@ int RunAuthorSession(const std::vector<std::string>& words, Io io) {
   io.out << "\"" << *tournament << "\", \"" << sessionName << "\": " << session.deals.size()
          << " boards, " << session.results.pairs << " North-South pairs, written as " << dealsFile
          << " and " << resultsFile << "\n";
+  return kExitOk;
+}
+
+int RunAuthorChallenges(const std::vector<std::string>& words, Io io) {
+  const std::set<std::string> valued = {"data", "set"};
+  Args args(words, valued);
+  if (!args.checkKnown(valued)) {
+    io.err << "vexor author-challenges: " << args.error() << "\n";
+    return kExitUsage;
+  }
+  const auto data = args.value("data");
+  const auto setName = args.value("set");
+  if (args.positional().size() != 1 || !data || !setName || setName->empty()) {
+    io.err << "vexor author-challenges: give the set's PBN source, the data folder and the "
+              "set's name, e.g. \"vexor author-challenges finesse.pbn --data data --set "
+              "\\\"Finesses\\\"\"\n";
+    return kExitUsage;
+  }
+  std::ifstream in(args.positional()[0], std::ios::binary);
+  if (!in) {
+    io.err << "vexor author-challenges: \"" << args.positional()[0] << "\" cannot be read\n";
+    return kExitFailure;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const AuthoredChallenges set = AuthorChallengesFromPbn(DecodeHandRecordText(bytes.str()));
+  if (!set.ok()) {
+    io.err << "vexor author-challenges: " << set.error << "\n";
+    return kExitFailure;
+  }
+  const std::filesystem::path dir = *data;
+  const std::string dealsFile = std::string(kChallengeFolder) + "/" + Slug(*setName) + ".ppl";
+  std::error_code ec;
+  std::filesystem::create_directories(dir / kChallengeFolder, ec);
+  std::string error;
+  if (!WriteDeals(dir / dealsFile, set.deals, error) ||
+      !MergeIndexEntry(dir / kChallengeIndexFile, kNameFileGroup, {*setName, {dealsFile}}, error)) {
+    io.err << "vexor author-challenges: " << error << "\n";
+    return kExitFailure;
+  }
+  io.out << "\"" << *setName << "\": " << set.deals.size() << " challenges written as " << dealsFile
+         << "\n";
   return kExitOk;
 }
 

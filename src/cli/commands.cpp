@@ -61,6 +61,10 @@ constexpr std::array kCommands = {
             "author-session FILE.pbn --data DIR --tournament NAME [--boards A-B] [--session "
             "NAME]: a tournament replay session made from the ScoreTables of published results, "
             "written into the data folder DIR and listed in its indexes"},
+    Command{"author-challenges", &RunAuthorChallenges,
+            "author-challenges FILE.pbn --data DIR --set NAME: a bridge challenge set made from "
+            "a PBN source whose games give the deal, auction, contract, the play asked for and "
+            "the tags Title, Description, Commentary and CriticalTrick"},
 };
 
 void PrintHelp(std::ostream& out) {

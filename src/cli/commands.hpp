@@ -45,5 +45,6 @@ int RunGenerate(const std::vector<std::string>& args, Io io);
 int RunImport(const std::vector<std::string>& args, Io io);
 int RunAnalyse(const std::vector<std::string>& args, Io io);
 int RunAuthorSession(const std::vector<std::string>& args, Io io);
+int RunAuthorChallenges(const std::vector<std::string>& args, Io io);
 
 }  // namespace vexor::cli

@@ -8,6 +8,7 @@
 
 #include "formats/imported_game.hpp"
 #include "formats/pbn_reader.hpp"
+#include "formats/ppl_file.hpp"
 #include "formats/whole_file.hpp"
 
 namespace vexor {
@@ -182,6 +183,50 @@ bool MergeIndexEntry(const std::filesystem::path& path, int groupLines, const In
   }
   if (!replaced) entries.push_back(entry);
   return WriteFileWhole(path, IndexText(entries), error);
+}
+
+}  // namespace vexor
+
+namespace vexor {
+
+AuthoredChallenges AuthorChallengesFromPbn(std::string_view text) {
+  AuthoredChallenges set;
+  const PbnTagFile file = ReadPbnTagGames(text);
+  if (!file.ok()) {
+    set.error = file.error;
+    return set;
+  }
+  for (std::size_t g = 0; g < file.games.size(); ++g) {
+    const PbnTagGame& tags = file.games[g];
+    const std::string place = "challenge " + std::to_string(g + 1);
+    const ImportedGame game = PbnGameToImportedGame(tags, static_cast<int>(g) + 1);
+    const std::string commentary = tags.value("Commentary");
+    const auto critical = WholeNumber(tags.value("CriticalTrick"));
+    std::string problem;
+    if (!game.playable)
+      problem = game.reason;
+    else if (!game.contract)
+      problem = "no contract";
+    else if (game.cards.empty())
+      problem = "no play to ask for";
+    else if (commentary.empty() || commentary.size() > kPplCommentaryWidth)
+      problem = "a commentary of 1 to 540 characters is needed";
+    else if (!critical || *critical < 1 || *critical > 13)
+      problem = "a CriticalTrick from 1 to 13 is needed";
+    if (!problem.empty()) {
+      set.error = place + ": " + problem;
+      set.deals.clear();
+      return set;
+    }
+    PplDeal deal = ImportedGameToPplDeal(game);
+    SetPplName(deal, tags.value("Title"));
+    SetPplDescription(deal, tags.value("Description"));
+    SetPplCommentary(deal, commentary);
+    SetLastCriticalTrick(deal, *critical);
+    set.deals.push_back(std::move(deal));
+  }
+  if (set.deals.empty()) set.error = "the file holds no challenge";
+  return set;
 }
 
 }  // namespace vexor

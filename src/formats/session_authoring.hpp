@@ -14,7 +14,7 @@
 namespace vexor {
 
 struct AuthoredSession {
-  std::string event;             // the first game's Event tag
+  std::string event;              // the first game's Event tag
   std::vector<int> sourceBoards;  // the file's board number of each session board
   std::vector<PplDeal> deals;
   SessionResults results;
@@ -32,5 +32,19 @@ AuthoredSession AuthorSessionFromPbn(std::string_view text, int firstBoard, int 
 // refused unchanged. A missing one is made.
 bool MergeIndexEntry(const std::filesystem::path& path, int groupLines, const IndexEntry& entry,
                      std::string& error);
+
+}  // namespace vexor
+
+namespace vexor {
+
+// A challenge set from our own PBN source: each game with its deal, auction (notes become the
+// footnotes), contract and the play the challenge asks for, and the tags Title, Description,
+// Commentary (at most 540 characters) and CriticalTrick (1 to 13).
+struct AuthoredChallenges {
+  std::vector<PplDeal> deals;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+AuthoredChallenges AuthorChallengesFromPbn(std::string_view text);
 
 }  // namespace vexor

@@ -84,6 +84,7 @@ std::string MatchpointText(int halfPoints) {
 }
 
 std::optional<TournamentSession> TournamentSession::Open(const std::filesystem::path& dataDir,
+                                                         const std::filesystem::path& progressDir,
                                                          const IndexEntry& sessionType,
                                                          std::string& error) {
   if (sessionType.files.size() != 2) {
@@ -116,7 +117,9 @@ std::optional<TournamentSession> TournamentSession::Open(const std::filesystem::
     }
     session.deals_.push_back(entry.deal);
   }
-  session.progressPath_ = ProgressPathFor(resultsPath);
+  session.progressPath_ = ProgressPathFor(progressDir / sessionType.files[1]);
+  std::error_code ec;
+  std::filesystem::create_directories(session.progressPath_.parent_path(), ec);
   const ProgressRead progress =
       ReadSessionProgress(session.progressPath_, session.results_.pairs, session.results_.boards);
   if (!progress.ok()) {
@@ -186,7 +189,8 @@ std::optional<IndexEntry> ChooseEntry(const std::filesystem::path& path, int gro
 
 }  // namespace
 
-void RunTournamentReplay(const std::filesystem::path& dataDir, TournamentAsker& asker) {
+void RunTournamentReplay(const std::filesystem::path& dataDir,
+                         const std::filesystem::path& progressDir, TournamentAsker& asker) {
   const auto tournament = ChooseEntry(dataDir / kTournamentIndexFile, kNameFileGroup,
                                       kTournamentsTitle, kTournamentsPrompt, asker);
   if (!tournament) return;
@@ -197,7 +201,7 @@ void RunTournamentReplay(const std::filesystem::path& dataDir, TournamentAsker& 
                                 kSessionTypeTitle, kSessionTypePrompt, asker);
   if (!type) return;
   std::string error;
-  auto session = TournamentSession::Open(dataDir, *type, error);
+  auto session = TournamentSession::Open(dataDir, progressDir, *type, error);
   if (!session) {
     asker.tell(error);
     return;

@@ -69,8 +69,10 @@ std::string MatchpointText(int halfPoints);
 class TournamentSession {
  public:
   // Refuses (error) a missing or damaged deals, results or progress file, and a deals file
-  // with fewer deals than the session has boards.
+  // with fewer deals than the session has boards. The progress is kept under `progressDir`
+  // (the user's folder; the data folder may be read-only) by the results file's name.
   static std::optional<TournamentSession> Open(const std::filesystem::path& dataDir,
+                                               const std::filesystem::path& progressDir,
                                                const IndexEntry& sessionType, std::string& error);
 
   // The user's name from the saved progress ("" when the session is new).
@@ -116,6 +118,7 @@ class TournamentAsker {
 
 // The whole replay from the tournament list on: returns when the user cancels, leaves or the
 // session is over. Every problem is told through the asker.
-void RunTournamentReplay(const std::filesystem::path& dataDir, TournamentAsker& asker);
+void RunTournamentReplay(const std::filesystem::path& dataDir,
+                         const std::filesystem::path& progressDir, TournamentAsker& asker);
 
 }  // namespace vexor

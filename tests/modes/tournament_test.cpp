@@ -121,7 +121,7 @@ TEST_F(TournamentFolder, ASessionLeftAfterTwoBoardsResumesAtTheThird) {
   ScriptedAsker first;
   first.picks = {0, 0, 0};
   first.scores = {420, 100, std::nullopt};
-  RunTournamentReplay(dir_, first);
+  RunTournamentReplay(dir_, dir_, first);
   EXPECT_EQ(first.boardsPlayed, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(first.scoreShows, 2);
 
@@ -129,15 +129,15 @@ TEST_F(TournamentFolder, ASessionLeftAfterTwoBoardsResumesAtTheThird) {
   second.picks = {0, 0, 0};
   second.name = "Ann";
   second.scores = {110};
-  RunTournamentReplay(dir_, second);
+  RunTournamentReplay(dir_, dir_, second);
   EXPECT_EQ(second.suggestedName, "Ann");
   EXPECT_EQ(second.boardsPlayed, (std::vector<int>{3}));
   ASSERT_FALSE(second.told.empty());
   EXPECT_EQ(second.told.back(), kLastBoardText);
 
   std::string error;
-  const auto session =
-      TournamentSession::Open(dir_, {"Matchpoints", {"t/afternoon.ppl", "t/afternoon.res"}}, error);
+  const auto session = TournamentSession::Open(
+      dir_, dir_, {"Matchpoints", {"t/afternoon.ppl", "t/afternoon.res"}}, error);
   ASSERT_TRUE(session) << error;
   EXPECT_TRUE(session->isOver());
   // Board 1: 420 ties pair 1 and loses to 450: 1; board 2: 100 ties pair 1, beats pass: 3;
@@ -150,7 +150,7 @@ TEST_F(TournamentFolder, ABoardWithoutItsHeadingIsReportedOnceAndNeverOffered) {
   ScriptedAsker first;
   first.picks = {0, 0, 0};
   first.scores = {420, std::nullopt};
-  RunTournamentReplay(dir_, first);
+  RunTournamentReplay(dir_, dir_, first);
   EXPECT_EQ(first.boardsPlayed, (std::vector<int>{1, 3}));
   ASSERT_EQ(first.told.size(), 1u);
   EXPECT_NE(first.told[0].find("Board 2"), std::string::npos);
@@ -158,7 +158,7 @@ TEST_F(TournamentFolder, ABoardWithoutItsHeadingIsReportedOnceAndNeverOffered) {
   ScriptedAsker second;
   second.picks = {0, 0, 0};
   second.scores = {110};
-  RunTournamentReplay(dir_, second);
+  RunTournamentReplay(dir_, dir_, second);
   EXPECT_EQ(second.boardsPlayed, (std::vector<int>{3}));
   EXPECT_EQ(second.told, std::vector<std::string>{std::string(kLastBoardText)});
 }
@@ -188,7 +188,7 @@ TEST_F(TournamentFolder, MissingAndDamagedFilesAreToldAndNothingIsPlayed) {
     ScriptedAsker asker;
     asker.picks = {0, 0, 0};
     asker.scores = {420};
-    RunTournamentReplay(dir_, asker);
+    RunTournamentReplay(dir_, dir_, asker);
     EXPECT_TRUE(asker.boardsPlayed.empty()) << c.file;
     ASSERT_EQ(asker.told.size(), 1u) << c.file;
     EXPECT_NE(asker.told[0].find(c.told), std::string::npos) << asker.told[0];
@@ -202,7 +202,7 @@ TEST_F(TournamentFolder, CancelAtAnyStepPlaysNothing) {
     for (int i = 0; i < step; ++i) asker.picks.push_back(0);
     asker.picks.push_back(std::nullopt);
     if (step == 3) asker.name = std::nullopt;
-    RunTournamentReplay(dir_, asker);
+    RunTournamentReplay(dir_, dir_, asker);
     EXPECT_TRUE(asker.boardsPlayed.empty()) << step;
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "t/afternoon.sav"));
