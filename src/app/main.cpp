@@ -50,6 +50,7 @@ vexor::shell::Features ProgramFeatures() {
   f.dealGenerator = true;
   f.library = true;
   f.statistics = true;
+  f.printing = true;
   return f;
 }
 

@@ -41,6 +41,7 @@ struct DealCompleteOffer {
   std::function<void()> onReviewBidding;
   std::function<void()> onReviewPlay;
   std::function<void()> onSaveToLibrary;
+  std::function<void()> onPrint;
   // A deal from the library: "Play &Another Deal" takes the place of the next deal, and its
   // commentary can be read.
   bool storedDeal = false;

@@ -301,6 +301,7 @@ DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   acting("Read &Commentary", offer.onReadCommentary, offer.storedDeal);
   acting("Ana&lyse", offer.onAnalyse, true);
   acting("&Save Deal in PPL", offer.onSaveToLibrary, offer.saveToLibrary);
+  acting("&Print this Deal", offer.onPrint, offer.print);
   closing(offer.storedDeal ? "Play &Another Deal" : "Go to &Next Deal",
           DealCompleteChoice::kNextDeal, true);
   closing("Return to &Main Menu", DealCompleteChoice::kMainMenu, true);

@@ -15,6 +15,7 @@
 #include "options/bidding_sheet.hpp"
 #include "options/gameplay_sheet.hpp"
 #include "shell/dialog_helpers.hpp"
+#include "shell/print_job.hpp"
 #include "shell/stats_dialog.hpp"
 
 namespace vexor::shell {
@@ -120,7 +121,8 @@ ScoreSheetDialog::ScoreSheetDialog(std::function<SheetView()> view, std::functio
       if (clear_) clear_();
       Fill();
     });
-    buttons->addButton("Print", QDialogButtonBox::ActionRole)->setEnabled(false);
+    connect(buttons->addButton("Print", QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+            [this] { PrintWithDialog(this, RubberSheetPages(view_())); });
   }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
@@ -171,7 +173,8 @@ DuplicateScoreDialog::DuplicateScoreDialog(std::function<DuplicateView()> view,
   buttons->addButton(QDialogButtonBox::Ok);
   skipButton_ = buttons->addButton("Skip Replay", QDialogButtonBox::ActionRole);
   clearButton_ = buttons->addButton("Clear", QDialogButtonBox::ActionRole);
-  buttons->addButton("Print", QDialogButtonBox::ActionRole)->setEnabled(false);
+  connect(buttons->addButton("Print", QDialogButtonBox::ActionRole), &QPushButton::clicked, this,
+          [this] { PrintWithDialog(this, DuplicatePages(view_())); });
   auto* imps = buttons->addButton("IMPs Table", QDialogButtonBox::HelpRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(skipButton_, &QPushButton::clicked, this, [this] {

@@ -721,6 +721,12 @@ void CMainFrame::ExecuteCommand(int id) {
     case kCmdExit:
       close();
       break;
+    case kCmdPrintDeal:
+      PrintDealInformation();
+      break;
+    case kCmdPrintSetOfDeals:
+      PrintSetOfDeals();
+      break;
     case kCmdPrintSetup: {
       ModalScope scope(*this);
       QPrinter printer;

@@ -18,6 +18,7 @@
 #include "shell/frame_state.hpp"
 #include "shell/game_asker.hpp"
 #include "shell/library_asker.hpp"
+#include "shell/print_pages.hpp"
 #include "shell/settings.hpp"
 #include "shell/table_painter.hpp"
 
@@ -149,6 +150,11 @@ class CMainFrame : public QMainWindow {
   void SpeakCall(Call call);
   void SpeakCard(Card card);
   void PraiseMadeContract();
+
+  // Printing (main_frame_print.cpp): the deal on the table, and a set of one seat's hands.
+  PrintDocument DealInformationDocument() const;
+  void PrintDealInformation();
+  void PrintSetOfDeals();
 
   // Counts the question and message boxes open during the play, so the timers stand still.
   class ModalScope {

@@ -399,6 +399,7 @@ void CVexorView::EndOfDeal() {
   offer.score = frame_.CanScoreDeals();
   offer.saveToLibrary = frame_.features().library;
   offer.print = frame_.features().printing;
+  offer.onPrint = [this] { frame_.ExecuteCommand(kCmdPrintDeal); };
   offer.reviewBidding = GetCallCount(Engine()) > 0;
   offer.reviewPlay = true;
   offer.onReviewBidding = [this] { frame_.ExecuteCommand(kCmdReviewBidding); };
