@@ -5,7 +5,9 @@
 #include <iterator>
 #include <optional>
 
+#include "formats/import.hpp"
 #include "formats/text_decoding.hpp"
+#include "formats/whole_file.hpp"
 
 namespace vexor {
 
@@ -173,11 +175,9 @@ int ReadAcblDeal(std::string_view text, int k, PplDeal& deal) {
 
 int ReadAcblDealFile(const std::filesystem::path& path, int k, PplDeal& deal) {
   deal = PplDeal{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 1;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return 1;
-  return ReadAcblDeal(DecodeHandRecordText(bytes), k, deal);
+  const FileRead file = ReadFileWhole(path, kMaxImportFileBytes);
+  if (!file.ok()) return 1;
+  return ReadAcblDeal(DecodeHandRecordText(file.bytes), k, deal);
 }
 
 std::string AcblErrorMessage(int line, std::string_view path) {

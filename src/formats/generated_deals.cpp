@@ -75,14 +75,9 @@ GeneratedDealsRead ParseGeneratedDeals(std::string_view text) {
 }
 
 GeneratedDealsRead LoadGeneratedDeals(const std::filesystem::path& path) {
-  // A folder opens as a stream but throws at its first read.
-  std::error_code code;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, code)) in.open(path, std::ios::binary);
-  if (!in) return Refused("cannot open " + path.string());
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Refused("cannot read " + path.string());
-  return ParseGeneratedDeals(text);
+  const FileRead file = ReadFileWhole(path, kMaxGeneratedDealsFileBytes);
+  if (!file.ok()) return Refused("cannot read " + path.string() + ": " + file.why);
+  return ParseGeneratedDeals(file.bytes);
 }
 
 std::string GeneratedDealsText(const std::vector<std::int32_t>& numbers) {

@@ -25,6 +25,9 @@ struct GeneratedDealsRead {
 // does a file without any deal number. LF and CRLF line ends and a UTF-8 byte-order mark are
 // accepted, blank lines skipped.
 GeneratedDealsRead ParseGeneratedDeals(std::string_view text);
+// Far above any list of deals a search finds, small enough to read at once.
+inline constexpr std::size_t kMaxGeneratedDealsFileBytes = 16u * 1024u * 1024u;
+
 GeneratedDealsRead LoadGeneratedDeals(const std::filesystem::path& path);
 
 // The file text for a list of numbers: the count, then one number a line, CRLF line ends.

@@ -12,6 +12,7 @@
 #include "formats/pbn_reader.hpp"
 #include "formats/ppl_file.hpp"
 #include "formats/text_decoding.hpp"
+#include "formats/whole_file.hpp"
 
 namespace vexor {
 
@@ -111,17 +112,12 @@ ImportResult ImportDealFile(const std::filesystem::path& path) {
     result.error = "the file is too large for a hand record";
     return result;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.error = "the file cannot be opened";
+  const FileRead file = ReadFileWhole(path, kMaxImportFileBytes);
+  if (!file.ok()) {
+    result.error = "the file cannot be read: " + file.why;
     return result;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    result.error = "the file cannot be read";
-    return result;
-  }
-  return ImportDealBytes(bytes, path.string());
+  return ImportDealBytes(file.bytes, path.string());
 }
 
 namespace {

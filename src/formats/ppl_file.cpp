@@ -150,23 +150,18 @@ struct FileBytes {
   PplStatus status;
 };
 
+// A library of a hundred thousand deals; a larger file is not one.
+constexpr std::size_t kMaxPplFileBytes = kPplHeaderSize + 100000 * kPplRecordSize;
+
 FileBytes Slurp(const std::filesystem::path& path) {
   FileBytes file;
-  std::error_code code;
-  file.exists = std::filesystem::exists(path, code);
-  if (!file.exists) {
-    file.status = {kPplIoError, "cannot open " + path.string()};
+  FileRead read = ReadFileWhole(path, kMaxPplFileBytes);
+  file.exists = !read.missing;
+  if (!read.ok()) {
+    file.status = {kPplIoError, "cannot open " + path.string() + ": " + read.why};
     return file;
   }
-  // A folder opens as a stream but throws at its first read.
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, code)) in.open(path, std::ios::binary);
-  if (!in) {
-    file.status = {kPplIoError, "cannot open " + path.string()};
-    return file;
-  }
-  file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) file.status = {kPplIoError, "cannot read " + path.string()};
+  file.bytes = std::move(read.bytes);
   return file;
 }
 

@@ -224,13 +224,9 @@ ScoreFileStatus Failed(std::string message) {
 
 // The whole file, or a message. A file of the wrong length is refused before it is read.
 ScoreFileStatus ReadWhole(const std::filesystem::path& path, std::size_t size, std::string& bytes) {
-  // A folder opens as a stream but throws at its first read.
-  std::error_code code;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, code)) in.open(path, std::ios::binary);
-  if (!in) return Failed("Cannot open " + path.string() + ".");
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return Failed("Cannot read " + path.string() + ".");
+  FileRead file = ReadFileWhole(path, size + 1);  // one byte over shows a file too long
+  if (!file.ok()) return Failed("Cannot open " + path.string() + ": " + file.why + ".");
+  bytes = std::move(file.bytes);
   if (bytes.size() != size) {
     return Failed(path.string() + " is not a score file: it should be " + std::to_string(size) +
                   " bytes long.");

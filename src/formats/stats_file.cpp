@@ -176,13 +176,9 @@ StatsStatus LoadStats(const std::filesystem::path& path, PlayerStatsBook& book, 
     book = PlayerStatsBook{};
     return {};
   }
-  // A folder opens as a stream but throws at its first read.
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, code)) in.open(path, std::ios::binary);
-  if (!in) return Failed("cannot open " + path.string());
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Failed("cannot read " + path.string());
-  StatsStatus status = DecodeStatsFile(bytes, book);
+  const FileRead file = ReadFileWhole(path, kStatsHeaderSize + kMaxStatsRecords * kStatsRecordSize);
+  if (!file.ok()) return Failed("cannot read " + path.string() + ": " + file.why);
+  StatsStatus status = DecodeStatsFile(file.bytes, book);
   if (!status.ok()) status.message = path.string() + ": " + status.message;
   return status;
 }

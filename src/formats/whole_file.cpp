@@ -103,6 +103,13 @@ void SyncFolder(const fs::path& target) {
   ::close(fd);
 }
 
+FileRead Unread(std::string why, bool missing = false) {
+  FileRead read;
+  read.why = std::move(why);
+  read.missing = missing;
+  return read;
+}
+
 bool Refuse(const fs::path& path, const std::string& why, std::string& error) {
   error = "cannot save " + path.string() + ": " + why;
   return false;
@@ -139,6 +146,43 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view contents
   }
   SyncFolder(*target);
   return true;
+}
+
+FileRead ReadFileWhole(const std::filesystem::path& path, std::size_t limit) {
+  // Opened without blocking, so a pipe with no writer cannot hold the program; the type is
+  // then checked on the open file itself, so it cannot change between the check and the read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Unread(Why(errno), errno == ENOENT);
+  struct stat status {};
+  FileRead read;
+  if (::fstat(fd, &status) != 0) {
+    read.why = Why(errno);
+  } else if (S_ISDIR(status.st_mode)) {
+    read.why = "it is a folder, not a file";
+  } else if (!S_ISREG(status.st_mode)) {
+    read.why = "it is not a regular file";
+  } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    read.why = "the file is too large (more than " + std::to_string(limit) + " bytes)";
+  } else {
+    read.bytes.resize(limit + 1);  // one byte more shows a file that grew past the limit
+    std::size_t got = 0;
+    while (got < read.bytes.size()) {
+      const ssize_t n = ::read(fd, read.bytes.data() + got, read.bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        read.why = Why(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    read.bytes.resize(got);
+    if (read.ok() && got > limit)
+      read.why = "the file is too large (more than " + std::to_string(limit) + " bytes)";
+  }
+  ::close(fd);
+  if (!read.ok()) read.bytes.clear();
+  return read;
 }
 
 }  // namespace vexor

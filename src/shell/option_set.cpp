@@ -89,7 +89,24 @@ class Reader {
     return std::nullopt;
   }
 
+  // The lines after the last value: the player names a set carries, each on a line of its own,
+  // and nothing more. A file with anything else after them is not an option set.
+  bool OnlyNamesLeft(std::size_t nameCount) {
+    std::size_t names = 0;
+    for (;;) {
+      SkipLineBreaks();
+      if (pos_ >= text_.size()) return true;
+      std::size_t end = pos_;
+      while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+      if (++names > nameCount || end - pos_ > kMostNameBytes) return false;
+      pos_ = end;
+    }
+  }
+
  private:
+  // Far longer than any player's name; a longer line is something else.
+  static constexpr std::size_t kMostNameBytes = 255;
+
   void SkipLineBreaks() {
     while (pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n')) ++pos_;
   }
@@ -150,6 +167,7 @@ std::optional<Settings> ParseOptionSet(std::string_view text, const Settings& cu
     s.system[side] = *n;
   }
   // The player names that follow are not read: a loaded set never renames the players.
+  if (!in.OnlyNamesLeft(s.names.size())) return std::nullopt;
   s.names = current.names;
   return Sanitized(s);
 }
@@ -165,17 +183,11 @@ bool WriteOptionSetFile(const std::filesystem::path& path, const Settings& s) {
 
 std::optional<Settings> ReadOptionSetFile(const std::filesystem::path& path,
                                           const Settings& current) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
   // Option-set files are a few hundred bytes; anything far larger is not one.
   constexpr std::size_t kMaxSize = 64 * 1024;
-  std::string text;
-  text.resize(kMaxSize + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  const auto got = static_cast<std::size_t>(in.gcount());
-  if (got > kMaxSize) return std::nullopt;
-  text.resize(got);
-  return ParseOptionSet(text, current);
+  const FileRead file = ReadFileWhole(path, kMaxSize);
+  if (!file.ok()) return std::nullopt;
+  return ParseOptionSet(file.bytes, current);
 }
 
 }  // namespace vexor::shell

@@ -3,6 +3,7 @@
 
 #include "formats/generated_deals.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 
@@ -106,6 +107,39 @@ TEST(GeneratedDeals, AFailedSaveIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(read.numbers, (std::vector<std::int32_t>{5, 6}));
   std::filesystem::remove(path);
 }
+
+struct NotADealsFile {
+  const char* name;
+  void (*make)(const std::filesystem::path& path);
+};
+
+const NotADealsFile kNotDealsFiles[] = {
+    {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    {"pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); }},
+    {"too_large",
+     [](const std::filesystem::path& p) {
+       std::ofstream(p) << "1\r\n1\r\n";
+       std::filesystem::resize_file(p, kMaxGeneratedDealsFileBytes + 1);
+     }},
+};
+
+class GeneratedDealsPaths : public ::testing::TestWithParam<NotADealsFile> {};
+
+TEST_P(GeneratedDealsPaths, WhatIsNoDealsFileIsRefusedWithoutBlocking) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vexor_dgf_" + std::to_string(::getpid()) + "_" + GetParam().name + ".dgf");
+  std::filesystem::remove_all(path);
+  GetParam().make(path);
+  const GeneratedDealsRead read = LoadGeneratedDeals(path);
+  EXPECT_FALSE(read.ok());
+  EXPECT_NE(read.error.find(path.string()), std::string::npos) << read.error;
+  std::filesystem::remove_all(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GeneratedDealsPaths, ::testing::ValuesIn(kNotDealsFiles),
+                         [](const ::testing::TestParamInfo<NotADealsFile>& case_info) {
+                           return std::string(case_info.param.name);
+                         });
 
 TEST(GeneratedDeals, ASaveIntoAMissingFolderIsRefused) {
   const auto dir = std::filesystem::temp_directory_path() /

@@ -172,3 +172,48 @@ TEST_F(WholeFile, TwoSavesAtOnceNeverMixTheirFiles) {
 
 }  // namespace
 }  // namespace vexor
+
+namespace vexor {
+namespace {
+
+struct Unreadable {
+  const char* name;
+  void (*make)(const fs::path& path);
+  const char* why;
+};
+
+const Unreadable kUnreadables[] = {
+    {"folder", [](const fs::path& p) { fs::create_directory(p); }, "folder"},
+    // With no writer, a pipe opened for reading would wait for ever.
+    {"pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "not a regular file"},
+    {"too_large", [](const fs::path& p) { fs::resize_file((WriteRaw(p, ""), p), 1025); },
+     "too large"},
+    {"missing", [](const fs::path&) {}, "No such file or directory"},
+};
+
+class ReadWholeRefuses : public WholeFile, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(ReadWholeRefuses, WhatIsNoRegularFileOfItsSize) {
+  const fs::path path = dir_ / "deals.pbn";
+  GetParam().make(path);
+  const FileRead read = ReadFileWhole(path, 1024);
+  EXPECT_FALSE(read.ok());
+  EXPECT_NE(read.why.find(GetParam().why), std::string::npos) << read.why;
+  EXPECT_TRUE(read.bytes.empty());
+  EXPECT_EQ(read.missing, std::string(GetParam().name) == "missing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReadWholeRefuses, ::testing::ValuesIn(kUnreadables),
+                         [](const ::testing::TestParamInfo<Unreadable>& case_info) {
+                           return std::string(case_info.param.name);
+                         });
+
+TEST_F(WholeFile, AFileUpToTheLimitIsReadWhole) {
+  WriteRaw(dir_ / "deals.pbn", std::string(1024, 'x'));
+  const FileRead read = ReadFileWhole(dir_ / "deals.pbn", 1024);
+  ASSERT_TRUE(read.ok()) << read.why;
+  EXPECT_EQ(read.bytes, std::string(1024, 'x'));
+}
+
+}  // namespace
+}  // namespace vexor

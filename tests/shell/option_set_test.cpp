@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,12 +104,34 @@ std::string WithBadSwitch() {
   return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RefusedOptionSet,
-                         ::testing::Values(BadFile{"empty", ""},
-                                           BadFile{"wrong id", "1009\r\n0\r\n"},
-                                           BadFile{"text", "hello\r\n"},
-                                           BadFile{"truncated", Truncated()},
-                                           BadFile{"bad switch", WithBadSwitch()}));
+std::string WithTrailing(const std::string& junk) { return OptionSetText(Settings{}) + junk; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedOptionSet,
+    ::testing::Values(BadFile{"empty", ""}, BadFile{"wrong id", "1009\r\n0\r\n"},
+                      BadFile{"text", "hello\r\n"}, BadFile{"truncated", Truncated()},
+                      BadFile{"bad switch", WithBadSwitch()},
+                      BadFile{"junk after the names", WithTrailing(std::string(60000, 'j'))},
+                      BadFile{"a fifth name", WithTrailing("Fifth\r\n")},
+                      BadFile{"a name too long for one", OptionSetText([] {
+                                Settings s;
+                                s.names[0] = std::string(300, 'n');
+                                return s;
+                              }())}));
+
+TEST(OptionSet, TrailingLineBreaksAfterTheNamesAreTaken) {
+  EXPECT_TRUE(ParseOptionSet(OptionSetText(Settings{}) + "\r\n\r\n", Settings{}));
+}
+
+TEST(OptionSet, AFolderOrAPipeIsNoOptionSet) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vexor_option_set_kinds_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder.opt");
+  ::mkfifo((dir / "pipe.opt").c_str(), 0644);
+  EXPECT_FALSE(ReadOptionSetFile(dir / "folder.opt", Settings{}));
+  EXPECT_FALSE(ReadOptionSetFile(dir / "pipe.opt", Settings{}));
+  std::filesystem::remove_all(dir);
+}
 
 TEST(OptionSet, ValuesOutOfRangeAreBroughtBack) {
   Settings wild = EveryValueChanged();
