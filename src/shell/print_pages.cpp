@@ -294,7 +294,9 @@ PrintDocument DuplicatePages(const DuplicateView& view) {
 namespace {
 
 constexpr int kStatsTitleX = 200;
-constexpr std::array<int, 7> kStatsColumnX = {0, 110, 200, 290, 400, 490, 580};
+constexpr std::array<int, 7> kStatsColumnX = {0, 90, 170, 250, 400, 490, 560};
+// A letter page holds about a thousand layout units of text below its margin.
+constexpr int kPageBottom = 960;
 
 }  // namespace
 
@@ -302,22 +304,29 @@ PrintDocument StatsPages(const StatsView& view) {
   PageWriter out;
   out.Text(kStatsTitleX, 0, view.title);
   int y = kTableTop;
-  auto cells = [&out, &y](const std::array<std::string, 7>& texts) {
+  auto cells = [&out, &y](const std::array<std::string, 7>& texts, int step) {
+    if (y > kPageBottom) {
+      out.NewPage();
+      y = kTableTop;
+    }
     for (std::size_t c = 0; c < texts.size(); ++c) out.Text(kStatsColumnX[c], y, texts[c]);
-    y += kRowStep + kRowStep / 2;
+    y += step;
   };
-  cells({"", "Declared", "Made", "Made %", "Defended", "Defeated", "Set %"});
+  const int wide = kRowStep + kRowStep / 2;
+  cells({"", "Declared", "Made", "Contracts Made", "Defended", "Set", "Contracts Set"}, wide);
   for (const StatsRecordRow& r : view.record) {
-    cells({r.label, r.declared, r.made, r.madePercent, r.defended, r.defeated, r.setPercent});
+    cells({r.label, r.declared, r.made, r.madePercent, r.defended, r.defeated, r.setPercent}, wide);
   }
   y += kRowStep;
-  cells({"Deal", "Class", "Made", "Defended", "", "", ""});
-  for (const StatsRecentRow& r : view.recent)
-    cells({r.number, r.contractClass, r.made, r.defended, "", "", ""});
+  cells({"Deal", "Contract", "Made", "Defended", "", "", ""}, wide);
+  for (const StatsRecentRow& r : view.recent) {
+    cells({r.number, r.contractClass, r.made, r.defended, "", "", ""}, kRowStep);
+  }
   y += kRowStep;
-  cells({"", "Declared", "Made", "", "", "", ""});
-  for (const StatsComparisonRow& r : view.comparison)
-    cells({r.label, r.declared, r.made, "", "", "", ""});
+  cells({"", "Declared", "Made", "", "", "", ""}, wide);
+  for (const StatsComparisonRow& r : view.comparison) {
+    cells({r.label, r.declared, r.made, "", "", "", ""}, kRowStep);
+  }
   return out.Take();
 }
 

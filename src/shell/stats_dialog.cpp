@@ -12,6 +12,7 @@
 #include <array>
 
 #include "shell/dialog_helpers.hpp"
+#include "shell/print_job.hpp"
 
 namespace vexor::shell {
 
@@ -58,8 +59,8 @@ PlayerStatsDialog::PlayerStatsDialog(PlayerStatsBook& book, Asker& ask, QWidget*
   clear_ = buttons->addButton("Clear", QDialogButtonBox::ActionRole);
   delete_ = buttons->addButton("Delete", QDialogButtonBox::ActionRole);
   print_ = buttons->addButton("Print", QDialogButtonBox::ActionRole);
-  print_->setEnabled(false);
-  print_->setToolTip("Printing the statistics comes with the program's printing.");
+  connect(print_, &QPushButton::clicked, this,
+          [this] { PrintWithDialog(this, StatsPages(view_)); });
   connect(clear_, &QPushButton::clicked, this, &PlayerStatsDialog::Clear);
   connect(delete_, &QPushButton::clicked, this, &PlayerStatsDialog::Delete);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -109,6 +110,7 @@ void PlayerStatsDialog::Fill() {
   players_->setVisible(book_.records.size() > 1);
   clear_->setEnabled(shown_ >= 0);
   delete_->setEnabled(shown_ >= 0);
+  print_->setEnabled(shown_ >= 0);
   ClearGrid(record_);
   ClearGrid(recent_);
   ClearGrid(comparison_);

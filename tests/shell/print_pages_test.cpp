@@ -199,5 +199,24 @@ TEST(RubberSheet, HeadingsLinesAndRowsInTheirPlaces) {
   EXPECT_EQ(Find(page, "Overflow"), nullptr);
 }
 
+TEST(PlayerStatistics, TitleHeadingsAndTheRecordInColumns) {
+  PlayerStats stats;
+  stats.name = "Ann";
+  const StatsView view = MakeStatsView(stats);
+  const PrintDocument doc = StatsPages(view);
+  ASSERT_FALSE(doc.empty());
+  EXPECT_EQ(doc[0][0], (PrintItem{200, 0, "Player Statistics for Ann"}));
+  for (const char* heading : {"Declared", "Contracts Made", "Contracts Set", "Defended"}) {
+    EXPECT_NE(Find(doc[0], heading), nullptr) << heading;
+  }
+  const PrintItem* total = Find(doc[0], "Total");
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(total->x, 0);
+  // Every text stays above the page's foot.
+  for (const PrintPage& page : doc) {
+    for (const PrintItem& item : page) EXPECT_LE(item.y, 1000) << item.text;
+  }
+}
+
 }  // namespace
 }  // namespace vexor::shell

@@ -212,7 +212,7 @@ class StatsTest : public QObject {
     QCOMPARE(b.records[1], PlayerStats{.name = "Bob"});
     QCOMPARE(dialog.view().record[3].declared, std::string("0"));
     QCOMPARE(dialog.view().record[0].madePercent, std::string("0%"));
-    QVERIFY(!dialog.Button("Print")->isEnabled());
+    QVERIFY(dialog.Button("Print")->isEnabled());  // the shown player can be printed
   }
 
   void deleteAsksAndNeverRemovesThePlayerInUse() {
