@@ -109,8 +109,9 @@ Layout LayOut(const Flowchart& chart, int boxCount) {
   layout.links.resize(nodeCount);
   for (std::size_t e = 0; e < edges.size(); ++e) {
     const Edge& edge = edges[e];
-    const DrawingBox& from = layout.boxes[static_cast<std::size_t>(edge.from)];
-    const DrawingBox& to = layout.boxes[static_cast<std::size_t>(edge.to)];
+    // Copies: connectors are added to the same vector below.
+    const DrawingBox from = layout.boxes[static_cast<std::size_t>(edge.from)];
+    const DrawingBox to = layout.boxes[static_cast<std::size_t>(edge.to)];
     int previous = edge.from;
     std::uint8_t side = edge.side;
     for (int k = 0; k < bends[e]; ++k) {
