@@ -13,6 +13,8 @@ Args::Args(const std::vector<std::string>& words, const std::set<std::string>& v
       if (auto eq = name.find('='); eq != std::string::npos) {
         val = name.substr(eq + 1);
         name = name.substr(0, eq);
+        // A switch is on by being there; "--vul=no" must not read as vulnerable.
+        if (!valued.count(name) && error_.empty()) error_ = "option --" + name + " takes no value";
       } else if (valued.count(name)) {
         if (i + 1 >= words.size()) {
           if (error_.empty()) error_ = "option --" + name + " needs a value";
@@ -56,7 +58,11 @@ std::optional<std::int64_t> ParseInteger(const std::string& text, std::int64_t l
   std::int64_t v = 0;
   const char* first = text.data();
   const char* last = text.data() + text.size();
-  if (!text.empty() && text[0] == '+') ++first;
+  // One sign at most: "+-500" is no number.
+  if (!text.empty() && text[0] == '+') {
+    ++first;
+    if (first == last || *first < '0' || *first > '9') return std::nullopt;
+  }
   auto [ptr, ec] = std::from_chars(first, last, v);
   if (text.empty() || ec != std::errc{} || ptr != last || v < lo || v > hi) return std::nullopt;
   return v;

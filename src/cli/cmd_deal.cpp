@@ -59,6 +59,10 @@ int RunDeal(const std::vector<std::string>& words, Io io) {
   EngineState engine;
   engine.dealNumber = static_cast<std::int32_t>(*number);
   for (std::int64_t i = 0; i < count; ++i) {
+    if (!source && *number + i > kMaxDealNumber) {
+      io.err << "vexor deal: stopped at deal " << kMaxDealNumber << ", the largest deal number\n";
+      return kExitFailure;
+    }
     if (source) {
       // Each search starts at the number after the deal last accepted.
       if (i > 0) engine.dealNumber = NextDealNumber(std::int64_t{engine.dealNumber} + 1);

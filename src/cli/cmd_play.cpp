@@ -344,12 +344,18 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
   std::vector<PbnGame> games;
   LossTotals totals;
   bool dealsLeft = true;
+  bool pastTheLast = false;  // the count ran past the largest deal number
   for (std::int64_t start = 0; start < count && dealsLeft; start += kDealBlock) {
     std::vector<DealRun> block;
     for (std::int64_t i = start; i < std::min(count, start + kDealBlock); ++i) {
       if (i > 0) {
         const Args next(DealWords(first + i, args), valued);
-        if (first + i > kMaxDealNumber || !LoadDealFromArgs(next, e, kName, io.err)) {
+        if (first + i > kMaxDealNumber) {
+          pastTheLast = true;
+          dealsLeft = false;
+          break;
+        }
+        if (!LoadDealFromArgs(next, e, kName, io.err)) {
           dealsLeft = false;
           break;
         }
@@ -392,6 +398,10 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
       io.err << kName << ": " << error << "\n";
       return kExitFailure;
     }
+  }
+  if (pastTheLast) {
+    io.err << kName << ": stopped at deal " << kMaxDealNumber << ", the largest deal number\n";
+    return kExitFailure;
   }
   return kExitOk;
 }
