@@ -174,6 +174,9 @@ void StartMatchDeal(EngineState& e, int kind, const EngineOptions& block) {
   if (forced.playerType[kNorth] == 0 && forced.playerType[kSouth] == 0)
     forced.playerType[kSouth] = 1;
   forced.bestHandOption = 0;
+  // Every player of a match must meet the same boards: the dealer follows the deal number as
+  // the vulnerability does, whatever the dealer option says.
+  forced.dealerOption = kDealerRotates;
   ApplyOptions(e, forced);
   ResetContractAndPlay(e);
   e.gameType = kGameSingle;

@@ -30,6 +30,7 @@ struct Deal {
 inline constexpr std::int32_t kMaxDealNumber = 2147483647;
 
 // Dealer option 0 rotates with the deal number; 1 to 4 fixes the dealer at seat option - 1.
+inline constexpr int kDealerRotates = 0;
 Seat DealerForDealNumber(std::int32_t n, int dealerOption);
 Vulnerability VulnerabilityForDealNumber(std::int32_t n);
 

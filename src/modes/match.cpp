@@ -130,4 +130,68 @@ std::string PlayedDealsText(const Match& match, int player) {
          std::to_string(static_cast<std::int64_t>(match.firstDeal) + played - 1);
 }
 
+std::int32_t NextMatchDeal(const Match& match) {
+  const int current = CurrentMatchPlayer(match);
+  if (current < 0 || HasPlayedEveryBoard(match, current)) return 0;
+  return MatchDealNumber(match, match.player[static_cast<std::size_t>(current)].boardsPlayed);
+}
+
+std::vector<std::string> MatchTableLines(const Match& match) {
+  const int current = CurrentMatchPlayer(match);
+  if (current < 0) return {};
+  const MatchPlayer& p = match.player[static_cast<std::size_t>(current)];
+  const int board = std::min(p.boardsPlayed + 1, match.boards);
+  return {"Board " + std::to_string(board) + " of " + std::to_string(match.boards),
+          "Scoring: " + std::string(ComparisonMethodName(match.scoringMethod)),
+          "Player: " + p.name};
+}
+
+namespace {
+
+std::string_view MarkHeading(int method) {
+  switch (method) {
+    case kCompareBoardAMatch:
+      return "MPs";
+    case kCompareTotalPoints:
+      return "TPs";
+    default:
+      return "IMPs";
+  }
+}
+
+}  // namespace
+
+MatchScoreView MakeMatchScoreView(const Match& match, int first, int second) {
+  MatchScoreView view;
+  view.markHeading = MarkHeading(match.scoringMethod);
+  view.rows.resize(static_cast<std::size_t>(std::clamp(match.boards, 0, kMatchMaxBoards)));
+  const std::array<int, 2> columns = {first, second};
+  const MatchComparison c = CompareMatchPlayers(match, first, second);
+  for (std::size_t col = 0; col < 2; ++col) {
+    if (!IsPlayer(match, columns[col])) continue;
+    const MatchPlayer& p = match.player[static_cast<std::size_t>(columns[col])];
+    view.names[col] = p.name;
+    for (int b = 0; b < p.boardsPlayed && b < match.boards; ++b) {
+      const auto row = static_cast<std::size_t>(b);
+      MatchScoreCell& cell = view.rows[row][col];
+      cell.contract = MatchContractText(p.results[row]);
+      cell.score = std::to_string(MatchBoardScore(match, columns[col], b));
+      cell.tricks = std::to_string(p.results[row].tricks);
+      const int mark = c.marks[col][row];
+      if (b < c.boardsCompared && mark != 0) cell.mark = std::to_string(mark);
+    }
+    view.totals[col] = std::to_string(c.totals[col]);
+  }
+  view.playedDeals = PlayedDealsText(match, CurrentMatchPlayer(match));
+  view.canSwitchPlayers = match.players == kMatchMaxPlayers;
+  return view;
+}
+
+int OtherMatchPlayer(const Match& match, int shownHere, int shownThere) {
+  for (int p = 0; p < match.players; ++p) {
+    if (p != shownHere && p != shownThere) return p;
+  }
+  return shownHere;
+}
+
 }  // namespace vexor

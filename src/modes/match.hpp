@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/deal.hpp"
 #include "model/ppl_deal.hpp"
@@ -101,5 +102,32 @@ MatchComparison CompareMatchPlayers(const Match& match, int first, int second);
 std::string MatchContractText(const MatchBoardResult& result);
 // "You have played deals: 57 --- 60" for the player's boards.
 std::string PlayedDealsText(const Match& match, int player);
+
+// The deal number the current player meets next, or 0 when that player has played every board
+// (the "Bridge Match" menu is due) or no one is playing yet.
+std::int32_t NextMatchDeal(const Match& match);
+
+// The lines the table shows during a match: "Board 2 of 4", "Scoring: IMPs", "Player: Ann".
+std::vector<std::string> MatchTableLines(const Match& match);
+
+// "Bridge Match - Score": two players side by side, a row a board of the match.
+struct MatchScoreCell {
+  std::string contract;  // empty for a board the player has not played
+  std::string score;
+  std::string tricks;
+  std::string mark;  // empty unless both played the board and this column gained
+};
+struct MatchScoreView {
+  std::array<std::string, 2> names;
+  std::string markHeading;                          // "IMPs", "MPs" or "TPs"
+  std::vector<std::array<MatchScoreCell, 2>> rows;  // one a board; labels "1." on
+  std::array<std::string, 2> totals;
+  std::string playedDeals;
+  bool canSwitchPlayers = false;  // three players: either column may show the third
+};
+// Columns `first` and `second` (players); a column naming no player stays empty.
+MatchScoreView MakeMatchScoreView(const Match& match, int first, int second);
+// The player a column switches to: the one shown in neither column.
+int OtherMatchPlayer(const Match& match, int shownHere, int shownThere);
 
 }  // namespace vexor

@@ -95,7 +95,9 @@ TEST(Players, MatchDealKeepsNorthOrAddsSouth) {
   EngineOptions o = DefaultEngineOptions();
   o.playerType = {1, 1, 0, 1};
   o.bestHandOption = 3;
+  o.dealerOption = 2;
   StartMatchDeal(e, 10, o);
+  EXPECT_EQ(e.dealerOption, kDealerRotates);
   EXPECT_TRUE(IsHumanSeat(e, kNorth));
   EXPECT_FALSE(IsHumanSeat(e, kSouth));
   EXPECT_FALSE(IsHumanSeat(e, kEast));

@@ -128,5 +128,51 @@ TEST(Match, ComparisonCountsOnlyBoardsBothPlayedAndEqualScoresGiveNothing) {
   EXPECT_EQ(c.totals[1], 0);
 }
 
+TEST(MatchScreens, TableLinesFollowTheCurrentPlayer) {
+  Match match = MatchFrom(57, 2, kCompareBoardAMatch);
+  EXPECT_TRUE(MatchTableLines(match).empty());
+  EXPECT_EQ(NextMatchDeal(match), 0);
+  AddMatchPlayer(match, "Ann");
+  EXPECT_EQ(MatchTableLines(match),
+            (std::vector<std::string>{"Board 1 of 2", "Scoring: Board-a-Match", "Player: Ann"}));
+  EXPECT_EQ(NextMatchDeal(match), 57);
+  RecordMatchBoard(match, PlayedMatchBoard(57));
+  EXPECT_EQ(MatchTableLines(match)[0], "Board 2 of 2");
+  EXPECT_EQ(NextMatchDeal(match), 58);
+  RecordMatchBoard(match, PlayedMatchBoard(58));
+  EXPECT_EQ(NextMatchDeal(match), 0);  // the "Bridge Match" menu is due
+  match.scoringMethod = 7;
+  EXPECT_EQ(MatchTableLines(match)[1], "Scoring: ERROR!");
+}
+
+TEST(MatchScreens, ScoreViewShowsBothColumnsAndMarksOnlyBoardsBothPlayed) {
+  Match match = MatchFrom(14, 4, kCompareTotalPoints);
+  AddMatchPlayer(match, "Ann");
+  RecordMatchBoard(match, Contract(4, kHearts, kSouth, 10));
+  RecordMatchBoard(match, Contract(2, kSpades, kNorth, 8));
+  AddMatchPlayer(match, kComputerMatchPlayer);
+  RecordMatchBoard(match, Contract(4, kHearts, kSouth, 9));
+  const MatchScoreView v = MakeMatchScoreView(match, 0, 1);
+  EXPECT_EQ(v.names, (std::array<std::string, 2>{"Ann", "Vexor 10"}));
+  EXPECT_EQ(v.markHeading, "TPs");
+  ASSERT_EQ(v.rows.size(), 4u);
+  EXPECT_EQ(v.rows[0][0].contract, "  4H by South");
+  EXPECT_EQ(v.rows[0][0].score, "420");
+  EXPECT_EQ(v.rows[0][0].tricks, "10");
+  EXPECT_EQ(v.rows[0][0].mark, "470");
+  EXPECT_EQ(v.rows[0][1].score, "-50");
+  EXPECT_EQ(v.rows[0][1].mark, "");
+  EXPECT_EQ(v.rows[1][0].score, "110");
+  EXPECT_EQ(v.rows[1][0].mark, "");  // not yet played by the second column
+  EXPECT_EQ(v.rows[1][1].contract, "");
+  EXPECT_EQ(v.totals, (std::array<std::string, 2>{"470", "0"}));
+  EXPECT_EQ(v.playedDeals, "You have played deals: 14 --- 14");
+  EXPECT_FALSE(v.canSwitchPlayers);
+  AddMatchPlayer(match, "Cleo");
+  EXPECT_TRUE(MakeMatchScoreView(match, 0, 1).canSwitchPlayers);
+  EXPECT_EQ(OtherMatchPlayer(match, 0, 1), 2);
+  EXPECT_EQ(OtherMatchPlayer(match, 2, 1), 0);
+}
+
 }  // namespace
 }  // namespace vexor
