@@ -1,8 +1,5 @@
 #include "formats/match_file.hpp"
 
-#include <fstream>
-#include <iterator>
-
 #include "formats/ppl_file.hpp"
 #include "formats/whole_file.hpp"
 
@@ -291,11 +288,14 @@ MatchFileStatus SaveMatch(const std::filesystem::path& path, const Match& match)
 }
 
 MatchFileStatus LoadMatch(const std::filesystem::path& path, Match& match) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Failed("Cannot open " + path.string() + ".");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Failed("Cannot read " + path.string() + ".");
-  MatchFileStatus status = DecodeMatch(bytes, match);
+  // The longest match: three players who played sixteen boards each; one byte over shows a
+  // file that goes on too long.
+  constexpr std::size_t kLongestMatch =
+      kMatchHeaderSize +
+      kMatchMaxPlayers * (kMatchPlayerHeaderSize + kMatchMaxBoards * kMatchRecordSize);
+  FileRead file = ReadFileWhole(path, kLongestMatch + 1);
+  if (!file.ok()) return Failed("Cannot open " + path.string() + ": " + file.why + ".");
+  MatchFileStatus status = DecodeMatch(file.bytes, match);
   if (!status.ok()) status.message = path.string() + ": " + status.message;
   return status;
 }

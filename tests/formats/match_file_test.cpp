@@ -193,6 +193,7 @@ TEST_F(MatchFileDir, MissingFileChangesNothing) {
   Match match = AnnsMatch();
   const std::string before = EncodeMatch(match);
   EXPECT_EQ(LoadMatch(dir_ / "absent.mtc", match).code, kMatchFileIoError);
+  EXPECT_EQ(LoadMatch(dir_, match).code, kMatchFileIoError);  // a folder
   EXPECT_EQ(EncodeMatch(match), before);
 }
 
