@@ -1,0 +1,9 @@
+// Saved team matches (".mtc").
+#include "formats/match_file.hpp"
+#include "fuzz_input.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vexor::Match match;
+  (void)vexor::DecodeMatch(vexor::fuzz::AsText(data, size), match);
+  return 0;
+}
