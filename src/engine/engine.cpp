@@ -188,6 +188,35 @@ void StartMatchDeal(EngineState& e, int kind, const EngineOptions& block) {
 // ---------------------------------------------------------------------------------------------
 // Stored deals
 
+namespace {
+
+// Below the line a side holds a part score: a hundred points there is a game, and wipes it.
+constexpr int kGameBelowTheLine = 100;
+
+constexpr int Rank(int level, Strain strain) { return level * 5 + strain; }
+
+// The calls replayed by the auction rules: each legal where it stands and none after the end;
+// a contract the record names must not be below the last bid, and must be the one a finished
+// auction made.
+bool CallsFollowTheRules(const PplDeal& r) {
+  Auction auction;
+  auction.reset(r.dealer);
+  for (int i = 0; i < r.callCount; ++i) {
+    const Call call{r.calls[i]};
+    if (!auction.isLegal(call) || !auction.append(call)) return false;
+  }
+  const bool named = r.level >= 1 && r.level <= 7;
+  if (!named) return true;
+  const Contract& made = auction.contract;
+  if (made.level > 0 && Rank(r.level, r.strain) < Rank(made.level, made.strain)) return false;
+  if (!auction.isComplete()) return true;
+  const int doubling = r.redoubled != 0 ? 2 : r.doubled != 0 ? 1 : 0;
+  return made.level == r.level && made.strain == r.strain && made.declarer == r.declarer &&
+         made.doubling() == doubling;
+}
+
+}  // namespace
+
 bool IsPlausibleDealRecord(const PplDeal& r) {
   Hands hands{};
   for (Seat s = 0; s < 4; ++s) {
@@ -206,7 +235,10 @@ bool IsPlausibleDealRecord(const PplDeal& r) {
   if (r.level != kPplNoContract && r.level != 0) {
     if (r.level > 7 || r.strain > 4 || r.declarer > 3) return false;
   }
-  return true;
+  for (const int part : r.partScores) {
+    if (part >= kGameBelowTheLine) return false;
+  }
+  return CallsFollowTheRules(r);
 }
 
 LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,

@@ -219,5 +219,73 @@ TEST(LoadDealRecord, RefusesDamagedRecordsAndChangesNothing) {
   }
 }
 
+struct ImpossibleRecord {
+  const char* what;
+  Seat dealer;
+  std::vector<std::uint8_t> calls;
+  int level = 0;  // 0: no contract named
+  Strain strain = kClubs;
+  Seat declarer = kSouth;
+  std::array<std::uint8_t, 2> partScores{};
+};
+
+constexpr std::uint8_t kP = 0, kX = 1, kXX = 2;
+constexpr std::uint8_t Bid(int level, Strain strain) {
+  return static_cast<std::uint8_t>(Call::Bid(level, strain).value);
+}
+
+const ImpossibleRecord kImpossible[] = {
+    {"a bid below the last", kNorth, {Bid(1, kSpades), Bid(1, kClubs)}},
+    {"a double as the first call", kNorth, {kX}},
+    {"a redouble of no double", kNorth, {Bid(1, kSpades), kXX}},
+    {"a double of partner", kNorth, {Bid(1, kSpades), kP, kX}},
+    {"the same bid again", kNorth, {Bid(7, kNotrump), kP, Bid(7, kNotrump)}},
+    {"a call after the end", kNorth, {kP, kP, kP, kP, Bid(1, kSpades)}},
+    {"a contract the calls contradict", kNorth, {Bid(1, kSpades), kP, kP, kP}, 7, kNotrump, kWest},
+    {"a contract below the last bid", kNorth, {Bid(3, kSpades)}, 2, kHearts, kNorth},
+    {"a part score of 250", kNorth, {}, 0, kClubs, kSouth, {250, 0}},
+    {"a part score of 255", kNorth, {}, 0, kClubs, kSouth, {0, 255}},
+};
+
+class LoadImpossibleRecord : public ::testing::TestWithParam<ImpossibleRecord> {};
+
+TEST_P(LoadImpossibleRecord, IsRefusedAndChangesNothing) {
+  const ImpossibleRecord& c = GetParam();
+  PplDeal r = RecordOf(FreshEngine(14).dealt);
+  r.dealer = static_cast<std::uint8_t>(c.dealer);
+  std::copy(c.calls.begin(), c.calls.end(), r.calls.begin());
+  r.callCount = static_cast<std::uint8_t>(c.calls.size());
+  if (c.level > 0) {
+    r.level = static_cast<std::uint8_t>(c.level);
+    r.strain = static_cast<std::uint8_t>(c.strain);
+    r.declarer = static_cast<std::uint8_t>(c.declarer);
+  }
+  r.partScores = c.partScores;
+  EngineState target = FreshEngine(20);
+  const Hands before = target.dealt;
+  EXPECT_EQ(LoadDealRecord(target, 13, DefaultEngineOptions(), r).result, LoadResult::kRefused)
+      << c.what;
+  EXPECT_EQ(target.dealt, before) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LoadImpossibleRecord, ::testing::ValuesIn(kImpossible));
+
+TEST(LoadDealRecord, AFinishedAuctionWithItsOwnContractLoads) {
+  PplDeal r = RecordOf(FreshEngine(15).dealt);
+  r.dealer = kNorth;
+  const std::array<std::uint8_t, 6> calls = {Bid(1, kSpades), kX, kXX, kP, kP, kP};
+  std::copy(calls.begin(), calls.end(), r.calls.begin());
+  r.callCount = 6;
+  r.level = 1;
+  r.strain = kSpades;
+  r.declarer = kNorth;
+  r.doubled = 1;
+  r.redoubled = 1;
+  r.partScores = {60, 90};
+  EngineState loaded;
+  EXPECT_EQ(LoadDealRecord(loaded, 13, DefaultEngineOptions(), r).result,
+            LoadResult::kAuctionLoaded);
+}
+
 }  // namespace
 }  // namespace vexor
