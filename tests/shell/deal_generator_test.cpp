@@ -59,6 +59,9 @@ class DealGeneratorTest : public QObject {
   std::vector<std::string> messages_;
   std::optional<std::pair<std::vector<std::int32_t>, std::size_t>> played_;
   int milliseconds_ = 0;
+  // When set, the time every reading after the next one gives: the run's start reads the
+  // present time and its end this one, however soon the search ends.
+  int afterNextReading_ = -1;
 
   DealGeneratorHooks Hooks() {
     DealGeneratorHooks hooks;
@@ -67,7 +70,11 @@ class DealGeneratorTest : public QObject {
       played_.emplace(std::move(numbers), first);
     };
     hooks.threads = 4;
-    hooks.clock = [this] { return std::int64_t{milliseconds_}; };
+    hooks.clock = [this] {
+      const int now = milliseconds_;
+      if (afterNextReading_ >= 0) milliseconds_ = afterNextReading_;
+      return std::int64_t{now};
+    };
     return hooks;
   }
 
@@ -82,6 +89,7 @@ class DealGeneratorTest : public QObject {
     messages_.clear();
     played_.reset();
     milliseconds_ = 0;
+    afterNextReading_ = -1;
   }
 
   void runFillsTheListAndTheCounts() {
@@ -89,8 +97,8 @@ class DealGeneratorTest : public QObject {
     SetSouthHighCards(dialog, "20", "22");
     dialog.dealsToFindField()->setText("5");
     dialog.seedField()->setText("1000");
+    afterNextReading_ = 2500;
     QTest::mouseClick(dialog.runButton(), Qt::LeftButton);
-    milliseconds_ = 2500;
     RunToEnd(dialog);
     const auto expected = SouthHighCardDeals(20, 22, 5, 1000);
     QCOMPARE(ListNumbers(dialog.foundList()), expected);
