@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 options=("$@")
 [ ${#options[@]} -eq 0 ] && options=(-max_total_time=5)
 targets=(${FUZZ_TARGETS:-pbn lin acbl import ppl score_file stats match generated_deals option_set
-         drawing vexor_args})
+         drawing vexor_args tournament})
 
 # FUZZ_NO_BUILD=1 runs what is built, for several runs side by side.
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
@@ -32,6 +32,7 @@ for name in "${targets[@]}"; do
     import) for d in "$shared/pbn" "$shared/lin" fuzz/seeds/pbn fuzz/seeds/lin fuzz/seeds/acbl; do
               [ -d "$d" ] && seeds+=("$d"); done ;;
     drawing) [ -d build/fuzz/flowcharts ] && seeds+=(build/fuzz/flowcharts) ;;
+    tournament) for d in data/tournaments data/challenges; do [ -d "$d" ] && seeds+=("$d"); done ;;
   esac
   echo "=== ${name}_fuzzer ${options[*]}"
   build/fuzz/fuzz/"${name}_fuzzer" "${options[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
