@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -851,6 +853,23 @@ class MainFrameTest : public QObject {
     frame_->ExecuteCommand(kCmdHelpSearch);
     QVERIFY(help->Find("Claiming"));
     QVERIFY(!help->Find("no such words anywhere"));
+  }
+
+  // Alt and a letter must reach one item: with two items on one letter the key only moves
+  // between them, so File's X would never exit.
+  void everyMenuLetterOpensOneItem() {
+    for (QAction* bar : frame_->menuBar()->actions()) {
+      if (bar->menu() == nullptr) continue;
+      QStringList seen;
+      for (const QAction* item : bar->menu()->actions()) {
+        const QString text = QString(item->text()).replace("&&", "");
+        const qsizetype at = text.indexOf('&');
+        if (at < 0 || at + 1 >= text.size()) continue;
+        const QString letter = text.mid(at + 1, 1).toLower();
+        QVERIFY2(!seen.contains(letter), qPrintable(bar->text() + ": " + item->text()));
+        seen << letter;
+      }
+    }
   }
 };
 
