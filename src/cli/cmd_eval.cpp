@@ -93,6 +93,11 @@ int RunEval(const std::vector<std::string>& words, Io io) {
     io.err << "vexor eval: " << parse.error << "\n";
     return kExitUsage;
   }
+  constexpr int kCardsInHand = 13;
+  if (const int cards = parse.hands[0].length(); cards != kCardsInHand) {
+    io.err << "vexor eval: the hand has " << cards << " cards; a hand has " << kCardsInHand << "\n";
+    return kExitUsage;
+  }
   int aggressiveness = 0;
   if (auto text = args.value("aggressiveness")) {
     const auto parsed = ParseInteger(*text, kMinAggressiveness, kMaxAggressiveness);

@@ -30,11 +30,27 @@ TEST(EvalCommand, JsonKeysAreTheRecordsFields) {
     EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
 
-TEST(EvalCommand, ShortHandsAreEvaluatedAsTheyStand) {
-  const CliResult r = RunCli({"eval", "A...", "--json"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\"distribution\":[3,3,3,2]"), std::string::npos) << r.out;
+struct HandRefusal {
+  const char* hand;
+  const char* message;
+};
+
+class EvalRefuses : public ::testing::TestWithParam<HandRefusal> {};
+
+TEST_P(EvalRefuses, AHandThatIsNotThirteenCardsSayingWhy) {
+  const CliResult r = RunCli({"eval", GetParam().hand});
+  EXPECT_EQ(r.status, 2);  // bad input
+  EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("given twice"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "a line break echoed raw: " << r.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, EvalRefuses,
+    ::testing::Values(HandRefusal{"A...", "has 1 cards; a hand has 13"},
+                      HandRefusal{"AQ7.A76.KQ54.53", "has 12 cards; a hand has 13"},
+                      HandRefusal{"AQ7.A76.KQ54532", "needs four suits separated by '.'"},
+                      HandRefusal{"AQ7.A76\n.KQ54.532", "\\n"}));
 
 TEST(EvalCommand, BadInputFailsCleanly) {
   for (const auto& bad :
