@@ -29,11 +29,14 @@ std::vector<std::string> Words(const std::string& text) {
 
 // Makes the calls of --calls; the auction must end in a contract.
 std::string RunCalls(EngineState& e, const std::string& text) {
+  int position = 0;
   for (const std::string& word : Words(text)) {
+    // Counted from 1 as a player counts the calls, so the faulty one is found at once.
+    const std::string at = " (call " + std::to_string(++position) + " in --calls)";
     const auto call = ParseCall(word);
-    if (!call) return "\"" + word + "\" is not a call";
-    if (IsAuctionComplete(e)) return word + " comes after the end of the auction";
-    if (!IsLegalCall(e, *call)) return word + " is not a legal call here";
+    if (!call) return "\"" + word + "\" is not a call" + at;
+    if (IsAuctionComplete(e)) return word + " comes after the end of the auction" + at;
+    if (!IsLegalCall(e, *call)) return word + " is not a legal call here" + at;
     MakeCall(e, *call);
   }
   if (!IsAuctionComplete(e)) return "the auction in --calls is not finished";
