@@ -109,15 +109,16 @@ int RunAuthorSession(const std::vector<std::string>& words, Io io) {
   const std::string resultsFile = folder + "/" + stem + ".res";
   const std::string typesFile = folder + "/" + stem + ".lis";
   const std::string sessionsFile = folder + "/" + tournamentSlug + ".lis";
+  const std::vector<IndexEntry> types = {
+      IndexEntry{std::string(kSessionTypeName), {dealsFile, resultsFile}}};
+  const IndexEntry sessionEntry{sessionName, {typesFile}};
+  const IndexEntry tournamentEntry{*tournament, {sessionsFile}};
   const bool written =
       WriteDeals(dir / dealsFile, session.deals, error) &&
       WriteFileWhole(dir / resultsFile, SessionResultsText(session.results), error) &&
-      WriteFileWhole(dir / typesFile,
-                     IndexText({{std::string(kSessionTypeName), {dealsFile, resultsFile}}}),
-                     error) &&
-      MergeIndexEntry(dir / sessionsFile, kNameFileGroup, {sessionName, {typesFile}}, error) &&
-      MergeIndexEntry(dir / kTournamentIndexFile, kNameFileGroup, {*tournament, {sessionsFile}},
-                      error);
+      WriteFileWhole(dir / typesFile, IndexText(types), error) &&
+      MergeIndexEntry(dir / sessionsFile, kNameFileGroup, sessionEntry, error) &&
+      MergeIndexEntry(dir / kTournamentIndexFile, kNameFileGroup, tournamentEntry, error);
   if (!written) {
     io.err << "vexor author-session: " << error << "\n";
     return kExitFailure;
