@@ -35,9 +35,9 @@ std::int64_t DealsToTest() {
   return n > 0 ? n : kDefaultDeals;
 }
 
-vexor::DealConditions BalancedSouth(std::int64_t deals) {
-  vexor::DealConditions conditions;
-  vexor::SeatConditions& south = conditions.seats[vexor::kSouth];
+vexor::DealSpec BalancedSouth(std::int64_t deals) {
+  vexor::DealSpec conditions;
+  vexor::SeatSpec& south = conditions.seats[vexor::kSouth];
   south.ranges[vexor::kRangeHighCardPoints] = {15, 17};
   for (vexor::Suit s = vexor::kClubs; s <= vexor::kSpades; ++s)
     south.ranges[static_cast<std::size_t>(vexor::SuitLengthRange(s))] = {2, 5};
@@ -53,7 +53,7 @@ struct Rates {
 };
 
 void RunOurs(benchmark::State& state, int threads, double& rate) {
-  const vexor::DealConditions conditions = BalancedSouth(DealsToTest());
+  const vexor::DealSpec conditions = BalancedSouth(DealsToTest());
   std::int64_t tested = 0;
   double seconds = 0;
   for (auto _ : state) {

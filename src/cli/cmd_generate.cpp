@@ -90,7 +90,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 // The bidding grid: rounds split by "/", each up to four calls from the dealer split by
 // blanks, "-" for a player whose call is free.
-std::string ReadCallGrid(const std::string& text, DealConditionsFields& fields) {
+std::string ReadCallGrid(const std::string& text, DealSpecFields& fields) {
   const std::vector<std::string> rounds = Split(text, '/');
   if (rounds.size() > static_cast<std::size_t>(kAuctionRounds))
     return "--calls takes at most " + std::to_string(kAuctionRounds) + " rounds split by /";
@@ -121,7 +121,7 @@ constexpr std::array kRangeOptions = {
     RangeOption{"length", -1, true, kMaxSuitLength},
 };
 
-std::string ReadRanges(const Args& args, DealConditionsFields& fields) {
+std::string ReadRanges(const Args& args, DealSpecFields& fields) {
   for (const auto& [name, value] : args.options()) {
     for (const RangeOption& option : kRangeOptions) {
       if (name != option.name) continue;
@@ -163,7 +163,7 @@ int RunGenerate(const std::vector<std::string>& words, Io io) {
   shell::Settings settings;
   if (const std::string error = ReadBiddingOptions(args, settings); !error.empty())
     return fail(error);
-  DealConditionsFields fields;
+  DealSpecFields fields;
   if (auto text = args.value("count")) {
     const auto parsed = ParseInteger(*text, 1, kMaxCount);
     if (!parsed) return fail("--count takes a number from 1 to " + std::to_string(kMaxCount));
@@ -190,8 +190,8 @@ int RunGenerate(const std::vector<std::string>& words, Io io) {
   if (auto text = args.value("calls")) {
     if (const std::string error = ReadCallGrid(*text, fields); !error.empty()) return fail(error);
   }
-  const DealConditions conditions = BuildDealConditions(fields);
-  if (HasNoDealConditions(conditions)) return fail(std::string(kEmptySpec));
+  const DealSpec conditions = BuildDealSpec(fields);
+  if (IsDealSpecEmpty(conditions)) return fail(std::string(kEmptySpec));
 
   EngineState engine;
   ApplyBiddingSettings(engine, settings);

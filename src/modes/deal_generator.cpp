@@ -40,7 +40,7 @@ int HighCardPoints(const CardSet& hand) {
   return points;
 }
 
-bool SeatMeetsRanges(const SeatConditions& seat, const CardSet& hand) {
+bool SeatMeetsRanges(const SeatSpec& seat, const CardSet& hand) {
   for (Suit s = kClubs; s <= kSpades; ++s) {
     if (!seat.ranges[SuitLengthRange(s)].admits(hand.count[s])) return false;
   }
@@ -50,7 +50,7 @@ bool SeatMeetsRanges(const SeatConditions& seat, const CardSet& hand) {
   return !total.constrains() || total.admits(EvaluateStandaloneHand(hand).totalPoints);
 }
 
-bool AuctionMeetsPattern(const DealConditions& conditions, std::int32_t n, OpeningBidder& bidder) {
+bool AuctionMeetsPattern(const DealSpec& conditions, std::int32_t n, OpeningBidder& bidder) {
   if (bidder.DealerOf(n) != conditions.dealer) return false;
   const std::array<int, kPatternCalls> pattern = PatternByPosition(conditions);
   int last = -1;
@@ -112,10 +112,10 @@ Seat ReadDealerField(const std::string& text) {
   }
 }
 
-DealConditions BuildDealConditions(const DealConditionsFields& fields) {
-  DealConditions conditions;
+DealSpec BuildDealSpec(const DealSpecFields& fields) {
+  DealSpec conditions;
   for (Seat s = kNorth; s <= kWest; ++s) {
-    SeatConditions& seat = conditions.seats[s];
+    SeatSpec& seat = conditions.seats[s];
     for (int r = 0; r < kHandRanges; ++r) {
       const auto& texts = fields.bounds[s][static_cast<std::size_t>(r)];
       Bounds& bounds = seat.ranges[static_cast<std::size_t>(r)];
@@ -129,8 +129,7 @@ DealConditions BuildDealConditions(const DealConditionsFields& fields) {
     for (int column = 0; column < 4; ++column) {
       const int call = ReadCallField(
           fields.grid[static_cast<std::size_t>(round)][static_cast<std::size_t>(column)]);
-      SeatConditions& seat =
-          conditions.seats[static_cast<std::size_t>((conditions.dealer + column) % 4)];
+      SeatSpec& seat = conditions.seats[static_cast<std::size_t>((conditions.dealer + column) % 4)];
       seat.calls[static_cast<std::size_t>(round)] = call;
       if (call != kNoCallConstraint) ++seat.constrainedCalls;
     }
@@ -140,22 +139,22 @@ DealConditions BuildDealConditions(const DealConditionsFields& fields) {
   return conditions;
 }
 
-bool HasCallConstraints(const DealConditions& conditions) {
+bool HasCallConstraints(const DealSpec& conditions) {
   return std::any_of(conditions.seats.begin(), conditions.seats.end(),
-                     [](const SeatConditions& s) { return s.constrainedCalls > 0; });
+                     [](const SeatSpec& s) { return s.constrainedCalls > 0; });
 }
 
-bool HasNoDealConditions(const DealConditions& conditions) {
+bool IsDealSpecEmpty(const DealSpec& conditions) {
   return !HasCallConstraints(conditions) &&
          std::none_of(conditions.seats.begin(), conditions.seats.end(),
-                      [](const SeatConditions& s) { return s.handSpecified; });
+                      [](const SeatSpec& s) { return s.handSpecified; });
 }
 
-int DealsToSearchFor(const DealConditions& conditions) {
+int DealsToSearchFor(const DealSpec& conditions) {
   return std::min(conditions.dealsToFind, kMaxDealsToFind);
 }
 
-std::array<int, kPatternCalls> PatternByPosition(const DealConditions& conditions) {
+std::array<int, kPatternCalls> PatternByPosition(const DealSpec& conditions) {
   std::array<int, kPatternCalls> pattern{};
   pattern.fill(kNoCallConstraint);
   if (!IsSeat(conditions.dealer)) return pattern;
@@ -168,7 +167,7 @@ std::array<int, kPatternCalls> PatternByPosition(const DealConditions& condition
   return pattern;
 }
 
-bool HandsMeetConditions(const DealConditions& conditions, const Hands& hands) {
+bool HandsMeetSpec(const DealSpec& conditions, const Hands& hands) {
   for (Seat s = kNorth; s <= kWest; ++s) {
     if (conditions.seats[s].handSpecified && !SeatMeetsRanges(conditions.seats[s], hands[s]))
       return false;
@@ -176,9 +175,9 @@ bool HandsMeetConditions(const DealConditions& conditions, const Hands& hands) {
   return true;
 }
 
-bool DealMeetsConditions(const DealConditions& conditions, std::int32_t n, OpeningBidder* bidder) {
+bool DealMeetsSpec(const DealSpec& conditions, std::int32_t n, OpeningBidder* bidder) {
   RandomState random;
-  if (!HandsMeetConditions(conditions, DealFromNumber(random, n))) return false;
+  if (!HandsMeetSpec(conditions, DealFromNumber(random, n))) return false;
   if (!HasCallConstraints(conditions)) return true;
   return bidder != nullptr && AuctionMeetsPattern(conditions, n, *bidder);
 }
@@ -188,9 +187,9 @@ std::int32_t DealNumberAfter(std::int32_t seed, std::int64_t tested) {
   return static_cast<std::int32_t>((first - 1 + tested) % kMaxDealNumber + 1);
 }
 
-bool TestNextDeal(const DealConditions& conditions, GeneratorRun& run, OpeningBidder* bidder) {
+bool TestNextDeal(const DealSpec& conditions, GeneratorRun& run, OpeningBidder* bidder) {
   const std::int32_t n = DealNumberAfter(conditions.seed, run.tested);
-  const bool found = DealMeetsConditions(conditions, n, bidder);
+  const bool found = DealMeetsSpec(conditions, n, bidder);
   if (found) run.found.push_back(n);
   ++run.tested;
   return found;
@@ -200,12 +199,12 @@ bool TestNextDeal(const DealConditions& conditions, GeneratorRun& run, OpeningBi
 struct SearchBlock {
   std::int64_t size = 0;
   std::int64_t tested = 0;
-  std::vector<std::int64_t> foundAt;  // offsets from the seed of the deals found
+  std::vector<std::int64_t> foundAt;  // offsets from the first deal number of the deals found
   bool complete() const { return tested == size; }
 };
 
 struct DealSearch::Shared {
-  DealConditions conditions;
+  DealSpec conditions;
   int target = 0;
   std::int64_t blockSize = kHandTestBlock;
   std::atomic<std::int64_t> nextBlock{0};
@@ -261,7 +260,7 @@ struct DealSearch::Shared {
       std::int32_t n = DealNumberAfter(conditions.seed, start);
       for (; block.tested < block.size; ++block.tested) {
         if (stop.load(std::memory_order_relaxed)) break;
-        if (DealMeetsConditions(conditions, n, bidder.get()))
+        if (DealMeetsSpec(conditions, n, bidder.get()))
           block.foundAt.push_back(start + block.tested);
         n = NextDealNumber(std::int64_t{n} + 1);
       }
@@ -277,7 +276,7 @@ struct DealSearch::Shared {
   }
 };
 
-DealSearch::DealSearch(const DealConditions& conditions, int threads, BidderFactory bidders)
+DealSearch::DealSearch(const DealSpec& conditions, int threads, BidderFactory bidders)
     : shared_(std::make_shared<Shared>()) {
   shared_->conditions = conditions;
   shared_->target = conditions.dealsToFind;
@@ -308,7 +307,7 @@ GeneratorProgress DealSearch::Progress() const {
   return {shared_->merged.tested, shared_->merged.found, shared_->activeWorkers == 0};
 }
 
-GeneratorRun GenerateDeals(const DealConditions& conditions, int threads, BidderFactory bidders) {
+GeneratorRun GenerateDeals(const DealSpec& conditions, int threads, BidderFactory bidders) {
   DealSearch search(conditions, threads, std::move(bidders));
   return search.Wait();
 }

@@ -49,27 +49,27 @@ struct Bounds {
   friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
-struct SeatConditions {
+struct SeatSpec {
   std::array<Bounds, kHandRanges> ranges{};
   bool handSpecified = false;  // some bound of the seat is given
   // The seat's calls in rounds 1 to 4: a call code, or kNoCallConstraint.
   std::array<int, kAuctionRounds> calls{kNoCallConstraint, kNoCallConstraint, kNoCallConstraint,
                                         kNoCallConstraint};
   int constrainedCalls = 0;
-  friend bool operator==(const SeatConditions&, const SeatConditions&) = default;
+  friend bool operator==(const SeatSpec&, const SeatSpec&) = default;
 };
 
-struct DealConditions {
-  std::array<SeatConditions, 4> seats{};
+struct DealSpec {
+  std::array<SeatSpec, 4> seats{};
   Seat dealer = kNoSeat;  // the dealer the auction pattern needs; none before one is read
   int dealsToFind = kDefaultDealsToFind;
   std::int32_t seed = kDefaultSeed;  // the first deal number tested
-  friend bool operator==(const DealConditions&, const DealConditions&) = default;
+  friend bool operator==(const DealSpec&, const DealSpec&) = default;
 };
 
 // The dialog's fields as typed: per seat (North first) a min and a max text for each range,
 // the dealer letter, and the bidding grid by round (row) and player from the dealer (column).
-struct DealConditionsFields {
+struct DealSpecFields {
   std::array<std::array<std::array<std::string, 2>, kHandRanges>, 4> bounds{};
   std::string dealer;
   std::array<std::array<std::string, 4>, kAuctionRounds> grid{};
@@ -84,18 +84,18 @@ int ReadBoundField(const std::string& text);
 int ReadCallField(const std::string& text);
 // "E", "S" or "W" (either case) name that seat; anything else, or nothing, is North.
 Seat ReadDealerField(const std::string& text);
-DealConditions BuildDealConditions(const DealConditionsFields& fields);
-bool HasNoDealConditions(const DealConditions& conditions);
-bool HasCallConstraints(const DealConditions& conditions);
+DealSpec BuildDealSpec(const DealSpecFields& fields);
+bool IsDealSpecEmpty(const DealSpec& conditions);
+bool HasCallConstraints(const DealSpec& conditions);
 // The number of deals the window's search looks for: at most 500. The search itself takes
 // conditions.dealsToFind as it is, so batch work may ask for more.
-int DealsToSearchFor(const DealConditions& conditions);
+int DealsToSearchFor(const DealSpec& conditions);
 
 // The auction pattern as call codes by position from the dealer (round * 4 + turn).
-std::array<int, kPatternCalls> PatternByPosition(const DealConditions& conditions);
+std::array<int, kPatternCalls> PatternByPosition(const DealSpec& conditions);
 
 // Whether the hands meet every seat's ranges.
-bool HandsMeetConditions(const DealConditions& conditions, const Hands& hands);
+bool HandsMeetSpec(const DealSpec& conditions, const Hands& hands);
 
 // The computer's first calls on a numbered deal, bid as play would bid it: with the dealer,
 // vulnerability and bidding settings the game will use. One bidder serves one thread.
@@ -109,9 +109,9 @@ class OpeningBidder {
 };
 using BidderFactory = std::function<std::unique_ptr<OpeningBidder>()>;
 
-// Tests one deal against the whole specification. A constrained call past the end of the
+// Tests one deal against every condition. A constrained call past the end of the
 // auction fails the deal: that call was never made.
-bool DealMeetsConditions(const DealConditions& conditions, std::int32_t n, OpeningBidder* bidder);
+bool DealMeetsSpec(const DealSpec& conditions, std::int32_t n, OpeningBidder* bidder);
 
 // The deal number tested after `tested` others from `seed`: steps through every deal number
 // and wraps from the largest to 1.
@@ -124,7 +124,7 @@ struct GeneratorRun {
 
 // Tests deal number seed + tested (stepping past the largest number to 1), adds it to the
 // found list when it qualifies and counts it as tested; whether it qualified.
-bool TestNextDeal(const DealConditions& conditions, GeneratorRun& run, OpeningBidder* bidder);
+bool TestNextDeal(const DealSpec& conditions, GeneratorRun& run, OpeningBidder* bidder);
 
 // What a search in progress has settled so far, always a prefix of the final answer.
 struct GeneratorProgress {
@@ -140,7 +140,7 @@ class DealSearch {
  public:
   // Looks for conditions.dealsToFind deals. `threads` below 1 means one. A bidder is needed only
   // when the conditions constrains calls.
-  DealSearch(const DealConditions& conditions, int threads, BidderFactory bidders);
+  DealSearch(const DealSpec& conditions, int threads, BidderFactory bidders);
   ~DealSearch();
   DealSearch(const DealSearch&) = delete;
   DealSearch& operator=(const DealSearch&) = delete;
@@ -157,6 +157,6 @@ class DealSearch {
 };
 
 // Runs a whole search on `threads` threads and returns its result.
-GeneratorRun GenerateDeals(const DealConditions& conditions, int threads, BidderFactory bidders);
+GeneratorRun GenerateDeals(const DealSpec& conditions, int threads, BidderFactory bidders);
 
 }  // namespace vexor

@@ -189,8 +189,8 @@ QWidget* DealGeneratorDialog::BuildDeals() {
   return box;
 }
 
-DealConditionsFields DealGeneratorDialog::ReadFields() const {
-  DealConditionsFields fields;
+DealSpecFields DealGeneratorDialog::ReadFields() const {
+  DealSpecFields fields;
   for (Seat s = kNorth; s <= kWest; ++s)
     for (std::size_t r = 0; r < kHandRanges; ++r)
       for (std::size_t end = 0; end < 2; ++end) fields.bounds[s][r][end] = Text(bounds_[s][r][end]);
@@ -213,7 +213,7 @@ void DealGeneratorDialog::RunOrStop() {
 void DealGeneratorDialog::StartSearch() {
   list_->clear();
   found_.clear();
-  DealConditionsFields fields = ReadFields();
+  DealSpecFields fields = ReadFields();
   const auto seed = WholeNumber(seed_->text(), 1, kMaxDealNumber);
   const auto count = WholeNumber(dealsToFind_->text(), 1, INT16_MAX);
   if (!seed || !count) {
@@ -227,8 +227,8 @@ void DealGeneratorDialog::StartSearch() {
   }
   fields.seed = static_cast<std::int32_t>(*seed);
   fields.dealsToFind = static_cast<int>(*count);
-  DealConditions conditions = BuildDealConditions(fields);
-  if (HasNoDealConditions(conditions)) {
+  DealSpec conditions = BuildDealSpec(fields);
+  if (IsDealSpecEmpty(conditions)) {
     if (hooks_.message) hooks_.message(kEmptySpec);
     return;
   }

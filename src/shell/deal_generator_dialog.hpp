@@ -84,7 +84,7 @@ class DealGeneratorDialog : public QDialog {
   QWidget* BuildBidding();
   QWidget* BuildGenerate();
   QWidget* BuildDeals();
-  DealConditionsFields ReadFields() const;
+  DealSpecFields ReadFields() const;
   void RunOrStop();
   void StartSearch();
   void StopSearch();

@@ -37,11 +37,11 @@ TEST(GeneratorBidder, BidsAsTheGameBidsWithTheGamesDealer) {
 }
 
 TEST(GeneratorBidder, EastsOneNotrumpOpeningsAreFoundOnEastsDeals) {
-  DealConditionsFields fields;
+  DealSpecFields fields;
   fields.dealer = "E";
   fields.grid[0][0] = "1N";
   fields.dealsToFind = 6;
-  const DealConditions conditions = BuildDealConditions(fields);
+  const DealSpec conditions = BuildDealSpec(fields);
   const EngineState e = FreshEngine(5);
   const GeneratorRun run = GenerateDeals(conditions, 4, EngineBidders(e));
   ASSERT_EQ(run.found.size(), 6u);

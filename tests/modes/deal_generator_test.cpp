@@ -50,8 +50,8 @@ constexpr Call k1N = Call::Bid(1, kNotrump);
 constexpr Call k2C = Call::Bid(2, kClubs);
 constexpr Call kP = Call::Pass();
 
-DealConditionsFields SouthHighCards(const std::string& min, const std::string& max) {
-  DealConditionsFields fields;
+DealSpecFields SouthHighCards(const std::string& min, const std::string& max) {
+  DealSpecFields fields;
   fields.bounds[kSouth][kRangeHighCardPoints] = {min, max};
   return fields;
 }
@@ -75,13 +75,13 @@ TEST(DealGeneratorFields, BoundsCallsAndDealerReadAsTheDialogTypesThem) {
 }
 
 TEST(DealGeneratorFields, TheGridRunsFromTheDealerAndFlagsFollowTheBounds) {
-  DealConditionsFields fields;
+  DealSpecFields fields;
   fields.dealer = "e";
   fields.grid[0][0] = "1n";  // player 1 is the dealer, East
   fields.grid[1][3] = "P";   // player 4 is North
   fields.grid[2][1] = "xx";  // not a call: no constraint
   fields.bounds[kWest][kRangeSpades] = {"", "4"};
-  const DealConditions conditions = BuildDealConditions(fields);
+  const DealSpec conditions = BuildDealSpec(fields);
   EXPECT_EQ(conditions.dealer, kEast);
   EXPECT_EQ(conditions.seats[kEast].calls[0], k1N.value);
   EXPECT_EQ(conditions.seats[kEast].constrainedCalls, 1);
@@ -97,31 +97,31 @@ TEST(DealGeneratorFields, TheGridRunsFromTheDealerAndFlagsFollowTheBounds) {
 }
 
 TEST(DealGeneratorFields, AFreshSpecAndIgnoredBoundsAreEmpty) {
-  const DealConditions fresh;
+  const DealSpec fresh;
   EXPECT_EQ(fresh.dealer, kNoSeat);
   EXPECT_EQ(fresh.dealsToFind, 10);
   EXPECT_EQ(fresh.seed, 1);
-  for (const SeatConditions& seat : fresh.seats)
+  for (const SeatSpec& seat : fresh.seats)
     for (const Bounds& b : seat.ranges) EXPECT_EQ(b, (Bounds{-1, -1}));
-  EXPECT_TRUE(HasNoDealConditions(fresh));
-  EXPECT_TRUE(HasNoDealConditions(BuildDealConditions(SouthHighCards("41", "x"))));
-  EXPECT_FALSE(HasNoDealConditions(BuildDealConditions(SouthHighCards("20", ""))));
-  DealConditionsFields call;
+  EXPECT_TRUE(IsDealSpecEmpty(fresh));
+  EXPECT_TRUE(IsDealSpecEmpty(BuildDealSpec(SouthHighCards("41", "x"))));
+  EXPECT_FALSE(IsDealSpecEmpty(BuildDealSpec(SouthHighCards("20", ""))));
+  DealSpecFields call;
   call.grid[3][3] = "7n";
-  EXPECT_FALSE(HasNoDealConditions(BuildDealConditions(call)));
+  EXPECT_FALSE(IsDealSpecEmpty(BuildDealSpec(call)));
 }
 
 TEST(DealGeneratorFields, TheWindowSearchesForAtMost500) {
   for (const auto& [asked, searched] :
        std::vector<std::pair<int, int>>{{600, 500}, {500, 500}, {10, 10}, {1, 1}}) {
-    DealConditions conditions;
+    DealSpec conditions;
     conditions.dealsToFind = asked;
     EXPECT_EQ(DealsToSearchFor(conditions), searched) << asked;
   }
 }
 
 TEST(DealGenerator, HighCardsForSouthOnlyLeaveTheDealerFree) {
-  DealConditions conditions = BuildDealConditions(SouthHighCards("20", "22"));
+  DealSpec conditions = BuildDealSpec(SouthHighCards("20", "22"));
   conditions.dealsToFind = 40;
   const GeneratorRun run = GenerateDeals(conditions, 4, nullptr);
   ASSERT_EQ(run.found.size(), 40u);
@@ -157,7 +157,7 @@ TEST(DealGenerator, EveryRangeKindTestsItsOwnFigure) {
                                          {kRangeSpades, 2, 3},
                                          {kRangeHighCardPoints, 0, 5},
                                          {kRangeTotalPoints, 22, 40}}) {
-    DealConditions conditions;
+    DealSpec conditions;
     conditions.seats[kWest].ranges[static_cast<std::size_t>(c.range)] = {c.min, c.max};
     conditions.seats[kWest].handSpecified = true;
     conditions.dealsToFind = 15;
@@ -177,7 +177,7 @@ TEST(DealGenerator, EveryRangeKindTestsItsOwnFigure) {
 }
 
 TEST(DealGenerator, ARangeWithOneBoundDoesNotConstrain) {
-  DealConditions conditions = BuildDealConditions(SouthHighCards("30", ""));
+  DealSpec conditions = BuildDealSpec(SouthHighCards("30", ""));
   conditions.dealsToFind = 5;
   const GeneratorRun run = GenerateDeals(conditions, 2, nullptr);
   EXPECT_EQ(run.found, (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
@@ -193,7 +193,7 @@ TEST(DealGenerator, DealNumbersStepPastTheLargestToOne) {
     EXPECT_EQ(DealNumberAfter(kMaxDealNumber - 5, i), stepped);
     stepped = NextDealNumber(std::int64_t{stepped} + 1);
   }
-  DealConditions conditions = BuildDealConditions(SouthHighCards("", "3"));
+  DealSpec conditions = BuildDealSpec(SouthHighCards("", "3"));
   conditions.seed = kMaxDealNumber - 2;
   conditions.dealsToFind = 5;
   for (int threads : {1, 3}) {
@@ -204,7 +204,7 @@ TEST(DealGenerator, DealNumbersStepPastTheLargestToOne) {
 }
 
 TEST(DealGenerator, TheFoundListHasNoSmallCapacity) {
-  DealConditions conditions = BuildDealConditions(SouthHighCards("", "9"));
+  DealSpec conditions = BuildDealSpec(SouthHighCards("", "9"));
   conditions.dealsToFind = 3000;
   const GeneratorRun run = GenerateDeals(conditions, 3, nullptr);
   EXPECT_EQ(run.found.size(), 3000u);
@@ -212,11 +212,11 @@ TEST(DealGenerator, TheFoundListHasNoSmallCapacity) {
 }
 
 TEST(DealGenerator, TheAuctionPatternNeedsItsDealerAndEveryConstrainedCall) {
-  DealConditionsFields fields;
+  DealSpecFields fields;
   fields.dealer = "E";
   fields.grid[0][0] = "1N";
   fields.grid[1][0] = "2C";  // East's second call: the fifth of the auction
-  const DealConditions conditions = BuildDealConditions(fields);
+  const DealSpec conditions = BuildDealSpec(fields);
   struct Case {
     std::int32_t n;
     std::vector<Call> calls;
@@ -233,25 +233,25 @@ TEST(DealGenerator, TheAuctionPatternNeedsItsDealerAndEveryConstrainedCall) {
   for (const Case& c : cases) {
     int bids = 0;
     ScriptedBidder bidder({{c.n, c.calls}}, kNoSeat, &bids);
-    EXPECT_EQ(DealMeetsConditions(conditions, c.n, &bidder), c.meets) << c.why;
+    EXPECT_EQ(DealMeetsSpec(conditions, c.n, &bidder), c.meets) << c.why;
     EXPECT_EQ(bids, c.n % 4 == 2 ? 1 : 0) << "only deals East deals are bid: " << c.why;
   }
 }
 
 TEST(DealGenerator, TheDealerIsTheOneTheBidderPlaysWith) {
-  DealConditionsFields fields;
+  DealSpecFields fields;
   fields.dealer = "S";
   fields.grid[0][0] = "P";
-  const DealConditions conditions = BuildDealConditions(fields);
+  const DealSpec conditions = BuildDealSpec(fields);
   ScriptedBidder rotating({});
   ScriptedBidder southDeals({}, kSouth);
-  EXPECT_FALSE(DealMeetsConditions(conditions, 1, &rotating));
-  EXPECT_TRUE(DealMeetsConditions(conditions, 1, &southDeals));
-  EXPECT_TRUE(DealMeetsConditions(conditions, 3, &rotating));
+  EXPECT_FALSE(DealMeetsSpec(conditions, 1, &rotating));
+  EXPECT_TRUE(DealMeetsSpec(conditions, 1, &southDeals));
+  EXPECT_TRUE(DealMeetsSpec(conditions, 3, &rotating));
 }
 
 // The list a single caller gets testing one deal after another.
-GeneratorRun OneByOne(const DealConditions& conditions, OpeningBidder* bidder) {
+GeneratorRun OneByOne(const DealSpec& conditions, OpeningBidder* bidder) {
   GeneratorRun run;
   while (static_cast<int>(run.found.size()) < conditions.dealsToFind)
     TestNextDeal(conditions, run, bidder);
@@ -262,17 +262,17 @@ TEST(DealGenerator, TheSameListWhateverTheThreadCount) {
   std::map<std::int32_t, std::vector<Call>> auctions;
   for (std::int32_t n = 2; n < 4000; n += 12) auctions[n] = {k1N, kP, kP, kP};
   const BidderFactory bidders = [auctions] { return std::make_unique<ScriptedBidder>(auctions); };
-  DealConditionsFields balanced;
+  DealSpecFields balanced;
   for (Suit s = kClubs; s <= kSpades; ++s) balanced.bounds[kSouth][SuitLengthRange(s)] = {"2", "5"};
   balanced.bounds[kSouth][kRangeHighCardPoints] = {"15", "17"};
   balanced.seed = 777;
   balanced.dealsToFind = 300;
-  DealConditionsFields opening;
+  DealSpecFields opening;
   opening.dealer = "E";
   opening.grid[0][0] = "1N";
   opening.dealsToFind = 40;
-  for (const DealConditionsFields& fields : {balanced, opening}) {
-    const DealConditions conditions = BuildDealConditions(fields);
+  for (const DealSpecFields& fields : {balanced, opening}) {
+    const DealSpec conditions = BuildDealSpec(fields);
     auto reference = bidders();
     const GeneratorRun expected = OneByOne(conditions, reference.get());
     ASSERT_EQ(expected.found.size(), static_cast<std::size_t>(fields.dealsToFind));
@@ -285,8 +285,7 @@ TEST(DealGenerator, TheSameListWhateverTheThreadCount) {
 }
 
 TEST(DealGenerator, StopEndsASearchThatFindsNothing) {
-  DealConditions conditions =
-      BuildDealConditions(SouthHighCards("40", "40"));  // no hand holds 40 points
+  DealSpec conditions = BuildDealSpec(SouthHighCards("40", "40"));  // no hand holds 40 points
   for (int threads : {1, 4}) {
     DealSearch search(conditions, threads, nullptr);
     search.Stop();

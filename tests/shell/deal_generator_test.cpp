@@ -42,7 +42,7 @@ void SetSouthHighCards(DealGeneratorDialog& dialog, const QString& min, const QS
 
 // The search the dialog should have run, on one thread.
 std::vector<std::int32_t> SouthHighCardDeals(int min, int max, int count, std::int32_t seed) {
-  DealConditions conditions;
+  DealSpec conditions;
   conditions.seats[kSouth].ranges[kRangeHighCardPoints] = {min, max};
   conditions.seats[kSouth].handSpecified = true;
   conditions.dealsToFind = count;
