@@ -218,7 +218,7 @@ void DealGeneratorDialog::StartSearch() {
   const auto count = WholeNumber(dealsToFind_->text(), 1, INT16_MAX);
   if (!seed || !count) {
     if (hooks_.message) {
-      hooks_.message(!seed ? "The seed must be a deal number from 1 to " +
+      hooks_.message(!seed ? "Seed: the first deal number to test must be from 1 to " +
                                  std::to_string(kMaxDealNumber) + "."
                            : "Deals to find must be a whole number from 1 to " +
                                  std::to_string(INT16_MAX) + " (at most 500 are searched for).");
