@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bidding/conventions.hpp"
+#include "model/shown_text.hpp"
 #include "shell/option_set.hpp"
 
 namespace vexor::cli {
@@ -99,7 +100,7 @@ std::string ReadConventionList(const std::string& option, const std::string& tex
     if (Folded(word).empty()) continue;
     const auto index = ConventionIndex(word);
     if (!index) {
-      return "unknown convention \"" + word + "\" in --" + option + " (the names are " +
+      return "unknown convention " + QuotedText(word) + " in --" + option + " (the names are " +
              ConventionNameList() + ", or all, or none)";
     }
     chosen[static_cast<std::size_t>(*index)] = 1;
@@ -119,18 +120,19 @@ std::string ReadSideOption(std::string_view option, const std::string& name,
   if (option == "system") {
     const auto system = SystemValue(value);
     if (!system)
-      return given + " takes 0 to 4 or std, 2/1, acol, moscito, precision, not \"" + value + "\"";
+      return given + " takes 0 to 4 or std, 2/1, acol, moscito, precision, not " +
+             QuotedText(value);
     s.system[at] = *system;
   } else if (option == "conventions") {
     return ReadConventionList(name, value, s.conventions[at]);
   } else if (option == "1nt") {
     const auto limit = ParseInteger(value, kMinNtLimit, kMaxNtLimit);
     if (!limit)
-      return given + " takes the lower end of the 1NT range, 12 to 16, not \"" + value + "\"";
+      return given + " takes the lower end of the 1NT range, 12 to 16, not " + QuotedText(value);
     s.ntLimit[at] = static_cast<int>(*limit);
   } else if (option == "aggressive") {
     const auto level = ParseInteger(value, kMinAggressiveness, kMaxAggressiveness);
-    if (!level) return given + " takes -2 to 2, not \"" + value + "\"";
+    if (!level) return given + " takes -2 to 2, not " + QuotedText(value);
     s.aggressive[at] = static_cast<int>(*level);
   }
   return {};

@@ -14,6 +14,7 @@
 #include "formats/session_authoring.hpp"
 #include "formats/text_decoding.hpp"
 #include "formats/whole_file.hpp"
+#include "model/shown_text.hpp"
 
 namespace vexor::cli {
 
@@ -83,7 +84,7 @@ int RunAuthorSession(const std::vector<std::string>& words, Io io) {
   const std::filesystem::path source = args.positional()[0];
   std::ifstream in(source, std::ios::binary);
   if (!in) {
-    io.err << "vexor author-session: \"" << source.string() << "\" cannot be read\n";
+    io.err << "vexor author-session: " << QuotedText(source.string()) << " cannot be read\n";
     return kExitFailure;
   }
   std::ostringstream bytes;
@@ -146,7 +147,8 @@ int RunAuthorChallenges(const std::vector<std::string>& words, Io io) {
   }
   std::ifstream in(args.positional()[0], std::ios::binary);
   if (!in) {
-    io.err << "vexor author-challenges: \"" << args.positional()[0] << "\" cannot be read\n";
+    io.err << "vexor author-challenges: " << QuotedText(args.positional()[0])
+           << " cannot be read\n";
     return kExitFailure;
   }
   std::ostringstream bytes;

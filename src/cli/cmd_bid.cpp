@@ -16,6 +16,7 @@
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "cli/diagram.hpp"
+#include "cli/json.hpp"
 #include "cli/par_check.hpp"
 #include "engine/computer_bid.hpp"
 #include "engine/engine.hpp"
@@ -32,21 +33,6 @@ constexpr std::size_t kParBatchPerThread = 16;
 
 void BidDeal(EngineState& e) {
   while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
-}
-
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
-std::string JsonStrings(const std::vector<std::string>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + JsonString(items[i]);
-  return out + "]";
 }
 
 std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
@@ -105,7 +91,7 @@ std::string ExplanationJson(const std::vector<InterpretedCall>& steps) {
            ",\"meaning\":" + std::to_string(step.info.meaning) +
            ",\"text\":" + JsonString(MeaningText(step.info)) +
            ",\"flowchart\":" + JsonString(FlowchartLabel(step.flowchart)) +
-           ",\"shown\":" + JsonStrings(ShownRangeLinesOrNone(step.shown)) + "}";
+           ",\"shown\":" + JsonStrings(ShownRangeLinesOrNone(step.shown), ",") + "}";
   }
   return out + "]";
 }
@@ -118,7 +104,7 @@ void PrintDealJson(const EngineState& e, bool passedOut, const std::vector<Inter
   if (e.dealNumber > 0 && e.dealKind != kDealUserEntered) out << "\"deal\":" << e.dealNumber << ",";
   out << "\"dealer\":" << JsonString(std::string(1, SeatLetter(e.auction.dealer)))
       << ",\"vul\":" << JsonString(PbnVulnerabilityName(e.vulnerability))
-      << ",\"calls\":" << JsonStrings(calls)
+      << ",\"calls\":" << JsonStrings(calls, ",")
       << ",\"contract\":" << JsonString(passedOut ? "Pass" : ContractText(GetContract(e)))
       << ",\"declarer\":"
       << (passedOut ? "null" : JsonString(std::string(1, SeatLetter(GetDeclarer(e)))));

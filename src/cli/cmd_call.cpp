@@ -9,11 +9,13 @@
 #include "bidding/driver.hpp"
 #include "bidding/registry.hpp"
 #include "cli/args.hpp"
+#include "cli/auction_input.hpp"
 #include "cli/bidding_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
 #include "model/deal.hpp"
+#include "model/shown_text.hpp"
 
 namespace vexor::cli {
 
@@ -25,32 +27,6 @@ std::optional<Seat> SeatOption(const Args& args, const std::string& name) {
   const auto text = args.value(name);
   if (!text || text->size() != 1) return std::nullopt;
   return ParseSeatLetter((*text)[0]);
-}
-
-std::string WhyIllegal(const Auction& auction, Call call) {
-  if (call.isDouble()) return "a double is not allowed here";
-  if (call.isRedouble()) return "a redouble is not allowed here";
-  return "it is not higher than " + CallText(auction.highestBid);
-}
-
-// Builds the auction call by call; returns an error line naming the bad call, empty when every
-// call was legal.
-std::string ReadAuction(const std::string& text, Auction& auction) {
-  std::istringstream in(text);
-  int position = 0;
-  for (std::string word; in >> word;) {
-    ++position;
-    const std::string where =
-        "call " + std::to_string(position) + " (" + std::string(SeatName(auction.seatToAct)) + ")";
-    const auto call = ParseCall(word);
-    if (!call) return where + ": \"" + word + "\" is not a call";
-    if (auction.isComplete()) return where + ": " + word + " comes after the end of the auction";
-    if (auction.count >= kMaxCalls) return where + ": the auction is already at its longest";
-    if (!auction.isLegal(*call))
-      return where + ": " + word + " is not legal, " + WhyIllegal(auction, *call);
-    auction.append(*call);
-  }
-  return {};
 }
 
 std::string_view SourceName(CallSource source) {
@@ -91,7 +67,7 @@ int RunCall(const std::vector<std::string>& words, Io io) {
     return kExitUsage;
   }
   if (!args.positional().empty()) {
-    io.err << kCommand << ": unexpected \"" << args.positional()[0] << "\"\n";
+    io.err << kCommand << ": unexpected " << QuotedText(args.positional()[0]) << "\n";
     return kExitUsage;
   }
   const auto handText = args.value("hand");
@@ -133,11 +109,12 @@ int RunCall(const std::vector<std::string>& words, Io io) {
   input.vulnerability = vulnerability;
   input.settings = BiddingSettingsOf(settings);
   input.auction.reset(dealer);
-  if (const std::string error = ReadAuction(args.value("auction").value_or(""), input.auction);
-      !error.empty()) {
-    io.err << kCommand << ": " << error << "\n";
+  const CallsRead read = ReadCalls(args.value("auction").value_or(""), dealer);
+  if (!read.error.empty()) {
+    io.err << kCommand << ": " << read.error << "\n";
     return kExitUsage;
   }
+  for (const Call call : read.calls) input.auction.append(call);
   if (input.auction.isComplete()) {
     io.err << kCommand << ": the auction is already over, there is no call to make\n";
     return kExitUsage;

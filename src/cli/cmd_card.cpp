@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include "cli/args.hpp"
+#include "cli/auction_input.hpp"
 #include "cli/bidding_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
+#include "model/shown_text.hpp"
 #include "play/card_play.hpp"
 #include "play/level.hpp"
 #include "play/solver/parallel_solver.hpp"
@@ -20,25 +22,11 @@ namespace {
 
 constexpr const char* kName = "vexor card";
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
 // Makes the calls of --calls; the auction must end in a contract.
 std::string RunCalls(EngineState& e, const std::string& text) {
-  int position = 0;
-  for (const std::string& word : Words(text)) {
-    // Counted from 1 as a player counts the calls, so the faulty one is found at once.
-    const std::string at = " (call " + std::to_string(++position) + " in --calls)";
-    const auto call = ParseCall(word);
-    if (!call) return "\"" + word + "\" is not a call" + at;
-    if (IsAuctionComplete(e)) return word + " comes after the end of the auction" + at;
-    if (!IsLegalCall(e, *call)) return word + " is not a legal call here" + at;
-    MakeCall(e, *call);
-  }
+  const CallsRead read = ReadCalls(text, e.auction.dealer);
+  if (!read.error.empty()) return read.error + " (in --calls)";
+  for (const Call call : read.calls) MakeCall(e, call);
   if (!IsAuctionComplete(e)) return "the auction in --calls is not finished";
   if (FinishAuction(e)) return "the auction in --calls is passed out: there is no play";
   return {};
@@ -50,7 +38,7 @@ std::string PlayCards(EngineState& e, const std::string& text) {
     const std::string where = "card " + std::to_string(i + 1) + " of --played";
     if (IsPlayComplete(e)) return where + ": all thirteen tricks are already played";
     const auto card = ParseCard(cards[i]);
-    if (!card) return where + ": \"" + cards[i] + "\" is not a card";
+    if (!card) return where + ": " + QuotedText(cards[i]) + " is not a card";
     if (!IsLegalCard(e, *card)) {
       return where + ": " + CardText(*card) + " is not legal for " +
              std::string(SeatName(e.play.seatToPlay));

@@ -11,6 +11,7 @@
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
+#include "model/shown_text.hpp"
 #include "play/solver/parallel_solver.hpp"
 #include "play/solver/solver.hpp"
 
@@ -128,7 +129,7 @@ int RunPosition(const Args& args, Io io) {
   std::istringstream words(args.value("trick").value_or(""));
   for (std::string w; words >> w;) {
     const auto card = ParseCard(w);
-    if (!card) return fail("\"" + w + "\" in --trick is not a card");
+    if (!card) return fail(QuotedText(w) + " in --trick is not a card");
     if (position.trickCount == 3) return fail("--trick holds at most three cards");
     position.trick[static_cast<std::size_t>(position.trickCount++)] = *card;
   }

@@ -8,6 +8,7 @@
 #include "cli/commands.hpp"
 #include "cli/diagram.hpp"
 #include "engine/engine.hpp"
+#include "model/shown_text.hpp"
 
 namespace vexor::cli {
 
@@ -35,7 +36,7 @@ int RunDeal(const std::vector<std::string>& words, Io io) {
   }
   const auto number = ParseInteger(args.positional()[0], 1, kMaxDealNumber);
   if (!number) {
-    io.err << "vexor deal: \"" << args.positional()[0] << "\" is not a deal number (1 to "
+    io.err << "vexor deal: " << QuotedText(args.positional()[0]) << " is not a deal number (1 to "
            << kMaxDealNumber << ")\n";
     return kExitUsage;
   }

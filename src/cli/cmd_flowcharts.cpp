@@ -7,6 +7,7 @@
 #include "bidding/registry.hpp"
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
+#include "model/shown_text.hpp"
 
 namespace vexor::cli {
 
@@ -80,8 +81,8 @@ int RunFlowcharts(const std::vector<std::string>& words, Io io) {
     return kExitUsage;
   }
   if (!args.positional().empty()) {
-    io.err << "vexor flowcharts: unexpected \"" << args.positional()[0]
-           << "\" (a flowchart is named with --nodes NAME)\n";
+    io.err << "vexor flowcharts: unexpected " << QuotedText(args.positional()[0])
+           << " (a flowchart is named with --nodes NAME)\n";
     return kExitUsage;
   }
   const auto name = args.value("nodes");
@@ -91,8 +92,8 @@ int RunFlowcharts(const std::vector<std::string>& words, Io io) {
   }
   const int index = FlowchartIndexByName(*name);
   if (index < 0) {
-    io.err << "vexor flowcharts: no flowchart is named \"" << *name
-           << "\" (names as in \"vexor flowcharts\", without .FCD)\n";
+    io.err << "vexor flowcharts: no flowchart is named " << QuotedText(*name)
+           << " (names as in \"vexor flowcharts\", without .FCD)\n";
     return kExitUsage;
   }
   const Flowchart& f = *FlowchartAt(index);

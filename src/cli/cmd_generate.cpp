@@ -14,6 +14,7 @@
 #include "cli/commands.hpp"
 #include "engine/generator_bidder.hpp"
 #include "formats/generated_deals.hpp"
+#include "model/shown_text.hpp"
 #include "modes/deal_generator.hpp"
 #include "play/solver/parallel_solver.hpp"
 
@@ -101,7 +102,7 @@ std::string ReadCallGrid(const std::string& text, DealSpecFields& fields) {
     while (in >> cell) {
       if (column >= 4) return "--calls takes at most four calls a round";
       if (cell != kEmptyCell && ReadCallField(cell) == kNoCallConstraint)
-        return "--calls: \"" + cell + "\" is not a call (P, D, R, or a bid such as 1N)";
+        return "--calls: " + QuotedText(cell) + " is not a call (P, D, R, or a bid such as 1N)";
       if (cell != kEmptyCell) fields.grid[r][column] = cell;
       ++column;
     }

@@ -5,30 +5,12 @@
 
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
+#include "cli/json.hpp"
 #include "formats/import.hpp"
 
 namespace vexor::cli {
 
 namespace {
-
-std::string JsonText(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (b < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
 
 // The deal from North, "-" for a hand the file does not give.
 std::string DealFromNorth(const ImportedGame& g) {
@@ -38,12 +20,6 @@ std::string DealFromNorth(const ImportedGame& g) {
     text += g.handKnown[s] ? PbnHandText(g.hands[s]) : "-";
   }
   return text;
-}
-
-std::string JsonList(const std::vector<std::string>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + JsonText(items[i]);
-  return out + "]";
 }
 
 std::vector<std::string> CallTexts(const ImportedGame& g) {
@@ -59,16 +35,17 @@ std::vector<std::string> CardTexts(const ImportedGame& g) {
 }
 
 void PrintJson(const ImportedGame& g, std::ostream& out) {
-  out << "{\"game\": " << g.number << ", \"deal\": " << JsonText(DealFromNorth(g))
+  out << "{\"game\": " << g.number << ", \"deal\": " << JsonString(DealFromNorth(g))
       << ", \"dealer\": \"" << SeatLetter(g.dealer) << "\", \"vul\": \""
       << PbnVulnerabilityName(g.vulnerability)
-      << "\", \"contract\": " << (g.contract ? JsonText(ImportContractText(*g.contract)) : "null")
+      << "\", \"contract\": " << (g.contract ? JsonString(ImportContractText(*g.contract)) : "null")
       << ", \"declarer\": "
-      << (g.contract ? JsonText(std::string(1, SeatLetter(g.contract->declarer))) : "null")
+      << (g.contract ? JsonString(std::string(1, SeatLetter(g.contract->declarer))) : "null")
       << ", \"tricks\": " << (g.tricks ? std::to_string(*g.tricks) : "null")
-      << ", \"calls\": " << JsonList(CallTexts(g)) << ", \"cards\": " << JsonList(CardTexts(g))
+      << ", \"calls\": " << JsonStrings(CallTexts(g), ", ")
+      << ", \"cards\": " << JsonStrings(CardTexts(g), ", ")
       << ", \"playable\": " << (g.playable ? "true" : "false")
-      << ", \"reason\": " << (g.playable ? "null" : JsonText(g.reason)) << "}\n";
+      << ", \"reason\": " << (g.playable ? "null" : JsonString(g.reason)) << "}\n";
 }
 
 std::string ContractSummary(const ImportedGame& g) {

@@ -5,44 +5,22 @@
 #include <sstream>
 
 #include "cli/args.hpp"
+#include "cli/auction_input.hpp"
 #include "cli/commands.hpp"
 #include "cli/deal_input.hpp"
 #include "engine/engine.hpp"
+#include "model/shown_text.hpp"
 #include "scoring/duplicate.hpp"
 
 namespace vexor::cli {
 
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-std::string IllegalCallReason(const EngineState& e, Call call) {
-  if (call.isDouble()) return "a double is not allowed here";
-  if (call.isRedouble()) return "a redouble is not allowed here";
-  if (IsAuctionComplete(e)) return "the auction is already over";
-  return "it is not higher than " + CallText(e.auction.highestBid);
-}
-
 // Runs the calls; returns an error line, empty when all were legal.
-std::string ReplayCalls(EngineState& e, const std::vector<std::string>& calls) {
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    const Seat seat = GetPlayerToAct(e);
-    const std::string where =
-        "call " + std::to_string(i + 1) + " (" + std::string(SeatName(seat)) + ")";
-    const auto call = ParseCall(calls[i]);
-    if (!call) return where + ": \"" + calls[i] + "\" is not a call";
-    if (IsAuctionComplete(e))
-      return where + ": " + calls[i] + " comes after the end of the auction";
-    if (!IsLegalCall(e, *call))
-      return where + ": " + calls[i] + " is not legal, " + IllegalCallReason(e, *call);
-    MakeCall(e, *call);
-  }
-  return {};
+std::string ReplayCalls(EngineState& e, const std::string& text) {
+  const CallsRead read = ReadCalls(text, e.auction.dealer);
+  for (const Call call : read.calls) MakeCall(e, call);
+  return read.error;
 }
 
 std::string IllegalCardReason(const EngineState& e, Card card) {
@@ -60,7 +38,7 @@ std::string ReplayCards(EngineState& e, const std::vector<std::string>& cards) {
                               std::to_string(e.play.trick + 1) + ", " +
                               std::string(SeatName(seat)) + ")";
     const auto card = ParseCard(cards[i]);
-    if (!card) return where + ": \"" + cards[i] + "\" is not a card";
+    if (!card) return where + ": " + QuotedText(cards[i]) + " is not a card";
     if (!IsLegalCard(e, *card))
       return where + ": " + CardText(*card) + " is not legal, " + IllegalCardReason(e, *card);
     PlayCard(e, *card);
@@ -114,7 +92,7 @@ int RunReplay(const std::vector<std::string>& words, Io io) {
   }
   EngineState e;
   if (!LoadDealFromArgs(args, e, "vexor replay", io.err)) return kExitUsage;
-  const auto calls = Words(args.value("calls").value_or(""));
+  const std::string callsText = args.value("calls").value_or("");
   if (args.has("contract") == args.has("calls")) {
     io.err << "vexor replay: give the auction with --calls, or the contract with --contract and "
               "--declarer\n";
@@ -122,12 +100,12 @@ int RunReplay(const std::vector<std::string>& words, Io io) {
   }
   bool passedOut = false;
   if (args.has("calls")) {
-    if (auto error = ReplayCalls(e, calls); !error.empty()) {
+    if (auto error = ReplayCalls(e, callsText); !error.empty()) {
       io.err << "vexor replay: " << error << "\n";
       return kExitUsage;
     }
     if (!IsAuctionComplete(e)) {
-      io.err << "vexor replay: the auction is not complete (" << calls.size() << " calls)\n";
+      io.err << "vexor replay: the auction is not complete (" << GetCallCount(e) << " calls)\n";
       return kExitUsage;
     }
     passedOut = FinishAuction(e);
@@ -148,7 +126,7 @@ int RunReplay(const std::vector<std::string>& words, Io io) {
       return kExitUsage;
     }
   }
-  PrintSummary(e, calls, passedOut, io.out);
+  PrintSummary(e, Words(callsText), passedOut, io.out);
   return kExitOk;
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
+#include "model/shown_text.hpp"
 #include "scoring/contract_score.hpp"
 #include "scoring/duplicate.hpp"
 
@@ -58,14 +59,14 @@ int RunScore(const std::vector<std::string>& words, Io io) {
   }
   const auto contract = ParseScoredContract(args.positional()[0]);
   if (!contract) {
-    io.err << "vexor score: \"" << args.positional()[0]
-           << "\" is not a contract (level 1 to 7, strain C D H S or N, then X or XX)\n";
+    io.err << "vexor score: " << QuotedText(args.positional()[0])
+           << " is not a contract (level 1 to 7, strain C D H S or N, then X or XX)\n";
     return kExitUsage;
   }
   const auto tricks = ParseInteger(args.positional()[1], 0, 13);
   if (!tricks) {
-    io.err << "vexor score: \"" << args.positional()[1]
-           << "\" is not a number of tricks (0 to 13)\n";
+    io.err << "vexor score: " << QuotedText(args.positional()[1])
+           << " is not a number of tricks (0 to 13)\n";
     return kExitUsage;
   }
   const ContractScore score = ScoreContract(*contract, static_cast<int>(*tricks), args.has("vul"));
@@ -90,7 +91,8 @@ int RunImps(const std::vector<std::string>& words, Io io) {
       ParseInteger(args.positional()[0], std::numeric_limits<std::int64_t>::min(),
                    std::numeric_limits<std::int64_t>::max());
   if (!difference) {
-    io.err << "vexor imps: \"" << args.positional()[0] << "\" is not a whole number of points\n";
+    io.err << "vexor imps: " << QuotedText(args.positional()[0])
+           << " is not a whole number of points\n";
     return kExitUsage;
   }
   io.out << ImpsForDifference(*difference) << "\n";

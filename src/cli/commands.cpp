@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/args.hpp"
+#include "model/shown_text.hpp"
 
 namespace vexor::cli {
 
@@ -83,7 +84,7 @@ int RunVexor(const std::vector<std::string>& words, Io io) {
   for (const auto& c : kCommands) {
     if (c.name == words[0]) return c.run({words.begin() + 1, words.end()}, io);
   }
-  io.err << "vexor: unknown command \"" << words[0] << "\" (try \"vexor help\")\n";
+  io.err << "vexor: unknown command " << QuotedText(words[0]) << " (try \"vexor help\")\n";
   return kExitUsage;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/deal_input.hpp"
+#include "model/shown_text.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -42,7 +43,7 @@ bool LoadDealFromArgs(const Args& args, EngineState& engine, const std::string& 
     }
     const auto number = ParseInteger(args.positional()[0], 1, kMaxDealNumber);
     if (!number) {
-      err << command << ": \"" << args.positional()[0] << "\" is not a deal number (1 to "
+      err << command << ": " << QuotedText(args.positional()[0]) << " is not a deal number (1 to "
           << kMaxDealNumber << ")\n";
       return false;
     }

@@ -28,13 +28,6 @@ std::string DealProblem(const ImportedGame& g) {
   return {};
 }
 
-std::string IllegalCallReason(const Auction& a, Call call) {
-  if (a.isComplete()) return "the auction is already over";
-  if (call.isDouble()) return "a double is not allowed here";
-  if (call.isRedouble()) return "a redouble is not allowed here";
-  return "it is not higher than " + ImportCallText(a.highestBid);
-}
-
 // Replays the calls; empty when every call keeps the rules.
 std::string CheckAuction(ImportedGame& g, Auction& a) {
   a.reset(g.dealer);
@@ -42,7 +35,7 @@ std::string CheckAuction(ImportedGame& g, Auction& a) {
     const Call call = g.calls[i];
     if (!a.isLegal(call)) {
       return CallPlace(static_cast<int>(i), a.seatToAct) + ": " + ImportCallText(call) +
-             " breaks the rules, " + IllegalCallReason(a, call);
+             " breaks the rules, " + IllegalCallReason(a, call, ImportCallText(a.highestBid));
     }
     a.append(call);
   }

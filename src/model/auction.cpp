@@ -99,6 +99,13 @@ std::optional<Call> Auction::callBack(int k) const {
   return calls[pos];
 }
 
+std::string IllegalCallReason(const Auction& auction, Call call, std::string_view highestBidText) {
+  if (auction.isComplete()) return "the auction is already over";
+  if (call.isDouble()) return "a double is not allowed here";
+  if (call.isRedouble()) return "a redouble is not allowed here";
+  return "it is not higher than " + std::string(highestBidText);
+}
+
 std::string CallText(Call call) {
   if (call.isPass()) return "P";
   if (call.isDouble()) return "X";

@@ -88,6 +88,10 @@ struct Auction {
   std::optional<Call> callBack(int k) const;
 };
 
+// Why the rules refuse `call` here, for a message ("a double is not allowed here"); the highest
+// bid is named by `highestBidText`, so each reader keeps its own spelling of calls.
+std::string IllegalCallReason(const Auction& auction, Call call, std::string_view highestBidText);
+
 // Declarer of the side that made the last bid: the first of that side to name its strain.
 Seat FindDeclarer(const Auction& auction, int lastBidPosition);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/shown_text.hpp"
+
 namespace vexor {
 
 Seat DealerForDealNumber(std::int32_t n, int dealerOption) {
@@ -281,34 +283,13 @@ std::string_view VulnerabilityName(Vulnerability v) {
 namespace vexor {
 
 namespace {
-// The text as a message may show it: a line break or other control character is written as
-// an escape, so it cannot break the message or the terminal.
-std::string Shown(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      shown += "\\n";
-    } else if (c == '\r') {
-      shown += "\\r";
-    } else if (byte < 0x20 || byte == 0x7f) {
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 15];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
 
 std::string ParseHandInto(std::string_view text, CardSet& hand, const Hands& others) {
   if (text == "-") return {};
   // The suits are counted first: a missing dot would otherwise show as a card given twice.
   const auto dots = std::count(text.begin(), text.end(), '.');
-  if (dots > 3) return "too many suits in hand \"" + Shown(text) + "\"";
-  if (dots < 3) return "hand \"" + Shown(text) + "\" needs four suits separated by '.'";
+  if (dots > 3) return "too many suits in hand \"" + ShownText(text) + "\"";
+  if (dots < 3) return "hand \"" + ShownText(text) + "\" needs four suits separated by '.'";
   int suitIndex = 0;  // 0 = spades, down to clubs
   for (char c : text) {
     if (c == '.') {
@@ -317,13 +298,14 @@ std::string ParseHandInto(std::string_view text, CardSet& hand, const Hands& oth
     }
     const auto rank = ParseRankLetter(c);
     if (!rank)
-      return "bad card '" + Shown(std::string_view(&c, 1)) + "' in hand \"" + Shown(text) + "\"";
+      return "bad card '" + ShownText(std::string_view(&c, 1)) + "' in hand \"" + ShownText(text) +
+             "\"";
     const Card card = MakeCard(kSpades - suitIndex, *rank);
     if (hand.holds(card)) return "card " + CardText(card) + " given twice";
     for (const auto& other : others) {
       if (other.holds(card)) return "card " + CardText(card) + " given twice";
     }
-    if (hand.length() >= 13) return "more than 13 cards in hand \"" + Shown(text) + "\"";
+    if (hand.length() >= 13) return "more than 13 cards in hand \"" + ShownText(text) + "\"";
     hand.add(card);
   }
   return {};

@@ -63,11 +63,9 @@ void ScoreChicagoDeal(ChicagoSheet& sheet, const DealResult& deal) {
   }
   EnterAboveLine(us, them, d, bonus.declarer, bonus.defender);
 
-  us.chicagoTotal += s.trickScore + s.overtrickScore + s.slamBonus + s.doubledBonus +
-                     s.redoubledBonus + bonus.declarer;
-  them.chicagoTotal += s.undertrickPenalty + bonus.defender;
-  if (d.honours > 0) us.chicagoTotal += d.honours;
-  if (d.honours < 0) them.chicagoTotal -= d.honours;
+  const DealTotals totals = TotalsOfDeal(d, bonus.declarer, bonus.defender);
+  us.chicagoTotal += totals.declaring;
+  them.chicagoTotal += totals.defending;
 }
 
 bool IsChicagoComplete(const ChicagoSheet& sheet) { return sheet.dealsScored >= kChicagoDeals; }
@@ -75,12 +73,7 @@ bool IsChicagoComplete(const ChicagoSheet& sheet) { return sheet.dealsScored >= 
 void FinishChicagoIfComplete(ChicagoSheet& sheet) {
   if (!IsChicagoComplete(sheet)) return;
   ChicagoSheet next;
-  const std::int32_t margin = sheet.sides[0].chicagoTotal - sheet.sides[1].chicagoTotal;
-  for (int side = 0; side < 2; ++side) {
-    next.sides[side].cumulativeTotal = sheet.sides[side].cumulativeTotal;
-  }
-  if (margin > 0) next.sides[0].cumulativeTotal += margin;
-  if (margin < 0) next.sides[1].cumulativeTotal -= margin;
+  CarryMarginOver(sheet.sides, &ChicagoSide::chicagoTotal, next.sides);
   sheet = next;
 }
 

@@ -57,11 +57,9 @@ void ScoreRubberDeal(RubberSheet& sheet, const DealResult& deal) {
   }
   EnterAboveLine(us, them, d, rubberBonus, 0);
 
-  us.rubberTotal += s.trickScore + s.overtrickScore + s.slamBonus + s.doubledBonus +
-                    s.redoubledBonus + rubberBonus;
-  them.rubberTotal += s.undertrickPenalty;
-  if (d.honours > 0) us.rubberTotal += d.honours;
-  if (d.honours < 0) them.rubberTotal -= d.honours;
+  const DealTotals totals = TotalsOfDeal(d, rubberBonus, 0);
+  us.rubberTotal += totals.declaring;
+  them.rubberTotal += totals.defending;
 }
 
 void FinishRubberIfComplete(RubberSheet& sheet) {
@@ -69,12 +67,7 @@ void FinishRubberIfComplete(RubberSheet& sheet) {
   RubberSheet next;
   next.rubbersCompleted = sheet.rubbersCompleted + 1;
   next.lastDeclarer = sheet.lastDeclarer;
-  const std::int32_t margin = sheet.sides[0].rubberTotal - sheet.sides[1].rubberTotal;
-  for (int side = 0; side < 2; ++side) {
-    next.sides[side].cumulativeTotal = sheet.sides[side].cumulativeTotal;
-  }
-  if (margin > 0) next.sides[0].cumulativeTotal += margin;
-  if (margin < 0) next.sides[1].cumulativeTotal -= margin;
+  CarryMarginOver(sheet.sides, &RubberSide::rubberTotal, next.sides);
   sheet = next;
 }
 

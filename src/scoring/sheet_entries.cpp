@@ -34,6 +34,15 @@ SheetDealScore ScoreForSheet(const DealResult& deal, bool vulnerable) {
   return d;
 }
 
+DealTotals TotalsOfDeal(const SheetDealScore& d, int declarerBonus, int defenderBonus) {
+  const ContractScore& s = d.score;
+  DealTotals totals;
+  totals.declaring = s.trickScore + s.overtrickScore + s.slamBonus + s.doubledBonus +
+                     s.redoubledBonus + declarerBonus + std::max(d.honours, 0);
+  totals.defending = s.undertrickPenalty + defenderBonus + std::max(-d.honours, 0);
+  return totals;
+}
+
 bool HasKnownKinds(const AboveLine& slots) {
   return std::all_of(slots.begin(), slots.end(), [](const AboveLineEntry& e) {
     return e.kind >= 0 && e.kind < kAboveLineKindCount;

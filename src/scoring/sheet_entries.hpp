@@ -96,6 +96,26 @@ void EnterAboveLine(Side& declaring, Side& defending, const SheetDealScore& d, i
   AddAboveLine(defending.above, defending.overflow, defenderBonus, kAboveGameBonus);
 }
 
+// The points one deal adds to each side's running total of the rubber or the Chicago set: the
+// declaring side's trick score, overtricks, bonuses and honours, the defenders' undertricks and
+// honours, each side's sheet bonus added.
+struct DealTotals {
+  std::int32_t declaring = 0;
+  std::int32_t defending = 0;
+};
+DealTotals TotalsOfDeal(const SheetDealScore& d, int declarerBonus, int defenderBonus);
+
+// A finished rubber or Chicago set starts a fresh sheet: each side keeps its cumulative total
+// and the winner's grows by its margin, the difference of the two running totals.
+template <typename Side>
+void CarryMarginOver(const std::array<Side, 2>& finished, std::int32_t Side::*runningTotal,
+                     std::array<Side, 2>& fresh) {
+  const std::int32_t margin = finished[0].*runningTotal - finished[1].*runningTotal;
+  for (int side = 0; side < 2; ++side) fresh[side].cumulativeTotal = finished[side].cumulativeTotal;
+  if (margin > 0) fresh[0].cumulativeTotal += margin;
+  if (margin < 0) fresh[1].cumulativeTotal -= margin;
+}
+
 // Checks for a sheet read from outside: every kind is one the sheets know.
 bool HasKnownKinds(const AboveLine& slots);
 

@@ -28,7 +28,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{{"score", "4S", "10", "--json=no"}, "--json takes no value"},
                       Refused{{"imps", "+-500"}, "+-500"},
                       Refused{{"deal", "2147483646", "--count", "4"},
-                              "stopped at deal 2147483647, the largest deal number"}));
+                              "stopped at deal 2147483647, the largest deal number"},
+                      // A line break typed into a refused word is shown escaped, so the
+                      // message stays one line.
+                      Refused{{"deal", "12\n3"}, "\"12\\n3\" is not a deal number"},
+                      Refused{{"play", "--pbn", "N:AK\r.Q"}, "\"AK\\r.Q\""},
+                      Refused{{"replay", "1", "--calls", "1S P\x07"}, "\"P\\x07\" is not a call"},
+                      Refused{{"score", "4S\n", "10"}, "\"4S\\n\" is not a contract"},
+                      Refused{{"flowcharts", "--nodes", "X\n"}, "no flowchart is named \"X\\n\""},
+                      Refused{{"call", "--hand", "AKQJ.T98.765.432", "--auction", "1S P\x07"},
+                              "\"P\\x07\" is not a call"}));
+
+TEST(ExactInput, RefusalsKeepToOneLine) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"deal", "1\n2"},
+                                                {"imps", "5\n"},
+                                                {"bogus\ncommand"},
+                                                {"bid", "1", "--conventions", "Stayman\nX"}}) {
+    const CliResult r = RunCli(words);
+    EXPECT_NE(r.status, kExitOk);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
 
 TEST(ExactInput, ACountStopsAtTheLargestDealAfterShowingEveryDealBeforeIt) {
   const CliResult r = RunCli({"deal", "2147483646", "--count", "4"});
