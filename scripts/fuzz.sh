@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 options=("$@")
 [ ${#options[@]} -eq 0 ] && options=(-max_total_time=5)
 targets=(${FUZZ_TARGETS:-pbn lin acbl import ppl score_file stats match generated_deals option_set
-         drawing vexor_args tournament})
+         drawing vexor_args tournament settings})
 
 # FUZZ_NO_BUILD=1 runs what is built, for several runs side by side.
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
