@@ -51,6 +51,7 @@ vexor::shell::Features ProgramFeatures() {
   f.library = true;
   f.statistics = true;
   f.printing = true;
+  f.match = true;
   return f;
 }
 

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "shell/dialog_helpers.hpp"
+
 namespace vexor::shell {
 
 namespace {
@@ -26,16 +28,6 @@ constexpr int kDescriptionWidth = 35;
 constexpr int kFootnoteWidth = 19;
 constexpr int kCommentaryWidth = 540;
 constexpr int kNoFootnote = 255;
-
-// Stored texts are written one byte a character (Latin-1); a deal imported from a UTF-8 file
-// may still hold UTF-8, which is shown as such.
-QString L(const std::string& text) {
-  const auto size = static_cast<qsizetype>(text.size());
-  const QString utf8 = QString::fromUtf8(text.data(), size);
-  if (!utf8.contains(QChar::ReplacementCharacter)) return utf8;
-  return QString::fromLatin1(text.data(), size);
-}
-std::string FromL(const QString& text) { return text.toLatin1().toStdString(); }
 
 QLineEdit* LimitedEdit(const std::string& text, int width, QWidget* parent) {
   auto* edit = new QLineEdit(L(text), parent);

@@ -24,6 +24,7 @@
 #include "shell/help_window.hpp"
 #include "shell/interpretation_dialog.hpp"
 #include "shell/library_dialogs.hpp"
+#include "shell/match_dialogs.hpp"
 #include "shell/option_set.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/sound_player.hpp"
@@ -378,6 +379,8 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   biddingAsker_ = setup.biddingAsker != nullptr ? setup.biddingAsker : ownBiddingAsker_.get();
   if (setup.libraryAsker == nullptr) ownLibraryAsker_ = std::make_unique<LibraryDialogs>(this);
   libraryAsker_ = setup.libraryAsker != nullptr ? setup.libraryAsker : ownLibraryAsker_.get();
+  if (setup.matchAsker == nullptr) ownMatchAsker_ = std::make_unique<MatchDialogs>(this);
+  matchAsker_ = setup.matchAsker != nullptr ? setup.matchAsker : ownMatchAsker_.get();
 
   LoadStoredSettings();
   startTimers_ = setup.startTimers;
@@ -658,6 +661,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdDealGenerator:
       return (features_.dealGenerator || features_.gameModes) && phase == 0;
     case kCmdMatch:
+      return (features_.match || features_.gameModes) && phase == 0;
     case kCmdChallenges:
     case kCmdTournament:
       return features_.gameModes && phase == 0;
@@ -903,6 +907,9 @@ void CMainFrame::ExecuteCommand(int id) {
       break;
     case kCmdReadCommentary:
       ReadCommentary();
+      break;
+    case kCmdMatch:
+      OpenMatch();
       break;
     default:
       if (id >= kCmdHelpGettingStarted && id <= kCmdHelpUsingHelp) HelpCommand(id);
@@ -1282,6 +1289,8 @@ void CMainFrame::AbandonGame() {
   if (IsChicagoType(game_.gameType)) ClearChicagoSheet(Engine().chicago);
   game_ = GameProgress{};
   storedDeal_.reset();
+  match_.reset();
+  matchQuick_ = false;
   storedDealBidsAtOnce_ = false;
   enteringOnTable_ = false;
   editing_.reset();

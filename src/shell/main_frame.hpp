@@ -12,6 +12,7 @@
 
 #include "formats/ppl_file.hpp"
 #include "modes/game_flow.hpp"
+#include "modes/match_flow.hpp"
 #include "shell/asker.hpp"
 #include "shell/commands.hpp"
 #include "shell/computer_play.hpp"
@@ -51,6 +52,7 @@ struct Features {
   bool userEnteredDeals = false;
   bool generatedDeals = false;
   bool dealGenerator = false;
+  bool match = false;
 };
 
 struct FrameSetup {
@@ -59,6 +61,7 @@ struct FrameSetup {
   GameAsker* gameAsker = nullptr;        // nothing: the score, deal and option dialogs
   BiddingAsker* biddingAsker = nullptr;  // nothing: the "Contract" and information dialogs
   LibraryAsker* libraryAsker = nullptr;  // nothing: the personal play library's dialogs
+  MatchAsker* matchAsker = nullptr;      // nothing: the bridge match's dialogs
   bool startTimers = true;               // tests step the view's loop themselves
   Features features{};
 };
@@ -141,6 +144,14 @@ class CMainFrame : public QMainWindow {
   // deal again, or the main menu.
   void FinishStoredDeal(DealCompleteChoice choice);
   void ReadCommentary();
+
+  // The bridge match (main_frame_match.cpp): its menus, each board dealt and played, and the
+  // board's end, which records it in the match and goes on to the next board.
+  bool PlayingMatch() const { return match_ != nullptr; }
+  const MatchFlow* match() const { return match_.get(); }
+  // A board the computer replays quickly skips "Deal Complete": it is scored at once.
+  bool MatchScoresAtOnce() const;
+  void FinishMatchBoard(DealCompleteChoice choice);
   // The double-dummy review of a deal record (the deal just played, a library deal, an
   // imported game); a record that is not four whole hands is refused with a message.
   void AnalyseDeal(const PplDeal& record);
@@ -242,6 +253,10 @@ class CMainFrame : public QMainWindow {
   bool EnterStoredDeal();
   bool EditStoredDeal();
   void DeleteStoredDeal();
+  void OpenMatch();
+  bool StartMatchBoard();
+  void ContinueMatch(MatchStep step);
+  MatchHooks MatchHooksOfFrame();
 
   Features features_;
   std::unique_ptr<Asker> ownAsker_;
@@ -280,6 +295,10 @@ class CMainFrame : public QMainWindow {
   };
   std::optional<LibraryPlace> editing_;   // the record a deal on the table replaces when saved
   std::optional<std::string> recording_;  // the file every deal played goes to
+  std::unique_ptr<MatchAsker> ownMatchAsker_;
+  MatchAsker* matchAsker_ = nullptr;
+  std::unique_ptr<MatchFlow> match_;  // the match being played
+  bool matchQuick_ = false;           // the computer's board runs without pauses
   int recordedDeals_ = 0;
   bool startTimers_ = true;
   bool saved_ = false;

@@ -16,6 +16,7 @@
 #include "formats/ppl_file.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
+#include "shell/review_rows.hpp"
 #include "shell/vexor_view.hpp"
 
 namespace vexor::shell {
@@ -76,41 +77,6 @@ std::vector<std::string> ListLines(const PplLibrary& library) {
 }
 
 bool HasContract(const PplDeal& d) { return d.level >= 1 && d.level <= 7; }
-
-// The review tables of a stored record, laid out as the table's own reviews: columns West,
-// North, East, South.
-std::size_t ReviewColumn(Seat s) { return static_cast<std::size_t>((s + 1) & 3); }
-
-std::vector<std::vector<std::string>> StoredAuctionRows(const PplDeal& d) {
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> row(4);
-  std::size_t col = ReviewColumn(d.dealer);
-  for (int i = 0; i < d.callCount && i < kPplMaxCalls; ++i) {
-    row[col] = CallText(Call{d.calls[static_cast<std::size_t>(i)]});
-    if (++col == 4) {
-      rows.push_back(row);
-      row.assign(4, "");
-      col = 0;
-    }
-  }
-  if (col != 0) rows.push_back(row);
-  return rows;
-}
-
-// Only for a checked record: the seats come from replaying its cards.
-std::vector<std::vector<std::string>> StoredPlayRows(const PplDeal& d) {
-  const PlayRecord play = ReplayPplPlay(d);
-  std::vector<std::vector<std::string>> rows;
-  for (int i = 0; i < d.cardsPlayed; i += 4) {
-    const int t = i / 4;
-    std::vector<std::string> row(5);
-    row[0] = std::to_string(t + 1) + ".";
-    for (int p = 0; p < 4 && i + p < d.cardsPlayed; ++p)
-      row[ReviewColumn(play.seatAt(t, p)) + 1] = CardText(d.playedCard(t, p));
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 }  // namespace
 
@@ -356,6 +322,10 @@ void CMainFrame::FinishStoredDeal(DealCompleteChoice choice) {
 }
 
 void CMainFrame::ReadCommentary() {
+  if (match_) {
+    matchAsker_->ShowCommentary(match_->match().commentary);
+    return;
+  }
   if (!storedDeal_) return;
   const std::string& text = storedDeal_->commentary;
   ask().Message("Commentary", text.empty() ? "There is no commentary for this deal." : text);

@@ -395,6 +395,10 @@ void CVexorView::EndOfDeal() {
 
   frame_.RecordFinishedDeal();
   frame_.PraiseMadeContract();
+  if (frame_.MatchScoresAtOnce()) {
+    frame_.FinishMatchBoard(DealCompleteChoice::kScore);
+    return;
+  }
   DealCompleteOffer offer;
   offer.score = frame_.CanScoreDeals();
   offer.saveToLibrary = frame_.features().library;
@@ -409,6 +413,10 @@ void CVexorView::EndOfDeal() {
   offer.onReadCommentary = [this] { frame_.ExecuteCommand(kCmdReadCommentary); };
   offer.onAnalyse = [this] { frame_.AnalyseDeal(CaptureDeal(Engine())); };
   const DealCompleteChoice choice = frame_.ask().DealComplete(offer);
+  if (frame_.PlayingMatch()) {
+    frame_.FinishMatchBoard(choice);
+    return;
+  }
   if (frame_.PlayingStoredDeal()) {
     frame_.FinishStoredDeal(choice);
     return;

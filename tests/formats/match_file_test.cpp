@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "../modes/match_board_fixture.hpp"
+#include "file_size_limit.hpp"
 #include "scoring/duplicate.hpp"
 
 namespace vexor {
@@ -195,6 +196,29 @@ TEST_F(MatchFileDir, MissingFileChangesNothing) {
   EXPECT_EQ(LoadMatch(dir_ / "absent.mtc", match).code, kMatchFileIoError);
   EXPECT_EQ(LoadMatch(dir_, match).code, kMatchFileIoError);  // a folder
   EXPECT_EQ(EncodeMatch(match), before);
+}
+
+// A save writes a new file beside the old one and renames it over: one that fails on the way
+// leaves the match saved before, and no half-written file.
+TEST_F(MatchFileDir, AFailedSaveKeepsTheMatchSavedBefore) {
+  const fs::path path = dir_ / "Kept.mtc";
+  Match one;
+  one.boards = 1;
+  one.firstDeal = 57;
+  AddMatchPlayer(one, "Ann");
+  RecordMatchBoard(one, PlayedMatchBoard(57));
+  ASSERT_TRUE(SaveMatch(path, one).ok());
+  const std::string before = EncodeMatch(one);
+  MatchFileStatus status;
+  {
+    const FileSizeLimit limit(before.size());
+    status = SaveMatch(path, AnnsMatch());
+  }
+  EXPECT_EQ(status.code, kMatchFileIoError);
+  EXPECT_NE(status.message.find(path.string()), std::string::npos) << status.message;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
 }  // namespace

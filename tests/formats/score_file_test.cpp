@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "../scoring/scoring_fixture.hpp"
+#include "file_size_limit.hpp"
 
 namespace vexor {
 namespace {
@@ -248,6 +249,25 @@ TEST_F(ScoreFileDir, SavedFilesHaveTheirSizesAndNoTrailOfALongerFile) {
   EXPECT_EQ(fs::file_size(duplicate), kDuplicateScoreFileSize);
   EXPECT_EQ(ReadAll(rubber), EncodeRubberScore(RubberInProgress()));
   EXPECT_EQ(ReadAll(duplicate), EncodeDuplicateScore(board));
+}
+
+// Saves write a new file and rename it over the old one: a save that fails on the way (here the
+// file-size limit stops the write) leaves the score saved before.
+TEST_F(ScoreFileDir, AFailedSaveKeepsTheScoreSavedBefore) {
+  const fs::path rubber = dir_ / "RubberScore.rbr";
+  const fs::path duplicate = dir_ / "DuplicateScore.dup";
+  WriteAll(rubber, "old rubber");
+  WriteAll(duplicate, "old");
+  DuplicateBoard board;
+  board.boardsCompleted = 3;
+  {
+    const FileSizeLimit limit(2);
+    EXPECT_EQ(SaveRubberScore(rubber, RubberInProgress()).code, kScoreFileIoError);
+    EXPECT_EQ(SaveDuplicateScore(duplicate, board).code, kScoreFileIoError);
+  }
+  EXPECT_EQ(ReadAll(rubber), "old rubber");
+  EXPECT_EQ(ReadAll(duplicate), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 2);
 }
 
 TEST_F(ScoreFileDir, LoadingReplacesACompleteRubberWithTheFile) {

@@ -1,0 +1,151 @@
+// The main frame's part in a bridge match: the match's menus through the match flow, each board
+// dealt by its number with East and West played by the computer (all four seats when the
+// computer is the player), and the end of each board, which goes to the match.
+
+#include "engine/capture.hpp"
+#include "shell/main_frame.hpp"
+#include "shell/qt_settings.hpp"
+#include "shell/review_rows.hpp"
+#include "shell/vexor_view.hpp"
+
+namespace vexor::shell {
+
+namespace {
+
+constexpr std::string_view kTitle = "Bridge Vexor";
+constexpr int kFirstMatchBoard = 10;  // StartMatchDeal's kinds
+constexpr int kNextMatchBoard = 11;
+
+}  // namespace
+
+MatchHooks CMainFrame::MatchHooksOfFrame() {
+  MatchHooks hooks;
+  hooks.folder = UserDataFolder().toStdString();
+  // The table shows each number the user moves to, as when a numbered deal is chosen.
+  hooks.chooseFirstDeal = [this](std::int32_t current) {
+    const auto show = [this](std::int32_t n) {
+      MakeNumberedDeal(Engine(), n);
+      state_.phase = kPhaseDealt;
+      view_->UpdateVisibleHands();
+      RefreshStatus();
+      Repaint();
+    };
+    show(current);
+    return ask().DealNumber(current, show, [this] { ExecuteCommand(kCmdShowAll); });
+  };
+  hooks.review = [this](const MatchBoardRecord& record, bool play) {
+    if (play) {
+      ask().ShowReview("Play", {"", "West", "North", "East", "South"}, StoredPlayRows(record.deal));
+    } else {
+      ask().ShowReview("Auction", {"West", "North", "East", "South"},
+                       StoredAuctionRows(record.deal));
+    }
+  };
+  hooks.conventions = [this] { BiddingOptions(); };
+  hooks.aggressiveness = [this] { BiddingOptions(); };
+  return hooks;
+}
+
+void CMainFrame::OpenMatch() {
+  AbandonGame();
+  match_ = std::make_unique<MatchFlow>();
+  MatchStep step = MatchStep::kMainMenu;
+  {
+    ModalScope scope(*this);
+    step = match_->Begin(*matchAsker_, GetDealNumber(Engine()), MatchHooksOfFrame());
+  }
+  ContinueMatch(step);
+}
+
+void CMainFrame::ContinueMatch(MatchStep step) {
+  if (step == MatchStep::kPlayBoard && StartMatchBoard()) return;
+  AbandonGame();
+}
+
+bool CMainFrame::StartMatchBoard() {
+  const std::int32_t deal = match_->NextDeal();
+  if (deal == 0) return false;
+  CloseBiddingBox();
+  UndoRotation();
+  state_.autobid = false;
+  state_.autoplay = false;
+  state_.pauseDuringReplay = false;
+  state_.showMode = kShowNone;
+  specifiedLead_.reset();
+  view_->StopFlashing();
+  SetStatusMessage("");
+
+  // Every player meets the board as dealt: the dealer and vulnerability follow its number.
+  options_ = BuildEngineOptions(settings_);
+  game_ = StartGame(kFrameSingleDeal, kSourceNumbered);
+  EngineState& e = Engine();
+  SetPlayMode(e, kModeMatch);
+  StartMatchDeal(e, match_->FirstBoardOfPlayer() ? kFirstMatchBoard : kNextMatchBoard, options_);
+  MakeNumberedDeal(e, deal);
+  state_.mode = kModeMatch;
+  state_.matchLines = MatchTableLines(match_->match());
+
+  const bool computer = match_->ComputerPlaying();
+  matchQuick_ = computer && (match_->BatchReplay() || settings_.alwaysReplayQuick != 0 ||
+                             ask().Question(kTitle, kQuickMatchReplayQuestion));
+  if (computer) {
+    state_.pauseDuringReplay = !matchQuick_;
+    state_.autobid = true;
+    state_.autoplay = true;
+  }
+  state_.phase = kPhaseDealt;
+  view_->UpdateVisibleHands();
+  Repaint();
+  RefreshStatus();
+  UpdateCommands();
+
+  if (computer) {
+    BidReplayAuction();
+    return true;
+  }
+  if (features_.biddingBox) {
+    state_.phase = kPhaseAuction;
+    ResetAuction(e);
+    OpenBiddingBox();
+    return true;
+  }
+  // Without a bidding box the contract is chosen; every player of the match meets this very
+  // board, so there is no next deal to advance to.
+  while (RunBiddingChoice() == ChoiceOutcome::kNextDeal) {
+  }
+  return true;
+}
+
+bool CMainFrame::MatchScoresAtOnce() const {
+  return match_ != nullptr && match_->ComputerPlaying() && matchQuick_;
+}
+
+void CMainFrame::FinishMatchBoard(DealCompleteChoice choice) {
+  switch (choice) {
+    case DealCompleteChoice::kMainMenu:
+      AbandonGame();
+      return;
+    case DealCompleteChoice::kReplay:
+      state_.phase = kPhaseBetween;
+      Repaint();
+      if (!StartMatchBoard()) AbandonGame();
+      return;
+    case DealCompleteChoice::kScore:
+    case DealCompleteChoice::kNextDeal:  // the match goes on only with the board recorded
+      break;
+  }
+  UndoRotation();
+  const EngineState& e = Engine();
+  const MatchBoardRecord record{CaptureDeal(e), GetNorthSouthTricks(e), GetEastWestTricks(e)};
+  ScoreThisDeal();
+  state_.phase = kPhaseBetween;
+  Repaint();
+  MatchStep step = MatchStep::kMainMenu;
+  {
+    ModalScope scope(*this);
+    step = match_->BoardPlayed(*matchAsker_, record, MatchHooksOfFrame());
+  }
+  ContinueMatch(step);
+}
+
+}  // namespace vexor::shell
