@@ -137,7 +137,8 @@ void CMainFrame::FinishMatchBoard(DealCompleteChoice choice) {
   UndoRotation();
   const EngineState& e = Engine();
   const MatchBoardRecord record{CaptureDeal(e), GetNorthSouthTricks(e), GetEastWestTricks(e)};
-  ScoreThisDeal();
+  // The computer's replay is no one's record: only a person's board goes to the statistics.
+  if (!match_->ComputerPlaying()) ScoreThisDeal();
   state_.phase = kPhaseBetween;
   Repaint();
   MatchStep step = MatchStep::kMainMenu;

@@ -161,6 +161,8 @@ class MatchTest : public QObject {
     match_->names = {"Bob"};
     match_->endChoices = {MatchEndChoice::kVexorReplay, MatchEndChoice::kMainMenu};
     asker_->dealCompleteChoices.assign(4, DealCompleteChoice::kScore);
+    const PlayerStatsBook collecting{true, 0, {PlayerStats{}}};
+    engine().stats = collecting;
     frame_->ExecuteCommand(kCmdMatch);
     QCOMPARE(match_->shownCommentary, std::vector<std::string>{"Watch the trumps on board 3."});
     QCOMPARE(frame_->match()->match().players, 2);
@@ -173,10 +175,14 @@ class MatchTest : public QObject {
       }
       PlayUsersBoard();
     }
-    // The computer replays them quickly: no pause, no "Deal Complete", one score at each board.
+    // Bob's boards are his record; the computer replays them quickly, without a pause, a
+    // "Deal Complete" or a line in anyone's statistics, with one score at each board.
+    QVERIFY(engine().stats != collecting);
+    const PlayerStatsBook afterBob = engine().stats;
     const int dealCompletes = asker_->dealCompletes;
     PlayComputersBoards();
     QCOMPARE(asker_->dealCompletes, dealCompletes);
+    QVERIFY(engine().stats == afterBob);
     QVERIFY(std::find(asker_->questions.begin(), asker_->questions.end(),
                       std::string(kQuickMatchReplayQuestion)) != asker_->questions.end());
     const Match& finished = match_->endMenus.back();
