@@ -1,6 +1,7 @@
 #include "modes/match.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "scoring/contract_score.hpp"
 #include "scoring/duplicate.hpp"
@@ -28,8 +29,13 @@ void ChooseMatchStart(Match& match, int boards, std::int32_t currentDeal) {
   match.boards = boards;
   RandomState random;
   const std::int32_t drawn = PickFirstDealNumber(random, static_cast<std::uint32_t>(currentDeal));
-  // The draw may be 0 or so large that the last board would pass the largest deal number.
-  match.firstDeal = drawn % LastMatchStart(boards) + 1;
+  match.firstDeal = MatchStartFromDraw(drawn, boards);
+}
+
+std::int32_t MatchStartFromDraw(std::int32_t drawn, int boards) {
+  const std::int32_t last = LastMatchStart(boards);
+  if (drawn >= 1 && drawn <= last) return drawn;
+  return std::abs(drawn % last) + 1;
 }
 
 bool AddMatchPlayer(Match& match, std::string_view name) {

@@ -68,6 +68,9 @@ void ClearMatch(Match& match);
 void ChooseMatchStart(Match& match, int boards, std::int32_t currentDeal);
 // The largest first deal number a match of `boards` boards can have.
 std::int32_t LastMatchStart(int boards);
+// The first deal a draw gives: the draw itself when every board fits after it; a draw of 0,
+// or one so large that the last boards would pass the largest deal number, folded into range.
+std::int32_t MatchStartFromDraw(std::int32_t drawn, int boards);
 
 // Adds the next player with at most 12 characters of `name`; false (nothing changes) once
 // three are playing.

@@ -81,8 +81,32 @@ TEST(Match, FirstDealLeavesRoomForEveryBoardAndIsNeverZero) {
   Match again;
   Match once;
   ChooseMatchStart(once, 4, 99);
+  RandomState random;
+  EXPECT_EQ(once.firstDeal, MatchStartFromDraw(PickFirstDealNumber(random, 99), 4));
   ChooseMatchStart(again, 4, 99);
   EXPECT_EQ(once.firstDeal, again.firstDeal);
+}
+
+// A draw that leaves room for every board is the first deal as drawn; only 0 and the last few
+// numbers are folded back.
+TEST(Match, ADrawIsTheFirstDealWheneverEveryBoardFits) {
+  struct Case {
+    std::int32_t drawn;
+    int boards;
+    std::int32_t first;
+  };
+  constexpr std::int32_t kLast16 = kMaxDealNumber - 15;
+  const Case cases[] = {
+      {0, 1, 1},
+      {0, 16, 1},
+      {57, 4, 57},
+      {kMaxDealNumber, 1, kMaxDealNumber},
+      {kLast16, 16, kLast16},
+      {kLast16 + 1, 16, 2},
+      {kMaxDealNumber - 1, 16, 15},
+      {-5, 2, 6},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchStartFromDraw(c.drawn, c.boards), c.first) << c.drawn;
 }
 
 TEST(Match, AtMostThreePlayersWithTwelveCharacterNames) {
