@@ -246,7 +246,7 @@ QString FlowchartDialog::CommentaryShown() const {
   const DrawingBox& box = drawing_.boxes[static_cast<std::size_t>(current_)];
   const FlowchartNode& node = ChartAt(chart_).nodes[box.node];
   std::vector<std::string> lines;
-  for (const std::string& line : drawing_.Text(node.commentIndex)) {
+  for (const std::string& line : drawing_.NodeText(node.commentIndex)) {
     lines.push_back(ExpandNumberCodes(line, NtLower(true), NtLower(false)));
   }
   return QString::fromStdString(JoinTextLines(lines));
@@ -258,7 +258,7 @@ std::vector<QString> FlowchartDialog::BoxLines(int box) const {
   if (node.kind == kNodeFixedCall) return {FixedCallText(node.yes)};
   if (node.kind == kNodeJump) return {"Switch Flowcharts"};
   std::vector<QString> lines;
-  for (const std::string& line : drawing_.Text(node.textIndex)) {
+  for (const std::string& line : drawing_.NodeText(node.textIndex)) {
     lines.push_back(QString::fromStdString(ExpandNumberCodes(line, NtLower(true), NtLower(false))));
   }
   return lines;

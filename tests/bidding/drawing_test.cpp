@@ -46,14 +46,16 @@ TEST(FlowchartDrawingFiles, EachInstalledFileDecodesBackToItsTextsAndBranches) {
     const FlowchartDrawing& d = read.drawing;
     const ChartTexts texts = SourceTexts(index);
     ASSERT_EQ(d.boxes.size(), chart.boxCount);
-    EXPECT_EQ(d.Text(kIntroFirstLine), WrapText(texts.intro, kIntroWidth));
+    // Read where the list dialog reads it, so every chart's introduction is shown.
+    EXPECT_EQ(d.Text(chart.introIndex), WrapText(texts.intro, kIntroWidth));
+    EXPECT_FALSE(d.Text(chart.introIndex).empty());
     for (std::size_t n = 0; n < chart.nodes.size(); ++n) {
       const FlowchartNode& node = chart.nodes[n];
       SCOPED_TRACE("node " + std::to_string(n));
-      EXPECT_EQ(d.Text(node.commentIndex), WrapText(texts.note[n], kCommentWidth));
+      EXPECT_EQ(d.NodeText(node.commentIndex), WrapText(texts.note[n], kCommentWidth));
       if (node.kind == kNodeTest || node.kind == kNodeComputedCall) {
-        EXPECT_EQ(d.Text(node.textIndex), WrapText(texts.box[n], kBoxTextWidth));
-        EXPECT_FALSE(d.Text(node.textIndex).empty()) << "a box without text";
+        EXPECT_EQ(d.NodeText(node.textIndex), WrapText(texts.box[n], kBoxTextWidth));
+        EXPECT_FALSE(d.NodeText(node.textIndex).empty()) << "a box without text";
       }
       const int box = d.BoxOfNode(static_cast<int>(n));
       ASSERT_GE(box, 0);

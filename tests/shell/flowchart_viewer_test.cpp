@@ -104,6 +104,16 @@ class FlowchartViewerTest : public QObject {
     QVERIFY(list.OkEnabled());
   }
 
+  // Charts whose introduction begins at line 0 of their file show it as well as the others.
+  void everyChartShowsItsIntroduction() {
+    FlowchartListDialog list(Setup(FirstCallOfDealOne(), false));
+    for (int chart = 0; chart < FlowchartCount(); ++chart) {
+      list.Select(chart);
+      QVERIFY2(list.IntroductionShown() != "There is no introduction for this flowchart.",
+               FlowchartAt(chart)->fileName.data());
+    }
+  }
+
   void aMissingOrDamagedFileShowsNoIntroductionAndAnEmptyDrawing() {
     QTemporaryDir folder;
     QFile bad(folder.path() + "/OPENING.FCD");

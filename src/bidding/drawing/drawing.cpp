@@ -163,11 +163,15 @@ DrawingRead LoadFlowchartDrawing(const std::filesystem::path& folder, int flowch
 
 std::vector<std::string> FlowchartDrawing::Text(int index) const {
   std::vector<std::string> text;
-  if (index <= 0) return text;
+  if (index < 0) return text;
   for (auto at = static_cast<std::size_t>(index); at < lines.size() && lines[at] != 0; ++at) {
     text.push_back(DecodeTextLine(tree, textBlock, lines[at]).value_or(std::string{}));
   }
   return text;
+}
+
+std::vector<std::string> FlowchartDrawing::NodeText(int index) const {
+  return index == 0 ? std::vector<std::string>{} : Text(index);
 }
 
 std::span<const BoxLink> FlowchartDrawing::LinksOf(int box) const {

@@ -56,8 +56,11 @@ struct FlowchartDrawing {
   std::vector<BoxLink> exits;
   std::vector<DrawingBox> boxes;
 
-  // The lines of the text at line-table `index`; none when the index holds no text.
+  // The lines of the text at line-table `index`; none when the index holds no text. Line 0 is
+  // a real line: some charts' introductions begin there.
   std::vector<std::string> Text(int index) const;
+  // A node's box text or commentary: index 0 is how a node says it has none.
+  std::vector<std::string> NodeText(int index) const;
   std::span<const BoxLink> LinksOf(int box) const;
   std::span<const BoxLink> ExitsOf(int box) const;
   // The first decision or end box showing `node`; -1 when none does.

@@ -281,8 +281,9 @@ std::string PackTexts(const std::vector<Slot>& slots, int lineCount, PackedTexts
 
 std::vector<Slot> TextSlots(const Flowchart& chart, const ChartTexts& texts) {
   std::vector<Slot> slots;
+  // The introduction begins where the chart's record looks for it: line 0 or line 1.
   slots.push_back(
-      {kIntroFirstLine, kIntroMaxLines, WrapText(texts.intro, kIntroWidth), "introduction"});
+      {chart.introIndex, kIntroMaxLines, WrapText(texts.intro, kIntroWidth), "introduction"});
   for (std::size_t i = 0; i < chart.nodes.size(); ++i) {
     const FlowchartNode& node = chart.nodes[i];
     const std::string name = "node " + std::to_string(i);
@@ -371,6 +372,10 @@ DrawingBuild BuildFlowchartDrawing(const Flowchart& chart, const ChartTexts& tex
   if (chart.nodes.empty() || chart.nodes.size() > kLargestIndex + 1 ||
       chart.boxCount < chart.nodes.size() || chart.boxCount > kLargestIndex + 1) {
     build.problem = "the flowchart has no room for its boxes";
+    return build;
+  }
+  if (chart.introIndex > kIntroFirstLine) {
+    build.problem = "the introduction would overlap the node texts";
     return build;
   }
   PackedTexts packed;
