@@ -69,6 +69,16 @@ TEST(FlowchartDrawingFiles, EachInstalledFileDecodesBackToItsTextsAndBranches) {
   }
 }
 
+// Responder's rebid walks the very node graph of bidding when partner has bid, so a box must
+// read the same in both drawings; only the introductions differ.
+TEST(FlowchartDrawingFiles, ChartsOfOneNodeGraphShareTheirNodeTexts) {
+  const ChartTexts general = SourceTexts(kConstr1Chart);
+  const ChartTexts responder = SourceTexts(kRespRebid1Chart);
+  EXPECT_EQ(general.box, responder.box);
+  EXPECT_EQ(general.note, responder.note);
+  EXPECT_NE(general.intro, responder.intro);
+}
+
 TEST(FlowchartDrawingFiles, ArrowKeysGoOnByAnExitAndBackByTheLinkOnTheOppositeSide) {
   const DrawingRead read = LoadFlowchartDrawing(VEXOR_FLOWCHART_DIR, kForcing1NtChart);
   ASSERT_TRUE(read.ok());
