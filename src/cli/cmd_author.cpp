@@ -10,6 +10,7 @@
 
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
+#include "formats/import.hpp"
 #include "formats/ppl_file.hpp"
 #include "formats/session_authoring.hpp"
 #include "formats/text_decoding.hpp"
@@ -82,15 +83,14 @@ int RunAuthorSession(const std::vector<std::string>& words, Io io) {
     return kExitUsage;
   }
   const std::filesystem::path source = args.positional()[0];
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    io.err << "vexor author-session: " << QuotedText(source.string()) << " cannot be read\n";
+  const FileRead bytes = ReadFileWhole(source, kMaxImportFileBytes);
+  if (!bytes.ok()) {
+    io.err << "vexor author-session: " << QuotedText(source.string())
+           << " cannot be read: " << bytes.why << "\n";
     return kExitFailure;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
   const AuthoredSession session =
-      AuthorSessionFromPbn(DecodeHandRecordText(bytes.str()), first, last);
+      AuthorSessionFromPbn(DecodeHandRecordText(bytes.bytes), first, last);
   for (const auto& line : session.skipped) io.err << "vexor author-session: " << line << "\n";
   if (!session.ok()) {
     io.err << "vexor author-session: " << session.error << "\n";
@@ -145,15 +145,13 @@ int RunAuthorChallenges(const std::vector<std::string>& words, Io io) {
               "\\\"Finesses\\\"\"\n";
     return kExitUsage;
   }
-  std::ifstream in(args.positional()[0], std::ios::binary);
-  if (!in) {
+  const FileRead bytes = ReadFileWhole(args.positional()[0], kMaxImportFileBytes);
+  if (!bytes.ok()) {
     io.err << "vexor author-challenges: " << QuotedText(args.positional()[0])
-           << " cannot be read\n";
+           << " cannot be read: " << bytes.why << "\n";
     return kExitFailure;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const AuthoredChallenges set = AuthorChallengesFromPbn(DecodeHandRecordText(bytes.str()));
+  const AuthoredChallenges set = AuthorChallengesFromPbn(DecodeHandRecordText(bytes.bytes));
   if (!set.ok()) {
     io.err << "vexor author-challenges: " << set.error << "\n";
     return kExitFailure;

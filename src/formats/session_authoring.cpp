@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "formats/import.hpp"
 #include "formats/imported_game.hpp"
 #include "formats/pbn_reader.hpp"
 #include "formats/ppl_file.hpp"
@@ -162,12 +163,13 @@ AuthoredSession AuthorSessionFromPbn(std::string_view text, int firstBoard, int 
 bool MergeIndexEntry(const std::filesystem::path& path, int groupLines, const IndexEntry& entry,
                      std::string& error) {
   std::vector<IndexEntry> entries;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    IndexFile index = ParseIndexText(text.str(), groupLines);
+  const FileRead file = ReadFileWhole(path, kMaxImportFileBytes);
+  if (!file.ok() && !file.missing) {
+    error = path.filename().string() + " could not be read: " + file.why;
+    return false;
+  }
+  if (!file.missing) {
+    IndexFile index = ParseIndexText(file.bytes, groupLines);
     if (!index.ok()) {
       error = path.filename().string() + ", " + index.error;
       return false;

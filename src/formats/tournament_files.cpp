@@ -12,7 +12,7 @@ namespace vexor {
 namespace {
 
 // Index and results files are small; anything larger is not one of them.
-constexpr std::uintmax_t kMaxTextFileBytes = 4u * 1024u * 1024u;
+constexpr std::size_t kMaxTextFileBytes = 4u * 1024u * 1024u;
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -54,24 +54,16 @@ std::string LineRef(std::size_t index) { return "line " + std::to_string(index +
 
 // The text of a file, or an error naming it.
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  FileRead file = ReadFileWhole(path, kMaxTextFileBytes);
+  if (file.missing) {
     error = "\"" + path.filename().string() + "\" was not found";
     return std::nullopt;
   }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxTextFileBytes) {
-    error = "\"" + path.filename().string() + "\" is too large to be a prepared-deal file";
+  if (!file.ok()) {
+    error = "\"" + path.filename().string() + "\" could not be read: " + file.why;
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (!in && !in.eof()) {
-    error = "\"" + path.filename().string() + "\" could not be read";
-    return std::nullopt;
-  }
-  return buffer.str();
+  return std::move(file.bytes);
 }
 
 bool IsPlainComponent(std::string_view part) {

@@ -1,6 +1,7 @@
 #include "formats/tournament_files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -50,6 +51,25 @@ TEST(IndexFile, AMissingMainIndexGivesTheProgramsMessage) {
   EXPECT_EQ(ReadIndexFile(dir / kChallengeIndexFile, 2).error, kMissingIndexMessage);
   EXPECT_EQ(ReadIndexFile(dir / kTournamentIndexFile, 2).error, kMissingIndexMessage);
   EXPECT_NE(ReadIndexFile(dir / "spring.lis", 2).error.find("spring.lis"), std::string::npos);
+}
+
+// A folder or a pipe where a session list should be is refused at once with the reason; a pipe
+// with no writer must never hold the program.
+TEST(IndexFile, AFolderOrAPipeInPlaceOfAListIsRefusedWithTheReason) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("vexor_index_kinds_test_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder.lis");
+  ASSERT_EQ(::mkfifo((dir / "pipe.lis").c_str(), 0600), 0);
+  const IndexFile folder = ReadIndexFile(dir / "folder.lis", 2);
+  EXPECT_NE(folder.error.find("folder.lis\" could not be read: it is a folder"), std::string::npos)
+      << folder.error;
+  const IndexFile pipe = ReadIndexFile(dir / "pipe.lis", 2);
+  EXPECT_NE(pipe.error.find("pipe.lis\" could not be read: it is not a regular file"),
+            std::string::npos)
+      << pipe.error;
+  EXPECT_TRUE(folder.entries.empty() && pipe.entries.empty());
+  std::filesystem::remove_all(dir);
 }
 
 TEST(BoardHeading, IsTheWordBoardAndANumber) {
