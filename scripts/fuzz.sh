@@ -35,6 +35,9 @@ for name in "${targets[@]}"; do
     tournament) for d in data/tournaments data/challenges; do [ -d "$d" ] && seeds+=("$d"); done ;;
   esac
   echo "=== ${name}_fuzzer ${options[*]}"
-  build/fuzz/fuzz/"${name}_fuzzer" "${options[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$name-" "$corpus" "${seeds[@]}"
+  # The options given come last, so they can change these defaults (a longer -timeout on a
+  # loaded machine, say).
+  build/fuzz/fuzz/"${name}_fuzzer" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$name-" "${options[@]}" \
+    "$corpus" "${seeds[@]}"
 done
