@@ -158,6 +158,7 @@ CardChoice ChooseCard(const PlayPosition& position) {
     // At the opening lead the dummy's seat is known but its cards are not.
     ScopedValue<Seat> dummy(v.dummy, PartnerOf(v.declarer));
     ChooseDefenderCard(d);
+    SearchOpeningLead(d);
   } else {
     // The plan flags the decision itself writes belong to the trick it is choosing for; the
     // next decision rebuilds them from the play record.

@@ -12,11 +12,13 @@ struct PlayLevelRow {
   int maxLayouts;
 };
 
+// The highest level searches from the first trick: the early tricks are where the rules lose
+// most, and where reading the layouts pays best.
 inline constexpr std::array<PlayLevelRow, 4> kPlayLevelTable{{
     {13, 0, 0},
     {9, 1000, 15},
     {7, 3000, 50},
-    {5, 6000, 100},
+    {0, 6000, 100},
 }};
 
 // The longest time budget of one decision a caller may set in place of the level's.

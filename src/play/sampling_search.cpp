@@ -1,6 +1,7 @@
 #include "play/sampling_search.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "play/card_play.hpp"
 #include "play/declarer.hpp"
@@ -13,12 +14,10 @@ namespace vexor {
 
 namespace {
 
-// The search is not asked before this trick at any level.
-constexpr int kFirstSearchTrick = 5;
 // Layouts whose time is spread evenly; beyond them each batch may use what is left.
 constexpr int kPlannedLayouts = 10;
-// Past this many drawn layouts the weighted average no longer moves the choice, and a clock
-// that has stopped cannot keep the search going for ever.
+// Whole deals at the opening lead are slow to solve: fewer are planned.
+constexpr int kPlannedLeadDeals = 3;
 constexpr int kMostSampledLayouts = 1000;
 // Layouts given to each solving thread at once.
 constexpr int kLayoutsPerThread = 16;
@@ -381,28 +380,27 @@ std::vector<double> ScoresOf(const std::vector<SolvedLayout>& solved,
 
 }  // namespace
 
-SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
-  SearchOutcome outcome;
-  const PlayPosition& p = d.position;
-  PlayView& v = d.v;
-  if (v.trick < kFirstSearchTrick || !ModelAndSearchApply(v.playingLevel, v.trick) || !p.clock) {
-    return outcome;
-  }
-  const std::uint32_t budget = SearchBudgetMs(p);
-  if (budget == 0) return outcome;
-  const std::vector<Candidate> candidates = BuildCandidates(v, p);
-  if (Distinct(candidates) <= 1) return outcome;
-  LayoutIterator layouts(model, PlayLevel(v.playingLevel).maxLayouts);
-  if (layouts.empty()) return outcome;
-  const std::array<int, 14> table = BuildScoreTable(v, p);
-  const int planned =
-      layouts.enumerating() ? std::min(layouts.enumerated(), kPlannedLayouts) : kPlannedLayouts;
+namespace {
 
+// One deal of the cards the seat to play cannot see, and its weight.
+struct DrawnDeal {
+  Hands hands{};
+  double weight = 0;
+  int index = -1;  // its place in the enumeration (-1 when drawn by sampling)
+};
+using DealSource = std::function<std::optional<DrawnDeal>()>;
+
+// Solves every distinct candidate in the deals `next` gives, until it gives none, `most` have
+// been solved or the budget is spent. The time is spread evenly over the first `planned`
+// deals; a deal counts only when every candidate was solved in it within its time.
+std::vector<SolvedLayout> SolveDrawnDeals(const Decision& d,
+                                          const std::vector<Candidate>& candidates, int planned,
+                                          std::uint32_t start, std::uint32_t budget, int most,
+                                          const DealSource& next) {
+  const PlayPosition& p = d.position;
   std::shared_ptr<ParallelSolver> solvers = p.solvers;
   if (!solvers) solvers = std::make_shared<ParallelSolver>(1);
   const PlayClock clock = p.clock;
-  // The budget is the whole decision's: the reading of the cards before the search counts.
-  const std::uint32_t start = d.startedAt.value_or(clock());
   auto elapsed = [&] {
     return static_cast<std::int64_t>(static_cast<std::uint32_t>(clock() - start));
   };
@@ -410,17 +408,17 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
   limits.clock = elapsed;
 
   std::vector<SolvedLayout> solved;
-  // A few layouts a thread at once: a solve late in the deal is so short that handing out
-  // one layout a thread would cost more in waking the threads than it saves.
+  // A few deals a thread at once: a solve late in the deal is so short that handing out one
+  // deal a thread would cost more in waking the threads than it saves.
   const int threads = std::max(1, solvers->threads());
   const auto batchSize = static_cast<std::size_t>(threads == 1 ? 1 : threads * kLayoutsPerThread);
-  layouts.reset();
   bool outOfTime = false;
-  while (!outOfTime) {
+  bool drawnAll = false;
+  while (!outOfTime && !drawnAll) {
     const std::int64_t now = elapsed();
     if (now >= budget) break;
     const auto done = static_cast<std::int64_t>(solved.size());
-    // The time still free is spread over the planned layouts still to solve; once they are
+    // The time still free is spread over the planned deals still to solve; once they are
     // solved every batch may use what is left.
     const std::int64_t perLayout =
         done >= planned ? budget - now
@@ -428,27 +426,26 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
     const std::int64_t perBatch =
         std::max<std::int64_t>(perLayout, 0) * static_cast<std::int64_t>(batchSize) / threads;
     limits.deadline = std::min<std::int64_t>(budget, now + perBatch);
-    std::vector<Layout> batch;
-    while (batch.size() < batchSize) {
-      if (!layouts.enumerating() &&
-          static_cast<int>(solved.size() + batch.size()) >= kMostSampledLayouts) {
+    std::vector<DrawnDeal> batch;
+    while (batch.size() < batchSize && static_cast<int>(solved.size() + batch.size()) < most) {
+      std::optional<DrawnDeal> deal = next();
+      if (!deal) {
+        drawnAll = true;
         break;
       }
-      std::optional<Layout> next = layouts.draw();
-      if (!next) break;
-      batch.push_back(*next);
+      batch.push_back(std::move(*deal));
     }
     if (batch.empty()) break;
     std::vector<std::vector<CandidateSolve>> prepared(batch.size());
     std::vector<std::vector<DoubleDummyPosition>> groups(batch.size());
     for (std::size_t b = 0; b < batch.size(); ++b) {
-      const Hands hands = HandsOf(d, model, batch[b]);
       for (const Candidate& c : candidates) {
-        prepared[b].push_back(c.same < 0 ? PrepareCandidate(d, hands, c.real) : CandidateSolve{});
+        prepared[b].push_back(c.same < 0 ? PrepareCandidate(d, batch[b].hands, c.real)
+                                         : CandidateSolve{});
         if (prepared[b].back().needsSolve) groups[b].push_back(prepared[b].back().position);
       }
     }
-    // One layout's candidates go to one thread: their positions differ by a card, so the
+    // One deal's candidates go to one thread: their positions differ by a card, so the
     // transposition table of one solve serves the next.
     const std::vector<std::vector<DoubleDummyResult>> results =
         solvers->solveGroups(groups, limits);
@@ -457,7 +454,7 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
       layout.weight = batch[b].weight;
       layout.index = batch[b].index;
       bool complete = true;
-      std::size_t next = 0;
+      std::size_t at = 0;
       for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
         if (c.same >= 0) {
@@ -467,21 +464,165 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
         const CandidateSolve& prep = prepared[b][i];
         int solvedTricks = 0;
         if (prep.needsSolve) {
-          const DoubleDummyResult& r = results[b][next++];
+          const DoubleDummyResult& r = results[b][at++];
           if (r.outOfTime || r.invalid) complete = false;
           solvedTricks = r.tricks;
         }
         layout.tricks.push_back(TricksOfOurSide(prep, solvedTricks));
       }
-      // A layout counts only when every candidate was solved in time.
       if (complete) {
         solved.push_back(std::move(layout));
       } else {
         outOfTime = true;
       }
     }
-    if (layouts.exhausted()) break;
+    if (static_cast<int>(solved.size()) >= most) break;
   }
+  return solved;
+}
+
+void SetChoice(PlayView& v, const Candidate& chosen) {
+  v.chosenSuit = chosen.suit;
+  v.chosenCard = chosen.relative;
+}
+
+// The budget is the whole decision's: the reading of the cards before the search counts.
+std::uint32_t DecisionStart(const Decision& d) {
+  return d.startedAt ? *d.startedAt : d.position.clock();
+}
+
+bool SearchApplies(const PlayView& v, const PlayPosition& p) {
+  return ModelAndSearchApply(v.playingLevel, v.trick) && p.clock && SearchBudgetMs(p) > 0;
+}
+
+// Whole deals of the three hands the opening leader cannot see, drawn at random and kept when
+// every seat's suit lengths and points fit what it showed in the auction. A deal that fits
+// nowhere near is not forced: after many misses the ranges are widened once, and after as many
+// more nothing is drawn.
+class OpeningLeadDeals {
+ public:
+  OpeningLeadDeals(const PlayPosition& p, Seat leader) : p_(p), leader_(leader) {
+    SeedRandom(random_, 0);
+    for (Suit s = 0; s < 4; ++s) {
+      for (int bit = 1; bit <= kAceBit; bit <<= 1) {
+        if ((p.remaining[leader].mask[s] & bit) == 0) pack_.push_back(Card{s, bit});
+      }
+    }
+  }
+
+  std::optional<DrawnDeal> next() {
+    while (slack_ <= kMostSlack) {
+      for (int tries = 0; tries < kTriesPerSlack - missed_; ++tries) {
+        Hands hands = shuffled();
+        if (fits(hands)) {
+          missed_ = 0;
+          return DrawnDeal{hands, 1.0, -1};
+        }
+      }
+      // Every try at this width missed: the auction is read more loosely from now on.
+      missed_ = 0;
+      ++slack_;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr int kTriesPerSlack = 4000;
+  static constexpr int kMostSlack = 1;
+
+  Hands shuffled() {
+    for (std::size_t i = pack_.size(); i > 1; --i) {
+      const auto j = static_cast<std::size_t>(RandomBelow(random_, static_cast<int>(i)));
+      std::swap(pack_[i - 1], pack_[j]);
+    }
+    Hands hands{};
+    hands[leader_] = p_.remaining[leader_];
+    std::size_t at = 0;
+    for (Seat seat = 0; seat < 4; ++seat) {
+      if (seat == leader_) continue;
+      for (int n = 0; n < 13; ++n) hands[seat].add(pack_[at++]);
+    }
+    return hands;
+  }
+
+  bool fits(const Hands& hands) const {
+    for (Seat seat = 0; seat < 4; ++seat) {
+      if (seat == leader_) continue;
+      const InferredHand& shown = p_.shown[seat];
+      int points = 0;
+      for (Suit s = 0; s < 4; ++s) {
+        const int n = hands[seat].count[s];
+        if (n < shown.suitMin[s] - slack_ || n > shown.suitMax[s] + slack_) return false;
+        points += HonourPoints(hands[seat].mask[s]);
+      }
+      const int pointSlack = 2 * slack_;
+      if (points < shown.hcpMin - pointSlack || points > shown.hcpMax + pointSlack) return false;
+    }
+    return true;
+  }
+
+  const PlayPosition& p_;
+  Seat leader_;
+  std::vector<Card> pack_;
+  RandomState random_{};
+  int slack_ = 0;
+  int missed_ = 0;
+};
+
+// The cards worth solving at the opening lead: in every suit the card the lead rules would
+// lead from it, and the rules' own lead. A whole deal is slow to solve, and a card the rules
+// would not lead could only replace theirs by a clear margin.
+std::vector<Candidate> LeadCandidates(Decision& d) {
+  const PlayPosition& p = d.position;
+  const CardSet& hand = p.remaining[p.play.seatToPlay];
+  const Card rule = MapToRealCard(d.v, hand, p.play);
+  std::vector<Candidate> out;
+  for (Suit s = 0; s < 4; ++s) {
+    if (d.v.mineCount[s] == 0) continue;
+    Decision asked = d;  // the lead rules write the choice fields and the plan flags
+    const int relative = ChooseCardInSuit(asked, s);
+    Candidate c;
+    c.suit = s;
+    c.relative = relative;
+    c.real = Card{s, RealCardAt(d.v.mine[s], hand.mask[s], relative)};
+    if (rule.suit == s && rule != c.real) {
+      Candidate r = c;
+      r.real = rule;
+      r.relative = d.v.chosenCard;
+      out.push_back(r);
+    }
+    if (c.real.isValid() && (hand.mask[s] & c.real.bit) != 0) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
+  SearchOutcome outcome;
+  const PlayPosition& p = d.position;
+  PlayView& v = d.v;
+  if (!SearchApplies(v, p)) return outcome;
+  const std::uint32_t budget = SearchBudgetMs(p);
+  const std::vector<Candidate> candidates = BuildCandidates(v, p);
+  if (Distinct(candidates) <= 1) return outcome;
+  LayoutIterator layouts(model, PlayLevel(v.playingLevel).maxLayouts);
+  if (layouts.empty()) return outcome;
+  const std::array<int, 14> table = BuildScoreTable(v, p);
+  const int planned =
+      layouts.enumerating() ? std::min(layouts.enumerated(), kPlannedLayouts) : kPlannedLayouts;
+  layouts.reset();
+  const DealSource next = [&]() -> std::optional<DrawnDeal> {
+    const std::optional<Layout> layout = layouts.draw();
+    if (!layout) return std::nullopt;
+    return DrawnDeal{HandsOf(d, model, *layout), layout->weight, layout->index};
+  };
+  // Past this many sampled layouts the weighted average no longer moves the choice, and a
+  // clock that has stopped cannot keep the search going for ever.
+  const int most = layouts.enumerating() ? layouts.enumerated() : kMostSampledLayouts;
+  const std::uint32_t start = DecisionStart(d);
+  const std::vector<SolvedLayout> solved =
+      SolveDrawnDeals(d, candidates, planned, start, budget, most, next);
   outcome.layoutsSolved = static_cast<int>(solved.size());
   if (outcome.layoutsSolved < planned) return outcome;
 
@@ -490,7 +631,8 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
   int best = ChooseByScores(d, candidates, score, w);
   const bool allUsed =
       layouts.enumerating() && static_cast<int>(solved.size()) == layouts.enumerated();
-  if (allUsed && elapsed() * 3 < budget) {
+  const std::uint32_t spent = p.clock() - start;
+  if (allUsed && spent * 3 < budget) {
     // Every layout once more, in the order they were enumerated. The solves are exact, so
     // their answers are reused; only the order of the sums changes.
     std::vector<SolvedLayout> inOrder(solved.size());
@@ -500,9 +642,28 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
     best = ChooseByScores(d, candidates, score, w);
     outcome.secondPass = true;
   }
-  const Candidate& chosen = candidates[static_cast<std::size_t>(best)];
-  v.chosenSuit = chosen.suit;
-  v.chosenCard = chosen.relative;
+  SetChoice(v, candidates[static_cast<std::size_t>(best)]);
+  outcome.settled = true;
+  return outcome;
+}
+
+SearchOutcome SearchOpeningLead(Decision& d) {
+  SearchOutcome outcome;
+  const PlayPosition& p = d.position;
+  PlayView& v = d.v;
+  if (p.play.cardsPlayed() != 0 || !SearchApplies(v, p)) return outcome;
+  const std::vector<Candidate> candidates = LeadCandidates(d);
+  if (Distinct(candidates) <= 1) return outcome;
+  OpeningLeadDeals deals(p, p.play.seatToPlay);
+  const DealSource next = [&] { return deals.next(); };
+  const std::vector<SolvedLayout> solved =
+      SolveDrawnDeals(d, candidates, kPlannedLeadDeals, DecisionStart(d), SearchBudgetMs(p),
+                      kMostSampledLayouts, next);
+  outcome.layoutsSolved = static_cast<int>(solved.size());
+  if (outcome.layoutsSolved < kPlannedLeadDeals) return outcome;
+  double w = 0;
+  const std::vector<double> score = ScoresOf(solved, BuildScoreTable(v, p), candidates.size(), w);
+  SetChoice(v, candidates[static_cast<std::size_t>(ChooseByScores(d, candidates, score, w))]);
   outcome.settled = true;
   return outcome;
 }

@@ -70,6 +70,11 @@ struct SearchOutcome {
 // have been built for this decision.
 SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model);
 
+// The opening leader: every card it may lead solved double dummy in whole deals of the other
+// three hands drawn to fit the auction. Settles nothing at the levels that do not search from
+// the first trick.
+SearchOutcome SearchOpeningLead(Decision& d);
+
 // A defender on lead: each suit's rating (the weight of the layouts in which declarer has the
 // tricks it needs and the suit holds an ace for the defence to cash), 0 for every suit when
 // no layout is possible.

@@ -23,8 +23,10 @@ TEST(CardCommand, JsonNamesTheSeatAndTheCard) {
 }
 
 TEST(CardCommand, TheSamePositionGivesTheSameCard) {
-  const std::vector<std::string> words = {"card",       "--pbn", kDeal,     "--contract", "4S",
-                                          "--declarer", "S",     "--level", "7"};
+  // The search would read the real clock: without its time the rules alone answer.
+  const std::vector<std::string> words = {"card", "--pbn",      kDeal, "--contract",
+                                          "4S",   "--declarer", "S",   "--level",
+                                          "7",    "--think-ms", "0"};
   const auto first = RunCli(words);
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(RunCli(words).out, first.out);

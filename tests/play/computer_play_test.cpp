@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 #include "engine/engine.hpp"
@@ -11,6 +12,14 @@ namespace {
 constexpr const char* kDeal =
     "N:AQ7.A76.KQ54.532 843..AT962.AK874 KJT95.JT98532..6 62.KQ4.J873.QJT9";
 
+// The search runs under a clock that moves a millisecond a reading and a short budget, so the
+// same cards come every time, and soon.
+void ThinkBriefly(EngineState& e) {
+  auto now = std::make_shared<std::uint32_t>(0);
+  e.clock = [now] { return (*now)++; };
+  e.thinkMs = 50;
+}
+
 EngineState FourSpadesBySouth(int level = 1) {
   EngineState e;
   ResetEngineState(e);
@@ -21,6 +30,7 @@ EngineState FourSpadesBySouth(int level = 1) {
   EXPECT_TRUE(SetContractWithoutAuction(e, Call::Bid(4, kSpades).value));
   SetDeclarer(e, kSouth);
   e.playingLevel = level;
+  ThinkBriefly(e);
   StartPlay(e);
   CloseTrick(e);
   return e;
@@ -106,6 +116,7 @@ TEST(ComputerCard, DefendersPlayLegalCardsOnManyDeals) {
       SetDeclarer(e, static_cast<Seat>(number % 4));
       e.playingLevel = level;
       e.doubleDummy = doubleDummy;
+      ThinkBriefly(e);
       StartPlay(e);
       CloseTrick(e);
       while (!IsPlayComplete(e)) {
@@ -146,6 +157,7 @@ TEST(ClaimPlayout, RestoringLeavesThePositionAndSettlingKeepsTheLevel) {
   ASSERT_TRUE(SetContractWithoutAuction(e, Call::Bid(4, kSpades).value));
   SetDeclarer(e, kSouth);
   e.playingLevel = 4;
+  e.thinkMs = 0;  // the claim is judged at level 1 whatever the level: no search is needed
   StartPlay(e);
   CloseTrick(e);
   for (int i = 0; i < 5; ++i) {

@@ -53,10 +53,12 @@ TEST(PlayLevel, LevelsBeyondTheTablePlayAsTheHighestRow) {
   EXPECT_EQ(PlayLevel(7).searchBudgetMs, 6000);
   EXPECT_EQ(PlayLevel(-3).modelFromTrick, 13);
   EXPECT_FALSE(ModelAndSearchApply(1, 12));
-  EXPECT_FALSE(ModelAndSearchApply(4, 4));
-  EXPECT_TRUE(ModelAndSearchApply(4, 5));
-  EXPECT_TRUE(ModelAndSearchApply(6, 5));
+  EXPECT_FALSE(ModelAndSearchApply(2, 8));
   EXPECT_TRUE(ModelAndSearchApply(2, 9));
+  EXPECT_FALSE(ModelAndSearchApply(3, 6));
+  EXPECT_TRUE(ModelAndSearchApply(3, 7));
+  EXPECT_TRUE(ModelAndSearchApply(4, 0));
+  EXPECT_TRUE(ModelAndSearchApply(6, 0));
 }
 
 TEST(TimeBudget, FollowsTheTestsClock) {

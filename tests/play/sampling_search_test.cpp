@@ -164,18 +164,75 @@ TEST(SearchBestCard, AMissedDeadlineKeepsTheRuleBasedCard) {
   }
 }
 
-TEST(SearchBestCard, NeverRunsAtTheLowestLevelNorBeforeTheSixthTrick) {
+TEST(SearchBestCard, NeverRunsAtTheLowestLevelNorBeforeTheLevelsFirstTrick) {
   struct Case {
     int cards;
     int level;
   };
-  for (const Case c : {Case{30, 1}, Case{12, 4}, Case{16, 4}}) {
+  for (const Case c : {Case{30, 1}, Case{32, 2}, Case{12, 3}, Case{26, 3}}) {
     const PlayPosition p = PositionBefore(c.cards, c.level, SteppingClock());
     Decision d = MakeDecision(p);
     const LayoutModel m = BuildLayoutModel(d, d.v.left, d.v.right, !d.v.onDeclarerSide);
     EXPECT_FALSE(SearchBestCard(d, m).settled) << c.cards << " level " << c.level;
     EXPECT_EQ(SearchBudgetMs(p), c.level == 1 ? 0u : 200u);
   }
+}
+
+TEST(SearchBestCard, TheHighestLevelSearchesFromTheFirstTrick) {
+  // Declarer's and a defender's cards to the second trick.
+  for (int cards : {5, 6}) {
+    PlayPosition p = PositionBefore(cards, 4, SteppingClock());
+    p.thinkMs = 2000;  // solves of almost a whole deal read the clock often
+    Decision d = MakeDecision(p);
+    const bool declarerSide = d.v.onDeclarerSide;
+    const LayoutModel m = BuildLayoutModel(d, declarerSide ? d.v.left : d.v.partner,
+                                           declarerSide ? d.v.right : d.v.declarer, !declarerSide);
+    const SearchOutcome outcome = SearchBestCard(d, m);
+    EXPECT_TRUE(outcome.settled) << cards << ": " << outcome.layoutsSolved << " layouts";
+  }
+}
+
+TEST(SearchBestCard, SampledLayoutsGoOnPastThePlannedNumberUntilTheDeadline) {
+  // Early in the deal there are too many layouts to enumerate: they are drawn, and drawing
+  // does not stop at the ten the time is spread over.
+  PlayPosition p = PositionBefore(8, 4, SteppingClock());
+  p.thinkMs = 5000;
+  Decision d = MakeDecision(p);
+  const LayoutModel m = BuildLayoutModel(d, d.v.left, d.v.right, !d.v.onDeclarerSide);
+  ASSERT_FALSE(LayoutIterator(m, 100).enumerating());
+  const SearchOutcome outcome = SearchBestCard(d, m);
+  EXPECT_TRUE(outcome.settled);
+  EXPECT_GT(outcome.layoutsSolved, 10);
+  EXPECT_LE(outcome.layoutsSolved, 1000);
+  // Under a clock already past the budget the same search solves nothing.
+  PlayPosition late = PositionBefore(8, 4, ExpiredClock());
+  Decision e = MakeDecision(late);
+  EXPECT_EQ(SearchBestCard(e, m).layoutsSolved, 0);
+}
+
+TEST(SearchOpeningLead, WithTheSameClockTheLeadIsRepeatableAndLegal) {
+  const auto leadWith = [](PlayClock clock) {
+    PlayPosition p = PositionBefore(0, 4, std::move(clock));
+    p.thinkMs = 2000;
+    return p;
+  };
+  const PlayPosition p1 = leadWith(SteppingClock());
+  const PlayPosition p2 = leadWith(SteppingClock());
+  const CardChoice a = ChooseCard(p1);
+  const CardChoice b = ChooseCard(p2);
+  ASSERT_EQ(a.status, ChoiceStatus::kChosen);
+  EXPECT_EQ(a.card, b.card);
+  EXPECT_TRUE(p1.remaining[p1.play.seatToPlay].holds(a.card));
+
+  Decision d = PrepareDefenderDecision(p1);
+  d.v.dummy = PartnerOf(d.v.declarer);
+  ChooseDefenderCard(d);
+  const SearchOutcome outcome = SearchOpeningLead(d);
+  EXPECT_TRUE(outcome.settled) << outcome.layoutsSolved << " deals";
+  // Below the highest level the lead is the rules' alone.
+  const PlayPosition low = PositionBefore(0, 3, SteppingClock());
+  Decision e = PrepareDefenderDecision(low);
+  EXPECT_FALSE(SearchOpeningLead(e).settled);
 }
 
 TEST(RateLeadSuitsBySampling, NoPossibleLayoutRatesEverySuitNothing) {
