@@ -75,9 +75,10 @@ void BM_Level4DecisionsKeepToTheirBudget(benchmark::State& state) {
   state.counters["worst_ms"] = worst;
   state.counters["mean_ms"] = total / static_cast<double>(std::max<std::int64_t>(decisions, 1));
 }
+// Level 4 searches from the first trick: 52 decisions a deal, so a second a decision would
+// take most of an hour.
 BENCHMARK(BM_Level4DecisionsKeepToTheirBudget)
     ->Arg(100)
-    ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
