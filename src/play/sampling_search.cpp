@@ -428,6 +428,9 @@ std::vector<SolvedLayout> SolveDrawnDeals(const Decision& d,
     limits.deadline = std::min<std::int64_t>(budget, now + perBatch);
     std::vector<DrawnDeal> batch;
     while (batch.size() < batchSize && static_cast<int>(solved.size() + batch.size()) < most) {
+      // Drawing costs time too (a deal that fits a narrow auction takes many shuffles): it
+      // stops at the batch's deadline like the solves.
+      if (!batch.empty() && elapsed() >= limits.deadline) break;
       std::optional<DrawnDeal> deal = next();
       if (!deal) {
         drawnAll = true;
