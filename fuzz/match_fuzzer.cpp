@@ -1,6 +1,6 @@
 // Saved team matches (".mtc").
-#include "formats/match_file.hpp"
 #include "fuzz_input.hpp"
+#include "modes/match_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vexor::Match match;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_input.hpp"
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string UpperCase(std::string_view name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace vexor::shell;
+  using namespace vexor::settings;
   std::string_view text = vexor::fuzz::AsText(data, size);
   MemorySettingsBackend store;
   const auto table = SettingsTable();

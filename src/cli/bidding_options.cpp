@@ -12,7 +12,7 @@
 
 #include "bidding/conventions.hpp"
 #include "model/shown_text.hpp"
-#include "shell/option_set.hpp"
+#include "settings/option_set.hpp"
 
 namespace vexor::cli {
 
@@ -40,14 +40,14 @@ std::string Folded(std::string_view text) {
 
 // The switches by their settings-store names without the side prefix ("Weak Two"), in the
 // order of the convention table.
-std::array<std::string, shell::kConventionCount> ConventionNames() {
-  std::array<std::string, shell::kConventionCount> names;
-  shell::Settings probe;
-  for (const shell::SettingSpec& setting : shell::SettingsTable()) {
-    if (setting.section != shell::kSectionBidding || !setting.intRef) continue;
+std::array<std::string, settings::kConventionCount> ConventionNames() {
+  std::array<std::string, settings::kConventionCount> names;
+  settings::Settings probe;
+  for (const settings::SettingSpec& setting : settings::SettingsTable()) {
+    if (setting.section != settings::kSectionBidding || !setting.intRef) continue;
     if (!setting.name.starts_with(kNorthSouthPrefix)) continue;
     const int* field = setting.intRef(probe);
-    for (int c = 0; c < shell::kConventionCount; ++c) {
+    for (int c = 0; c < settings::kConventionCount; ++c) {
       if (field == &probe.conventions[0][static_cast<std::size_t>(c)])
         names[static_cast<std::size_t>(c)] =
             std::string(setting.name.substr(kNorthSouthPrefix.size()));
@@ -87,13 +87,13 @@ std::optional<int> SystemValue(const std::string& text) {
 
 // The switches a list turns on: "all", "none", or names separated by commas.
 std::string ReadConventionList(const std::string& option, const std::string& text,
-                               std::array<int, shell::kConventionCount>& on) {
+                               std::array<int, settings::kConventionCount>& on) {
   const std::string folded = Folded(text);
   if (folded == "all" || folded == "none") {
     on.fill(folded == "all" ? 1 : 0);
     return {};
   }
-  std::array<int, shell::kConventionCount> chosen{};
+  std::array<int, settings::kConventionCount> chosen{};
   std::istringstream in(text);
   int named = 0;
   for (std::string word; std::getline(in, word, ',');) {
@@ -114,7 +114,7 @@ std::string ReadConventionList(const std::string& option, const std::string& tex
 // One side option ("system", "conventions", "1nt", "aggressive") for one side.
 // `name` is the option as given ("ns-system"), for the messages.
 std::string ReadSideOption(std::string_view option, const std::string& name,
-                           const std::string& value, int side, shell::Settings& s) {
+                           const std::string& value, int side, settings::Settings& s) {
   const auto at = static_cast<std::size_t>(side);
   const std::string given = "--" + name;
   if (option == "system") {
@@ -179,14 +179,14 @@ std::set<std::string> WithBiddingOptions(std::set<std::string> names) {
   return names;
 }
 
-std::string ReadBiddingOptions(const Args& args, shell::Settings& settings) {
+std::string ReadBiddingOptions(const Args& args, settings::Settings& settings) {
   for (const auto& [name, value] : args.options()) {
     if (!BiddingOptionNames().count(name)) continue;
     if (!value) return "option --" + name + " needs a value";
     if (name == kFileOption) {
       const std::filesystem::path path(*value);
-      const auto loaded = shell::ReadOptionSetFile(path, settings);
-      if (!loaded) return shell::InvalidOptionSetMessage(path);
+      const auto loaded = settings::ReadOptionSetFile(path, settings);
+      if (!loaded) return settings::InvalidOptionSetMessage(path);
       settings = *loaded;
       continue;
     }
@@ -201,12 +201,12 @@ std::string ReadBiddingOptions(const Args& args, shell::Settings& settings) {
   return {};
 }
 
-BiddingSettings BiddingSettingsOf(const shell::Settings& settings) {
-  return PackConventions(shell::BuildEngineOptions(settings));
+BiddingSettings BiddingSettingsOf(const settings::Settings& settings) {
+  return PackConventions(settings::BuildEngineOptions(settings));
 }
 
-void ApplyBiddingSettings(EngineState& engine, const shell::Settings& settings) {
-  const EngineOptions block = shell::BuildEngineOptions(settings);
+void ApplyBiddingSettings(EngineState& engine, const settings::Settings& settings) {
+  const EngineOptions block = settings::BuildEngineOptions(settings);
   engine.options.conventions = block.conventions;
   engine.options.aggressiveness = block.aggressiveness;
   engine.bidding = PackConventions(engine.options);

@@ -8,7 +8,7 @@
 
 #include "cli/args.hpp"
 #include "engine/engine.hpp"
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace vexor::cli {
 
@@ -20,11 +20,11 @@ std::set<std::string> WithBiddingOptions(std::set<std::string> names);
 
 // Reads the bidding options into `settings` (start from the factory values); "" when every one
 // was read, otherwise a message naming the bad value, with `settings` as far as it got.
-std::string ReadBiddingOptions(const Args& args, shell::Settings& settings);
+std::string ReadBiddingOptions(const Args& args, settings::Settings& settings);
 
 // The conventions, systems, 1NT ranges and aggressiveness of `settings` as the engine bids them,
 // leaving the rest of the engine's options as they are.
-void ApplyBiddingSettings(EngineState& engine, const shell::Settings& settings);
-BiddingSettings BiddingSettingsOf(const shell::Settings& settings);
+void ApplyBiddingSettings(EngineState& engine, const settings::Settings& settings);
+BiddingSettings BiddingSettingsOf(const settings::Settings& settings);
 
 }  // namespace vexor::cli

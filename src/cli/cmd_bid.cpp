@@ -206,7 +206,7 @@ int RunBid(const std::vector<std::string>& words, Io io) {
     io.err << "vexor bid: " << args.error() << "\n";
     return kExitUsage;
   }
-  shell::Settings settings;
+  settings::Settings settings;
   if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
     io.err << "vexor bid: " << error << "\n";
     return kExitUsage;

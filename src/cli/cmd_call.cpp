@@ -61,7 +61,7 @@ int RunCall(const std::vector<std::string>& words, Io io) {
     io.err << kCommand << ": " << args.error() << "\n";
     return kExitUsage;
   }
-  shell::Settings settings;
+  settings::Settings settings;
   if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
     io.err << kCommand << ": " << error << "\n";
     return kExitUsage;

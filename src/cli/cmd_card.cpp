@@ -83,7 +83,7 @@ int RunCard(const std::vector<std::string>& words, Io io) {
     io.err << kName << ": " << args.error() << "\n";
     return kExitUsage;
   }
-  shell::Settings settings;
+  settings::Settings settings;
   if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
     io.err << kName << ": " << error << "\n";
     return kExitUsage;

@@ -161,7 +161,7 @@ int RunGenerate(const std::vector<std::string>& words, Io io) {
     io.err << "vexor generate: " << message << "\n";
     return kExitUsage;
   };
-  shell::Settings settings;
+  settings::Settings settings;
   if (const std::string error = ReadBiddingOptions(args, settings); !error.empty())
     return fail(error);
   DealSpecFields fields;

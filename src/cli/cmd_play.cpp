@@ -297,7 +297,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
     io.err << kName << ": " << message << "\n";
     return kExitUsage;
   };
-  shell::Settings settings;
+  settings::Settings settings;
   if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
     io.err << kName << ": " << error << "\n";
     return kExitUsage;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "formats/match_file.hpp"
+#include "modes/match_file.hpp"
 
 namespace vexor {
 

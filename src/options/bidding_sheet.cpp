@@ -12,7 +12,7 @@
 
 namespace vexor::options {
 
-using shell::kConventionCount;
+using settings::kConventionCount;
 
 const std::array<const char*, kConventionCount> kConventionLabels = {
     "Weak 2-Bid",
@@ -47,8 +47,8 @@ int RangeLimit(int index) { return index + kMinNtLimit; }
 constexpr int kStandardLimit = 16;
 constexpr int kAcolLimit = 12;
 // 2/1 is played with these on from the start.
-constexpr std::array<shell::Convention, 3> kTwoOverOneSwitches = {
-    shell::kForceNT, shell::kNegativeDouble, shell::kLimitRaises};
+constexpr std::array<settings::Convention, 3> kTwoOverOneSwitches = {
+    settings::kForceNT, settings::kNegativeDouble, settings::kLimitRaises};
 
 }  // namespace
 
@@ -88,7 +88,7 @@ QWidget* CBiddingPage1::MakeSide(int side, const QString& title, const Settings&
     controls.boxes[static_cast<std::size_t>(c)] = check;
     layout->addWidget(check);
   }
-  controls.boxes[shell::kWeakTwo]->setEnabled(s.system[at] != shell::kSystemAcol);
+  controls.boxes[settings::kWeakTwo]->setEnabled(s.system[at] != settings::kSystemAcol);
   auto* range = new QFormLayout;
   controls.range = new QComboBox(box);
   controls.range->addItems(kRanges);
@@ -104,13 +104,13 @@ QWidget* CBiddingPage1::MakeSide(int side, const QString& title, const Settings&
 // Precision have no switches of their own and leave everything as it is.
 void CBiddingPage1::ChooseSystem(int side, int system) {
   Side& controls = sides_[static_cast<std::size_t>(side)];
-  if (system == shell::kSystemMoscito || system == shell::kSystemPrecision) return;
-  const bool acol = system == shell::kSystemAcol;
-  controls.boxes[shell::kWeakTwo]->setEnabled(!acol);
+  if (system == settings::kSystemMoscito || system == settings::kSystemPrecision) return;
+  const bool acol = system == settings::kSystemAcol;
+  controls.boxes[settings::kWeakTwo]->setEnabled(!acol);
   for (QCheckBox* check : controls.boxes) check->setChecked(false);
   controls.range->setCurrentIndex(RangeIndex(acol ? kAcolLimit : kStandardLimit));
-  if (system == shell::kSystemTwoOverOne) {
-    for (shell::Convention c : kTwoOverOneSwitches) controls.boxes[c]->setChecked(true);
+  if (system == settings::kSystemTwoOverOne) {
+    for (settings::Convention c : kTwoOverOneSwitches) controls.boxes[c]->setChecked(true);
   }
 }
 
@@ -129,7 +129,7 @@ void CBiddingPage1::Store(Settings& s) const {
     if (controls.range->currentIndex() >= 0)
       s.ntLimit[at] = RangeLimit(controls.range->currentIndex());
     if (controls.system->currentIndex() >= 0)
-      shell::ChooseSystem(s, side, controls.system->currentIndex());
+      settings::ChooseSystem(s, side, controls.system->currentIndex());
   }
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "options/gameplay_sheet.hpp"
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,7 @@ class QComboBox;
 namespace vexor::options {
 
 // The sixteen switch labels in row order (the settings' convention order).
-extern const std::array<const char*, shell::kConventionCount> kConventionLabels;
+extern const std::array<const char*, settings::kConventionCount> kConventionLabels;
 // The first control id of each side's switches: North-South 1080 to 1095, East-West 1100 to
 // 1115. The check boxes carry their id as object name.
 inline constexpr std::array<int, 2> kFirstConventionControl = {1080, 1100};
@@ -34,7 +34,7 @@ class CBiddingPage1 : public QWidget {
  private:
   struct Side {
     QComboBox* system = nullptr;
-    std::array<QCheckBox*, shell::kConventionCount> boxes{};
+    std::array<QCheckBox*, settings::kConventionCount> boxes{};
     QComboBox* range = nullptr;
   };
   QWidget* MakeSide(int side, const QString& title, const Settings& s);

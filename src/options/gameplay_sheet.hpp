@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,7 +18,7 @@ class QRadioButton;
 
 namespace vexor::options {
 
-using shell::Settings;
+using settings::Settings;
 
 // One group of radio buttons whose checked button is a setting's value.
 class ChoiceGroup {

@@ -14,7 +14,7 @@
 #include "model/cards.hpp"
 #include "model/deal.hpp"
 #include "play/deal_review.hpp"
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace vexor::shell {
 
@@ -77,7 +77,8 @@ class Asker {
                           const std::vector<std::vector<std::string>>& rows) = 0;
   virtual std::optional<std::string> SaveFileName(std::string_view directory) = 0;
   virtual std::optional<std::string> OpenFileName(std::string_view directory) = 0;
-  virtual std::optional<ColorRef> ChooseColor(std::string_view title, ColorRef current) = 0;
+  virtual std::optional<settings::ColorRef> ChooseColor(std::string_view title,
+                                                        settings::ColorRef current) = 0;
   // "Double-Dummy Analysis" of a deal; the solving keeps off the window thread.
   virtual void ShowDealReview(const DealToReview&) {}
 };

@@ -378,7 +378,7 @@ void BiddingBox::Open() {
   show();
   MarkSeatToAct();
   EnableButtons();
-  if (frame_.settings().hintDisplay == kHintAlwaysDisplay && WaitsForUser()) ShowHint();
+  if (frame_.settings().hintDisplay == settings::kHintAlwaysDisplay && WaitsForUser()) ShowHint();
 }
 
 bool BiddingBox::WaitsForUser() const {
@@ -485,9 +485,10 @@ std::optional<Call> BiddingBox::RecordedCall() const {
 
 bool BiddingBox::PassesHintDisplay(Call call) {
   const int mode = frame_.settings().hintDisplay;
-  if (mode != kHintAnnounceIfDifferent && mode != kHintDisplayIfDifferent) return true;
+  if (mode != settings::kHintAnnounceIfDifferent && mode != settings::kHintDisplayIfDifferent)
+    return true;
   if (call == frame_.computer().ChooseCall(Engine())) return true;
-  if (mode == kHintAnnounceIfDifferent) {
+  if (mode == settings::kHintAnnounceIfDifferent) {
     // The same call made again after the warning stands.
     if (warnedCall_ == call) return true;
     warnedCall_ = call;
@@ -567,7 +568,7 @@ void BiddingBox::ComputerCall() {
   }
   frame_.SpeakCall(call);
   if (!AfterCall()) return;
-  if (frame_.settings().hintDisplay == kHintAlwaysDisplay && WaitsForUser()) ShowHint();
+  if (frame_.settings().hintDisplay == settings::kHintAlwaysDisplay && WaitsForUser()) ShowHint();
 }
 
 void BiddingBox::OnTimer(int timer) {

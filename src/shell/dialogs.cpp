@@ -20,8 +20,8 @@
 #include <cstdlib>
 
 #include "model/deal.hpp"
+#include "settings/option_set.hpp"
 #include "shell/deal_review_dialog.hpp"
-#include "shell/option_set.hpp"
 
 namespace vexor::shell {
 
@@ -345,7 +345,7 @@ const QString kFilter = "Vexor 10 Options (*.opt);;All Files (*.*)";
 std::optional<std::string> DialogAsker::SaveFileName(std::string_view directory) {
   QFileDialog dialog(parent_, "Save Option Set", Q(directory), kFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(Q(kOptionSetExtension));
+  dialog.setDefaultSuffix(Q(settings::kOptionSetExtension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
 }
@@ -357,11 +357,13 @@ std::optional<std::string> DialogAsker::OpenFileName(std::string_view directory)
   return name.toStdString();
 }
 
-std::optional<ColorRef> DialogAsker::ChooseColor(std::string_view title, ColorRef current) {
+std::optional<settings::ColorRef> DialogAsker::ChooseColor(std::string_view title,
+                                                           settings::ColorRef current) {
   const QColor chosen = QColorDialog::getColor(
-      QColor(RedOf(current), GreenOf(current), BlueOf(current)), parent_, Q(title));
+      QColor(settings::RedOf(current), settings::GreenOf(current), settings::BlueOf(current)),
+      parent_, Q(title));
   if (!chosen.isValid()) return std::nullopt;
-  return MakeColorRef(chosen.red(), chosen.green(), chosen.blue());
+  return settings::MakeColorRef(chosen.red(), chosen.green(), chosen.blue());
 }
 
 void DialogAsker::ShowDealReview(const DealToReview& deal) {

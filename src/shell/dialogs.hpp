@@ -30,7 +30,8 @@ class DialogAsker : public Asker {
                   const std::vector<std::vector<std::string>>& rows) override;
   std::optional<std::string> SaveFileName(std::string_view directory) override;
   std::optional<std::string> OpenFileName(std::string_view directory) override;
-  std::optional<ColorRef> ChooseColor(std::string_view title, ColorRef current) override;
+  std::optional<settings::ColorRef> ChooseColor(std::string_view title,
+                                                settings::ColorRef current) override;
   void ShowDealReview(const DealToReview& deal) override;
 
  private:

@@ -10,9 +10,9 @@
 
 #include "modes/hand_entry.hpp"
 #include "scoring/player_stats.hpp"
+#include "settings/settings.hpp"
 #include "shell/asker.hpp"
 #include "shell/score_views.hpp"
-#include "shell/settings.hpp"
 
 namespace vexor::shell {
 
@@ -40,10 +40,11 @@ class GameAsker {
   virtual std::optional<std::string> OpenGeneratedDeals(std::string_view directory) = 0;
   // The "Gameplay" property sheet and the "Players" dialog: the edited settings, or nothing on
   // Cancel.
-  virtual std::optional<Settings> Gameplay(const Settings& current, bool online) = 0;
-  virtual std::optional<Settings> Players(const Settings& current) = 0;
+  virtual std::optional<settings::Settings> Gameplay(const settings::Settings& current,
+                                                     bool online) = 0;
+  virtual std::optional<settings::Settings> Players(const settings::Settings& current) = 0;
   // The "Bidding" property sheet: the edited settings, or nothing on Cancel.
-  virtual std::optional<Settings> Bidding(const Settings& current) = 0;
+  virtual std::optional<settings::Settings> Bidding(const settings::Settings& current) = 0;
   // "Player Statistics" over every player's record: "Clear" and "Delete" edit the book, and
   // their questions go through `ask`.
   virtual void PlayerStatistics(PlayerStatsBook& book, Asker& ask) {

@@ -84,19 +84,20 @@ std::optional<std::string> GameDialogs::ScoreFile(const ScoreFileChoice& choice,
   return dialog.selectedFiles().front().toStdString();
 }
 
-std::optional<Settings> GameDialogs::Gameplay(const Settings& current, bool online) {
+std::optional<settings::Settings> GameDialogs::Gameplay(const settings::Settings& current,
+                                                        bool online) {
   options::GameplaySheet sheet(current, online, parent_);
   if (sheet.exec() != QDialog::Accepted) return std::nullopt;
   return sheet.Edited();
 }
 
-std::optional<Settings> GameDialogs::Bidding(const Settings& current) {
+std::optional<settings::Settings> GameDialogs::Bidding(const settings::Settings& current) {
   options::BiddingSheet sheet(current, parent_);
   if (sheet.exec() != QDialog::Accepted) return std::nullopt;
   return sheet.Edited();
 }
 
-std::optional<Settings> GameDialogs::Players(const Settings& current) {
+std::optional<settings::Settings> GameDialogs::Players(const settings::Settings& current) {
   options::PlayersDialog dialog(current, parent_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Edited();

@@ -26,9 +26,10 @@ class GameDialogs : public GameAsker {
                       const std::function<void()>& clear) override;
   std::optional<HandEntry> EnterHand(Asker& ask) override;
   std::optional<std::string> OpenGeneratedDeals(std::string_view directory) override;
-  std::optional<Settings> Gameplay(const Settings& current, bool online) override;
-  std::optional<Settings> Players(const Settings& current) override;
-  std::optional<Settings> Bidding(const Settings& current) override;
+  std::optional<settings::Settings> Gameplay(const settings::Settings& current,
+                                             bool online) override;
+  std::optional<settings::Settings> Players(const settings::Settings& current) override;
+  std::optional<settings::Settings> Bidding(const settings::Settings& current) override;
   void PlayerStatistics(PlayerStatsBook& book, Asker& ask) override;
   std::optional<std::string> ScoreFile(const ScoreFileChoice& choice, bool save,
                                        std::string_view directory) override;

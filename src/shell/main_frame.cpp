@@ -16,6 +16,7 @@
 #include "engine/clock.hpp"
 #include "engine/computer_bid.hpp"
 #include "engine/shell_support.hpp"
+#include "settings/option_set.hpp"
 #include "shell/bidding_box.hpp"
 #include "shell/dialogs.hpp"
 #include "shell/evaluation_dialog.hpp"
@@ -25,7 +26,6 @@
 #include "shell/interpretation_dialog.hpp"
 #include "shell/library_dialogs.hpp"
 #include "shell/match_dialogs.hpp"
-#include "shell/option_set.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/sound_player.hpp"
 #include "shell/vexor_view.hpp"
@@ -93,7 +93,8 @@ class CMainFrame::GuardedAsker : public Asker {
     ModalScope scope(frame_);
     return inner_.OpenFileName(directory);
   }
-  std::optional<ColorRef> ChooseColor(std::string_view title, ColorRef current) override {
+  std::optional<settings::ColorRef> ChooseColor(std::string_view title,
+                                                settings::ColorRef current) override {
     ModalScope scope(frame_);
     return inner_.ChooseColor(title, current);
   }
@@ -107,7 +108,9 @@ namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
 
-QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(settings::ColorRef c) {
+  return QColor(settings::RedOf(c), settings::GreenOf(c), settings::BlueOf(c));
+}
 
 struct CommandSpec {
   int id;
@@ -412,10 +415,10 @@ Asker& CMainFrame::ask() { return *guarded_; }
 void CMainFrame::LoadStoredSettings() {
   QSettings qs(kOrganization, kApplication);
   QtSettingsBackend store(qs);
-  settings_ = LoadSettings(store);
-  RecordProgramDirectory(store, UserDataFolder().toStdString());
-  state_.faceUp = FaceUpFromPlayerTypes(settings_);
-  options_ = BuildEngineOptions(settings_);
+  settings_ = settings::LoadSettings(store);
+  settings::RecordProgramDirectory(store, UserDataFolder().toStdString());
+  state_.faceUp = settings::FaceUpFromPlayerTypes(settings_);
+  options_ = settings::BuildEngineOptions(settings_);
   savedOptions_ = options_;
 }
 
@@ -424,7 +427,7 @@ void CMainFrame::SaveStoredSettings(bool tellFailure) {
   saved_ = true;
   QSettings qs(kOrganization, kApplication);
   QtSettingsBackend store(qs);
-  SaveSettings(store, settings_);
+  settings::SaveSettings(store, settings_);
   qs.sync();
   const QString failure = SettingsSaveFailure(qs);
   if (tellFailure && !failure.isEmpty()) ask().Message("Bridge Vexor", failure.toStdString());
@@ -438,16 +441,16 @@ void CMainFrame::StorePlacement() {
     settings_.windowRight = r.right() + 1;
     settings_.windowBottom = r.bottom() + 1;
   }
-  settings_.windowShowCmd = isMaximized() ? kShowMaximized : kShowNormal;
+  settings_.windowShowCmd = isMaximized() ? settings::kShowMaximized : settings::kShowNormal;
 }
 
 void CMainFrame::ShowWithStoredPlacement() {
-  if (HasStoredPlacement(settings_)) {
+  if (settings::HasStoredPlacement(settings_)) {
     setGeometry(settings_.windowLeft, settings_.windowTop,
                 settings_.windowRight - settings_.windowLeft,
                 settings_.windowBottom - settings_.windowTop);
   }
-  if (settings_.windowShowCmd == kShowMaximized) {
+  if (settings_.windowShowCmd == settings::kShowMaximized) {
     showMaximized();
   } else {
     showNormal();
@@ -586,7 +589,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
   const EngineState& e = Engine();
   const int phase = state_.phase;
   const bool online = state_.online;
-  const bool gameType0to2 = GameType() <= kFrameChicagoDuplicate;
+  const bool gameType0to2 = GameType() <= settings::kFrameChicagoDuplicate;
   const bool auto_ = state_.autoplay;
   switch (id) {
     case kCmdSaveScore:
@@ -611,7 +614,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdLoadOptionSet:
       return phase == 0;
     case kCmdDisplayScore:
-      return features_.scoring && (phase == 2 || phase == 3) && GameType() != kFrameSingleDeal;
+      return features_.scoring && (phase == 2 || phase == 3) &&
+             GameType() != settings::kFrameSingleDeal;
     case kCmdReviewBidding:
       return phase >= 3 && GetCallCount(e) > 0;
     case kCmdReviewPlay:
@@ -697,13 +701,13 @@ bool CMainFrame::IsCommandChecked(int id) const {
     case kCmdShowNorthSouth:
       return state_.showMode == kShowNorthSouth;
     case kCmdGameSingleDeal:
-      return settings_.gameType == kFrameSingleDeal;
+      return settings_.gameType == settings::kFrameSingleDeal;
     case kCmdGameRubber:
-      return settings_.gameType == kFrameRubber;
+      return settings_.gameType == settings::kFrameRubber;
     case kCmdGameDuplicate:
-      return settings_.gameType == kFrameDuplicate;
+      return settings_.gameType == settings::kFrameDuplicate;
     case kCmdGameChicagoRubber:
-      return settings_.gameType == kFrameChicagoRubber;
+      return settings_.gameType == settings::kFrameChicagoRubber;
     default:
       return false;
   }
@@ -824,7 +828,7 @@ void CMainFrame::ExecuteCommand(int id) {
       }
       break;
     case kCmdAbandonGame: {
-      const bool single = GameType() == kFrameSingleDeal;
+      const bool single = GameType() == settings::kFrameSingleDeal;
       if (ask().Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
                                         : "Are you sure you want to abandon the current game?")) {
         AbandonGame();
@@ -851,16 +855,16 @@ void CMainFrame::ExecuteCommand(int id) {
       NewDeal(DealStep::kNewGame);
       break;
     case kCmdGameSingleDeal:
-      settings_.gameType = kFrameSingleDeal;
+      settings_.gameType = settings::kFrameSingleDeal;
       break;
     case kCmdGameRubber:
-      settings_.gameType = kFrameRubber;
+      settings_.gameType = settings::kFrameRubber;
       break;
     case kCmdGameDuplicate:
-      settings_.gameType = kFrameDuplicate;
+      settings_.gameType = settings::kFrameDuplicate;
       break;
     case kCmdGameChicagoRubber:
-      settings_.gameType = kFrameChicagoRubber;
+      settings_.gameType = settings::kFrameChicagoRubber;
       break;
     case kCmdAuctionOver:
       StartPlayPhase();
@@ -931,19 +935,20 @@ void CMainFrame::ToggleShowMode(int mode) {
 }
 
 void CMainFrame::PickColor(int id) {
-  ColorRef* target = id == kCmdCardBacks   ? &settings_.cardColor
-                     : id == kCmdTableTop  ? &settings_.tableColor
-                     : id == kCmdTableText ? &settings_.tableTextColor
-                                           : &settings_.highlightColor;
+  settings::ColorRef* target = id == kCmdCardBacks   ? &settings_.cardColor
+                               : id == kCmdTableTop  ? &settings_.tableColor
+                               : id == kCmdTableText ? &settings_.tableTextColor
+                                                     : &settings_.highlightColor;
   const char* title = id == kCmdCardBacks   ? "Card Backs"
                       : id == kCmdTableTop  ? "Table Top"
                       : id == kCmdTableText ? "Table Text"
                                             : "Card Highlighting";
-  if (const auto chosen = ask().ChooseColor(title, *target)) *target = *chosen & kColorMask;
+  if (const auto chosen = ask().ChooseColor(title, *target))
+    *target = *chosen & settings::kColorMask;
 }
 
 void CMainFrame::ResetFactorySettings() {
-  settings_ = FactorySettings(settings_);
+  settings_ = settings::FactorySettings(settings_);
   ChooseStatisticsPlayer();
   InitEngineOptions(options_);
   savedOptions_ = options_;
@@ -953,7 +958,7 @@ void CMainFrame::ResetFactorySettings() {
 void CMainFrame::SaveOptionSet() {
   const auto name = ask().SaveFileName(UserDataFolder().toStdString());
   if (!name) return;
-  if (!WriteOptionSetFile(std::filesystem::path(*name), settings_)) {
+  if (!settings::WriteOptionSetFile(std::filesystem::path(*name), settings_)) {
     ask().Message(kTitle, "The option set could not be saved to " + *name + ".");
   }
 }
@@ -961,9 +966,10 @@ void CMainFrame::SaveOptionSet() {
 void CMainFrame::LoadOptionSet() {
   const auto name = ask().OpenFileName(UserDataFolder().toStdString());
   if (!name) return;
-  const auto loaded = ReadOptionSetFile(std::filesystem::path(*name), settings_);
+  const auto loaded = settings::ReadOptionSetFile(std::filesystem::path(*name), settings_);
   if (!loaded) {
-    ask().Message(kInvalidOptionSetTitle, InvalidOptionSetMessage(std::filesystem::path(*name)));
+    ask().Message(settings::kInvalidOptionSetTitle,
+                  settings::InvalidOptionSetMessage(std::filesystem::path(*name)));
     return;
   }
   // Nothing else is derived here: face-up flags and the options block follow at the next deal.
@@ -1127,14 +1133,14 @@ bool CMainFrame::DealOneDeal(DealStep step, bool nextAskedFor) {
 
   // The options block follows the settings at every deal (an option set loaded between deals
   // takes effect here).
-  options_ = BuildEngineOptions(settings_);
+  options_ = settings::BuildEngineOptions(settings_);
   // After a scored duplicate board the next deal is the other table's replay, unless the next
   // deal was asked for.
   if (!StartDealPlan(step, nextAskedFor) || !DealBySource(step)) {
     AbandonGame();
     return false;
   }
-  if (GameType() == kFrameSingleDeal && state_.chicagoPosition == 0) {
+  if (GameType() == settings::kFrameSingleDeal && state_.chicagoPosition == 0) {
     const DealSetting current{GetDealer(Engine()), GetVulnerability(Engine())};
     const auto chosen = ask().DealerAndVulnerability(current);
     if (!chosen) {
@@ -1252,7 +1258,7 @@ void CMainFrame::StartPlayPhase() {
   RefreshStatus();
   UpdateCommands();
   Repaint();
-  if (settings_.hintDisplay == kHintAlwaysDisplay &&
+  if (settings_.hintDisplay == settings::kHintAlwaysDisplay &&
       IsHumanToPlay(e, settings_.autoPlaySingletons != 0)) {
     view_->ShowHint();
   }

@@ -13,6 +13,7 @@
 #include "formats/ppl_file.hpp"
 #include "modes/game_flow.hpp"
 #include "modes/match_flow.hpp"
+#include "settings/settings.hpp"
 #include "shell/asker.hpp"
 #include "shell/commands.hpp"
 #include "shell/computer_play.hpp"
@@ -20,7 +21,6 @@
 #include "shell/game_asker.hpp"
 #include "shell/library_asker.hpp"
 #include "shell/print_pages.hpp"
-#include "shell/settings.hpp"
 #include "shell/table_painter.hpp"
 
 class QAction;
@@ -108,8 +108,8 @@ class CMainFrame : public QMainWindow {
   // Takes over a deal already in play in the engine (the screenshot command sets one up).
   void ShowPlayInProgress();
 
-  Settings& settings() { return settings_; }
-  const Settings& settings() const { return settings_; }
+  settings::Settings& settings() { return settings_; }
+  const settings::Settings& settings() const { return settings_; }
   FrameState& state() { return state_; }
   const FrameState& state() const { return state_; }
   Asker& ask();
@@ -269,7 +269,7 @@ class CMainFrame : public QMainWindow {
   GeneratedDealList generated_;
   int modalDepth_ = 0;
 
-  Settings settings_;
+  settings::Settings settings_;
   EngineOptions options_{};
   EngineOptions savedOptions_{};
   FrameState state_;

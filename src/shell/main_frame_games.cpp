@@ -28,11 +28,11 @@ constexpr std::string_view kNoMoreGeneratedDeals = "No more generated deals!";
 // Longer than any legal auction: the computer's replay auction always ends well before.
 constexpr int kMaxReplayCalls = 320;
 
-static_assert(int{kFrameDuplicate} == int{kTypeDuplicate} &&
-              int{kFrameRubber} == int{kTypeRubber} &&
-              int{kFrameChicagoDuplicate} == int{kTypeChicagoDuplicate} &&
-              int{kFrameSingleDeal} == int{kTypeSingleDeal} &&
-              int{kFrameChicagoRubber} == int{kTypeChicagoRubber});
+static_assert(int{settings::kFrameDuplicate} == int{kTypeDuplicate} &&
+              int{settings::kFrameRubber} == int{kTypeRubber} &&
+              int{settings::kFrameChicagoDuplicate} == int{kTypeChicagoDuplicate} &&
+              int{settings::kFrameSingleDeal} == int{kTypeSingleDeal} &&
+              int{settings::kFrameChicagoRubber} == int{kTypeChicagoRubber});
 
 bool UserSitsNorthSouthAlone(const EngineState& e) {
   return GetHumanCount(e) == 1 && (IsHumanSeat(e, kNorth) || IsHumanSeat(e, kSouth));
@@ -44,7 +44,7 @@ int CMainFrame::GameType() const { return game_.inProgress ? game_.gameType : se
 
 bool CMainFrame::CanScoreDeals() const {
   // A single deal needs no score sheet: its result goes to the statistics.
-  return features_.scoring || GameType() == kFrameSingleDeal;
+  return features_.scoring || GameType() == settings::kFrameSingleDeal;
 }
 
 bool CMainFrame::StartDealPlan(DealStep step, bool nextAskedFor) {
@@ -128,9 +128,9 @@ void CMainFrame::BidReplayAuction() {
 void CMainFrame::ShowScoreOfGame(bool afterDeal, bool* skipReplay) {
   ModalScope scope(*this);
   switch (GameType()) {
-    case kFrameDuplicate:
-    case kFrameChicagoDuplicate: {
-      const bool chicago = GameType() == kFrameChicagoDuplicate;
+    case settings::kFrameDuplicate:
+    case settings::kFrameChicagoDuplicate: {
+      const bool chicago = GameType() == settings::kFrameChicagoDuplicate;
       const int table = GetDuplicateTable(Engine());
       const auto view = [table, chicago] {
         return MakeDuplicateView(Engine().duplicate, table, chicago,
@@ -141,14 +141,14 @@ void CMainFrame::ShowScoreOfGame(bool afterDeal, bool* skipReplay) {
       if (skipReplay != nullptr) *skipReplay = afterDeal && skip;
       break;
     }
-    case kFrameRubber: {
+    case settings::kFrameRubber: {
       const auto view = [] { return RubberSheetView(Engine().rubber); };
       std::function<void()> clear;
       if (!state_.online) clear = [] { ClearRubberSheet(Engine().rubber); };
       gameAsker_->RubberScore(view, clear);
       break;
     }
-    case kFrameChicagoRubber:
+    case settings::kFrameChicagoRubber:
       gameAsker_->ChicagoScore(ChicagoSheetView(Engine().chicago));
       break;
     default:
@@ -165,20 +165,20 @@ bool CMainFrame::ScoreThisDeal() {
   bool skipReplay = false;
   ShowScoreOfGame(true, &skipReplay);
   switch (GameType()) {
-    case kFrameDuplicate:
-    case kFrameChicagoDuplicate:
+    case settings::kFrameDuplicate:
+    case settings::kFrameChicagoDuplicate:
       if (DuplicateDealScored(game_, table, skipReplay) == GameEnd::kFinished) {
         FinishGame(kFourDealGameOver);
         return false;
       }
       break;
-    case kFrameRubber:
+    case settings::kFrameRubber:
       if (e.rubber.rubberComplete && !ask().Question(kTitle, kRubberCompleteQuestion)) {
         AbandonGame();
         return false;
       }
       break;
-    case kFrameChicagoRubber:
+    case settings::kFrameChicagoRubber:
       if (ChicagoRubberDealScored(game_, e.chicago.dealsScored) == GameEnd::kFinished) {
         ClearChicagoSheet(e.chicago);
         FinishGame(kFourDealGameOver);
@@ -198,17 +198,17 @@ void CMainFrame::FinishGame(std::string_view message) {
 }
 
 void CMainFrame::GameplayOptions() {
-  std::optional<Settings> chosen;
+  std::optional<settings::Settings> chosen;
   {
     ModalScope scope(*this);
     chosen = gameAsker_->Gameplay(settings_, state_.online);
   }
   // The game type and deal source count from the next new game.
-  if (chosen) settings_ = Sanitized(*chosen);
+  if (chosen) settings_ = settings::Sanitized(*chosen);
 }
 
 void CMainFrame::BiddingOptions() {
-  std::optional<Settings> chosen;
+  std::optional<settings::Settings> chosen;
   {
     ModalScope scope(*this);
     chosen = gameAsker_->Bidding(settings_);
@@ -219,11 +219,11 @@ void CMainFrame::BiddingOptions() {
     return;
   }
   // The engine plays the new settings from the next deal's options block.
-  settings_ = Sanitized(*chosen);
+  settings_ = settings::Sanitized(*chosen);
 }
 
 void CMainFrame::PlayersDialog() {
-  std::optional<Settings> chosen = settings_;
+  std::optional<settings::Settings> chosen = settings_;
   for (;;) {
     {
       ModalScope scope(*this);
@@ -235,13 +235,13 @@ void CMainFrame::PlayersDialog() {
     // The dialog opens again with the user's entries.
     ask().Message(kTitle, kOnlyOneStatsPlayer);
   }
-  settings_ = Sanitized(*chosen);
+  settings_ = settings::Sanitized(*chosen);
   ChooseStatisticsPlayer();
   // The players take their seats at once.
-  options_ = BuildEngineOptions(settings_);
+  options_ = settings::BuildEngineOptions(settings_);
   savedOptions_ = options_;
   ApplyOptions(Engine(), options_);
-  state_.faceUp = FaceUpFromPlayerTypes(settings_);
+  state_.faceUp = settings::FaceUpFromPlayerTypes(settings_);
   Repaint();
 }
 
@@ -251,7 +251,7 @@ void CMainFrame::OpenDealGenerator() {
   // The auction test bids with the settings the next deal will be played with.
   hooks.biddingEngine = [this] {
     EngineState e = Engine();
-    ApplyOptions(e, BuildEngineOptions(settings_));
+    ApplyOptions(e, settings::BuildEngineOptions(settings_));
     return e;
   };
   hooks.message = [this](std::string_view text) { ask().Message("Deal Generator", text); };

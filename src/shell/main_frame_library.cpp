@@ -251,13 +251,13 @@ bool CMainFrame::StartStoredDeal() {
   specifiedLead_.reset();
   view_->StopFlashing();
   SetStatusMessage("");
-  options_ = BuildEngineOptions(settings_);
+  options_ = settings::BuildEngineOptions(settings_);
   // A deal being entered is bid and played by the user for every seat, all hands face up.
   if (enteringOnTable_) {
     options_.playerType = kEverySeatHuman;
     state_.showMode = kShowAllHands;
   }
-  game_ = StartGame(kFrameSingleDeal, kSourceUserEntered);
+  game_ = StartGame(settings::kFrameSingleDeal, kSourceUserEntered);
   SetPlayMode(Engine(), kModeLibrary);
   const LoadOutcome loaded = LoadDealRecord(Engine(), 12, options_, deal);
   if (loaded.result == LoadResult::kRefused) {

@@ -76,8 +76,8 @@ bool CMainFrame::StartMatchBoard() {
   SetStatusMessage("");
 
   // Every player meets the board as dealt: the dealer and vulnerability follow its number.
-  options_ = BuildEngineOptions(settings_);
-  game_ = StartGame(kFrameSingleDeal, kSourceNumbered);
+  options_ = settings::BuildEngineOptions(settings_);
+  game_ = StartGame(settings::kFrameSingleDeal, kSourceNumbered);
   EngineState& e = Engine();
   SetPlayMode(e, kModeMatch);
   StartMatchDeal(e, match_->FirstBoardOfPlayer() ? kFirstMatchBoard : kNextMatchBoard, options_);

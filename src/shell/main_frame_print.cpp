@@ -24,11 +24,11 @@ constexpr std::array<std::string_view, 7> kBestHandNames = {
 
 std::string_view GameTypeName(int frameType) {
   switch (frameType) {
-    case kFrameDuplicate:
+    case settings::kFrameDuplicate:
       return "Duplicate";
-    case kFrameRubber:
+    case settings::kFrameRubber:
       return "Rubber";
-    case kFrameSingleDeal:
+    case settings::kFrameSingleDeal:
       return "Single Deal";
     default:
       return "Chicago";

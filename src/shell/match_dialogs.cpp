@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "formats/match_file.hpp"
+#include "modes/match_file.hpp"
 #include "shell/dialog_helpers.hpp"
 #include "shell/game_dialogs.hpp"
 

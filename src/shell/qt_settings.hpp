@@ -6,14 +6,14 @@
 #include <QSettings>
 #include <QString>
 
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace vexor::shell {
 
 inline constexpr const char* kOrganization = "Tarvento";
 inline constexpr const char* kApplication = "Bridge Vexor";
 
-class QtSettingsBackend : public SettingsBackend {
+class QtSettingsBackend : public settings::SettingsBackend {
  public:
   explicit QtSettingsBackend(QSettings& settings) : settings_(settings) {}
   std::optional<std::string> Read(std::string_view section, std::string_view name) const override;

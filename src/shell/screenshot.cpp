@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "play/play_out.hpp"
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 #include "shell/table_painter.hpp"
 
 namespace vexor::shell {
@@ -84,9 +84,11 @@ QImage RenderMidPlayTable(QSize size, qreal dpr) {
   const TableLayout layout = LayOutScene(scene, size);
   QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
-  const Settings defaults;
+  const settings::Settings defaults;
   TableColors colors;
-  const auto q = [](ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
+  const auto q = [](settings::ColorRef c) {
+    return QColor(settings::RedOf(c), settings::GreenOf(c), settings::BlueOf(c));
+  };
   colors.table = q(defaults.tableColor);
   colors.text = q(defaults.tableTextColor);
   colors.highlight = q(defaults.highlightColor);

@@ -297,7 +297,7 @@ bool CVexorView::PlayComputerCard(std::optional<Card> card, bool quiet) {
   keyCard_ = Card{};
   RestartPlayTimers();
   if (GetHumanCount(e) >= 2 || openingLead) UpdateVisibleHands();
-  if (frame_.settings().hintDisplay == kHintAlwaysDisplay && GetCardsInTrick(e) < 4 &&
+  if (frame_.settings().hintDisplay == settings::kHintAlwaysDisplay && GetCardsInTrick(e) < 4 &&
       IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0)) {
     ShowHint();
   }
@@ -340,17 +340,17 @@ void CVexorView::ShowHint() {
 
 bool CVexorView::CheckUserCard(Card card) {
   const int mode = frame_.settings().hintDisplay;
-  if (mode == kHintOnRequest || !frame_.computer().CanChooseCards()) return true;
+  if (mode == settings::kHintOnRequest || !frame_.computer().CanChooseCards()) return true;
   const std::optional<Card> computer = frame_.computer().ChooseCard(Engine());
   if (!computer || *computer == card) return true;
-  if (mode == kHintAnnounceIfDifferent) {
+  if (mode == settings::kHintAnnounceIfDifferent) {
     if (warned_ && warnedCard_ == card) return true;
     warned_ = true;
     warnedCard_ = card;
     frame_.ask().Message("Hint Display", "The Bridge Vexor would play differently.");
     return false;
   }
-  if (mode == kHintDisplayIfDifferent) {
+  if (mode == settings::kHintDisplayIfDifferent) {
     if (warned_) return true;
     warned_ = true;
     warnedCard_ = card;
@@ -375,7 +375,7 @@ void CVexorView::FinishTrick() {
   }
   CloseTrick(e);
   update();
-  if (frame_.settings().hintDisplay == kHintAlwaysDisplay &&
+  if (frame_.settings().hintDisplay == settings::kHintAlwaysDisplay &&
       IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0)) {
     ShowHint();
   }

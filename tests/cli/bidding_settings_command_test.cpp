@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "run_cli.hpp"
-#include "shell/option_set.hpp"
+#include "settings/option_set.hpp"
 
 namespace vexor::cli {
 namespace {
@@ -129,10 +129,10 @@ class OptionSetFileTest : public ::testing::Test {
 };
 
 TEST_F(OptionSetFileTest, AFileAsTheWindowWritesItSetsTheBidding) {
-  shell::Settings s;
-  s.conventions[0][shell::kWeakTwo] = 1;
+  settings::Settings s;
+  s.conventions[0][settings::kWeakTwo] = 1;
   s.ntLimit[1] = 15;
-  const auto path = Write("weak.opt", shell::OptionSetText(s));
+  const auto path = Write("weak.opt", settings::OptionSetText(s));
   const std::string file = path.string();
   EXPECT_EQ(CallFor(kWeakTwoHand, {"--options", file}), "2H");
   EXPECT_EQ(CallFor(kWeakTwoHand, {"--dealer", "E", "--options", file}), "P");
@@ -155,7 +155,7 @@ TEST_F(OptionSetFileTest, ABadOrMissingFileIsRefusedWithTheWindowsMessage) {
                                                              "--options", path.string()});
       EXPECT_EQ(r.status, 2) << path;
       EXPECT_TRUE(r.out.empty());
-      EXPECT_EQ(r.err, "vexor " + command + ": " + shell::InvalidOptionSetMessage(path) + "\n");
+      EXPECT_EQ(r.err, "vexor " + command + ": " + settings::InvalidOptionSetMessage(path) + "\n");
     }
   }
   std::filesystem::remove(damaged);

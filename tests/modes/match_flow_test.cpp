@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "formats/match_file.hpp"
 #include "match_asker_fixture.hpp"
 #include "match_board_fixture.hpp"
+#include "modes/match_file.hpp"
 
 namespace vexor {
 namespace {

@@ -445,7 +445,7 @@ class BiddingBoxTest : public QObject {
   }
 
   void hintAlwaysDisplayedAtTheUsersTurn() {
-    frame_->settings().hintDisplay = kHintAlwaysDisplay;
+    frame_->settings().hintDisplay = vexor::settings::kHintAlwaysDisplay;
     frame_->settings().alwaysBid = 1;
     asker_->dealNumber = kBidDeal;
     QTest::mouseClick(view(), Qt::LeftButton, {}, view()->StartButtonCentre(1));
@@ -456,7 +456,7 @@ class BiddingBoxTest : public QObject {
   }
 
   void announceIfDifferentRefusesOnce() {
-    frame_->settings().hintDisplay = kHintAnnounceIfDifferent;
+    frame_->settings().hintDisplay = vexor::settings::kHintAnnounceIfDifferent;
     StartAuction(kBidDeal);
     SetAuction(kSouth, {});
     const Call engineCall = ChooseComputerCall(engine());
@@ -475,7 +475,7 @@ class BiddingBoxTest : public QObject {
   }
 
   void displayIfDifferentFlashesOnce() {
-    frame_->settings().hintDisplay = kHintDisplayIfDifferent;
+    frame_->settings().hintDisplay = vexor::settings::kHintDisplayIfDifferent;
     StartAuction(kBidDeal);
     SetAuction(kSouth, {});
     const Call engineCall = ChooseComputerCall(engine());
@@ -552,7 +552,7 @@ class BiddingBoxTest : public QObject {
   }
 
   void rebidIsDisabledInChicago() {
-    frame_->settings().gameType = kFrameChicagoRubber;
+    frame_->settings().gameType = vexor::settings::kFrameChicagoRubber;
     StartAuction(kBidDeal);
     bidding_->rebids = {true};
     SetAuction(kWest, {"1S", "P", "P"});

@@ -12,11 +12,10 @@
 
 #include "bidding/conventions.hpp"
 #include "options/bidding_sheet.hpp"
-#include "shell/option_set.hpp"
-#include "shell/settings.hpp"
+#include "settings/option_set.hpp"
+#include "settings/settings.hpp"
 
 using namespace vexor;
-using namespace vexor::shell;
 using vexor::options::BiddingSheet;
 
 namespace {
@@ -68,7 +67,7 @@ QRadioButton* Aggressiveness(const BiddingSheet& sheet, int side, const QString&
 
 std::vector<int> CheckedSwitches(const BiddingSheet& sheet, int side) {
   std::vector<int> on;
-  for (int c = 0; c < kConventionCount; ++c) {
+  for (int c = 0; c < vexor::settings::kConventionCount; ++c) {
     if (Switch(sheet, side, c)->isChecked()) on.push_back(c);
   }
   return on;
@@ -81,7 +80,7 @@ class BiddingSheetTest : public QObject {
 
  private slots:
   void pagesAndControlsAreTheDocumentedOnes() {
-    BiddingSheet sheet{Settings{}};
+    BiddingSheet sheet{vexor::settings::Settings{}};
     QCOMPARE(sheet.windowTitle(), QString("Bidding"));
     auto* tabs = sheet.findChild<QTabWidget*>();
     QVERIFY(tabs != nullptr);
@@ -105,7 +104,7 @@ class BiddingSheetTest : public QObject {
                              "Weak Jump-Shift Responses",
                              "Splinter Bids"};
     for (int side : {kNorthSouth, kEastWest}) {
-      for (int c = 0; c < kConventionCount; ++c) {
+      for (int c = 0; c < vexor::settings::kConventionCount; ++c) {
         QCheckBox* box = Switch(sheet, side, c);
         QVERIFY(box != nullptr);
         QCOMPARE(box->text(), labels[c]);
@@ -123,47 +122,49 @@ class BiddingSheetTest : public QObject {
   }
 
   void opensWithTheSettings() {
-    Settings s;
-    s.system = {kSystemAcol, kSystemTwoOverOne};
+    vexor::settings::Settings s;
+    s.system = {vexor::settings::kSystemAcol, vexor::settings::kSystemTwoOverOne};
     s.ntLimit = {12, 15};
     s.aggressive = {-2, 1};
-    s.conventions[kNorthSouth][kTexas] = 1;
-    s.conventions[kEastWest][kSplinters] = 1;
+    s.conventions[kNorthSouth][vexor::settings::kTexas] = 1;
+    s.conventions[kEastWest][vexor::settings::kSplinters] = 1;
     BiddingSheet sheet{s};
     QCOMPARE(SystemList(sheet, kNorthSouth)->currentText(), QString("ACOL"));
     QCOMPARE(SystemList(sheet, kEastWest)->currentText(), QString("2/1"));
     QCOMPARE(RangeList(sheet, kNorthSouth)->currentText(), QString("12-14"));
     QCOMPARE(RangeList(sheet, kEastWest)->currentText(), QString("15-17"));
-    QVERIFY(!Switch(sheet, kNorthSouth, kWeakTwo)->isEnabled());  // ACOL has no weak twos
-    QVERIFY(Switch(sheet, kEastWest, kWeakTwo)->isEnabled());
-    QCOMPARE(CheckedSwitches(sheet, kNorthSouth), std::vector<int>{kTexas});
-    QCOMPARE(CheckedSwitches(sheet, kEastWest), std::vector<int>{kSplinters});
+    QVERIFY(!Switch(sheet, kNorthSouth, vexor::settings::kWeakTwo)
+                 ->isEnabled());  // ACOL has no weak twos
+    QVERIFY(Switch(sheet, kEastWest, vexor::settings::kWeakTwo)->isEnabled());
+    QCOMPARE(CheckedSwitches(sheet, kNorthSouth), std::vector<int>{vexor::settings::kTexas});
+    QCOMPARE(CheckedSwitches(sheet, kEastWest), std::vector<int>{vexor::settings::kSplinters});
     QVERIFY(Aggressiveness(sheet, kNorthSouth, "Very Conservative")->isChecked());
     QVERIFY(Aggressiveness(sheet, kEastWest, "Aggressive")->isChecked());
     QVERIFY(sheet.Edited() == s);  // opened and closed, nothing changes
   }
 
   void controlsWriteTheSettings() {
-    BiddingSheet sheet{Settings{}};
-    Switch(sheet, kNorthSouth, kWeakTwo)->click();
-    Switch(sheet, kNorthSouth, kRkc)->click();
-    Switch(sheet, kEastWest, kCappelletti)->click();
+    BiddingSheet sheet{vexor::settings::Settings{}};
+    Switch(sheet, kNorthSouth, vexor::settings::kWeakTwo)->click();
+    Switch(sheet, kNorthSouth, vexor::settings::kRkc)->click();
+    Switch(sheet, kEastWest, vexor::settings::kCappelletti)->click();
     RangeList(sheet, kNorthSouth)->setCurrentIndex(3);
     RangeList(sheet, kEastWest)->setCurrentIndex(0);
     Aggressiveness(sheet, kNorthSouth, "Very Aggressive")->click();
     Aggressiveness(sheet, kEastWest, "Conservative")->click();
-    Choose(SystemList(sheet, kEastWest), kSystemPrecision);
-    const Settings e = sheet.Edited();
-    QCOMPARE(e.conventions[kNorthSouth][kWeakTwo], 1);
-    QCOMPARE(e.conventions[kNorthSouth][kRkc], 1);
-    QCOMPARE(e.conventions[kNorthSouth][kTexas], 0);
-    QCOMPARE(e.conventions[kEastWest][kCappelletti], 1);
+    Choose(SystemList(sheet, kEastWest), vexor::settings::kSystemPrecision);
+    const vexor::settings::Settings e = sheet.Edited();
+    QCOMPARE(e.conventions[kNorthSouth][vexor::settings::kWeakTwo], 1);
+    QCOMPARE(e.conventions[kNorthSouth][vexor::settings::kRkc], 1);
+    QCOMPARE(e.conventions[kNorthSouth][vexor::settings::kTexas], 0);
+    QCOMPARE(e.conventions[kEastWest][vexor::settings::kCappelletti], 1);
     QCOMPARE(e.ntLimit, (std::array<int, 2>{15, 12}));
     QCOMPARE(e.aggressive, (std::array<int, 2>{2, -1}));
-    QCOMPARE(e.system, (std::array<int, 2>{kSystemStandard, kSystemPrecision}));
+    QCOMPARE(e.system, (std::array<int, 2>{vexor::settings::kSystemStandard,
+                                           vexor::settings::kSystemPrecision}));
 
     // The engine plays them from the next options block.
-    const BiddingSettings engine = PackConventions(BuildEngineOptions(e));
+    const BiddingSettings engine = PackConventions(vexor::settings::BuildEngineOptions(e));
     QVERIFY(engine.side[kNorthSouth].flags.has(kConvWeakTwo));
     QVERIFY(engine.side[kEastWest].flags.has(kConvCappelletti));
     QCOMPARE(engine.side[kNorthSouth].ntLimit, std::int16_t{15});
@@ -171,41 +172,44 @@ class BiddingSheetTest : public QObject {
   }
 
   void twoOverOneStartsWithItsThreeSwitches() {
-    Settings s;
+    vexor::settings::Settings s;
     s.conventions[kNorthSouth].fill(1);
     s.ntLimit[kNorthSouth] = 13;
     BiddingSheet sheet{s};
-    Choose(SystemList(sheet, kNorthSouth), kSystemTwoOverOne);
+    Choose(SystemList(sheet, kNorthSouth), vexor::settings::kSystemTwoOverOne);
     QCOMPARE(CheckedSwitches(sheet, kNorthSouth),
-             (std::vector<int>{kForceNT, kNegativeDouble, kLimitRaises}));
+             (std::vector<int>{vexor::settings::kForceNT, vexor::settings::kNegativeDouble,
+                               vexor::settings::kLimitRaises}));
     QCOMPARE(RangeList(sheet, kNorthSouth)->currentText(), QString("16-18"));
     QCOMPARE(CheckedSwitches(sheet, kEastWest), std::vector<int>{});  // the other side stays
-    Choose(SystemList(sheet, kNorthSouth), kSystemStandard);
+    Choose(SystemList(sheet, kNorthSouth), vexor::settings::kSystemStandard);
     QCOMPARE(CheckedSwitches(sheet, kNorthSouth), std::vector<int>{});
-    const Settings e = sheet.Edited();
+    const vexor::settings::Settings e = sheet.Edited();
     QCOMPARE(e.ntLimit[kNorthSouth], 16);
   }
 
   void acolClearsAndDisablesTheWeakTwoAndAllOnStillChecksIt() {
-    Settings s;
-    s.conventions[kEastWest][kWeakTwo] = 1;
-    s.conventions[kEastWest][kMichaels] = 1;
+    vexor::settings::Settings s;
+    s.conventions[kEastWest][vexor::settings::kWeakTwo] = 1;
+    s.conventions[kEastWest][vexor::settings::kMichaels] = 1;
     BiddingSheet sheet{s};
-    Choose(SystemList(sheet, kEastWest), kSystemAcol);
-    QCheckBox* weakTwo = Switch(sheet, kEastWest, kWeakTwo);
+    Choose(SystemList(sheet, kEastWest), vexor::settings::kSystemAcol);
+    QCheckBox* weakTwo = Switch(sheet, kEastWest, vexor::settings::kWeakTwo);
     QVERIFY(!weakTwo->isEnabled());
     QVERIFY(!weakTwo->isChecked());
     QCOMPARE(CheckedSwitches(sheet, kEastWest), std::vector<int>{});
     QCOMPARE(RangeList(sheet, kEastWest)->currentText(), QString("12-14"));
     Button(sheet, "All O&n")->click();
     QVERIFY(weakTwo->isChecked());
-    QCOMPARE(CheckedSwitches(sheet, kNorthSouth).size(), std::size_t{kConventionCount});
-    QCOMPARE(CheckedSwitches(sheet, kEastWest).size(), std::size_t{kConventionCount});
+    QCOMPARE(CheckedSwitches(sheet, kNorthSouth).size(),
+             std::size_t{vexor::settings::kConventionCount});
+    QCOMPARE(CheckedSwitches(sheet, kEastWest).size(),
+             std::size_t{vexor::settings::kConventionCount});
     Button(sheet, "All O&ff")->click();
     QCOMPARE(CheckedSwitches(sheet, kNorthSouth), std::vector<int>{});
     QCOMPARE(CheckedSwitches(sheet, kEastWest), std::vector<int>{});
     // Back to Standard American: the box can be used again.
-    Choose(SystemList(sheet, kEastWest), kSystemStandard);
+    Choose(SystemList(sheet, kEastWest), vexor::settings::kSystemStandard);
     QVERIFY(weakTwo->isEnabled());
     QCOMPARE(RangeList(sheet, kEastWest)->currentText(), QString("16-18"));
   }
@@ -213,64 +217,70 @@ class BiddingSheetTest : public QObject {
   // Moscito and Precision have no bidding of their own: the side goes on bidding the system it
   // had, here ACOL, until a system is chosen again or the settings are read anew.
   void precisionAfterAcolKeepsPlayingAcol() {
-    Settings s;
-    s.system[kNorthSouth] = kSystemAcol;
-    s.conventions[kNorthSouth][kRkc] = 1;
+    vexor::settings::Settings s;
+    s.system[kNorthSouth] = vexor::settings::kSystemAcol;
+    s.conventions[kNorthSouth][vexor::settings::kRkc] = 1;
     BiddingSheet sheet{s};
-    Choose(SystemList(sheet, kNorthSouth), kSystemPrecision);
-    QCOMPARE(CheckedSwitches(sheet, kNorthSouth), std::vector<int>{kRkc});  // nothing else changes
-    const Settings e = sheet.Edited();
-    QCOMPARE(e.system[kNorthSouth], static_cast<int>(kSystemPrecision));
-    QCOMPARE(PlayedSystem(e, kNorthSouth), static_cast<int>(kSystemAcol));
-    QVERIFY(BuildEngineOptions(e).conventions[kNorthSouth].system2);
+    Choose(SystemList(sheet, kNorthSouth), vexor::settings::kSystemPrecision);
+    QCOMPARE(CheckedSwitches(sheet, kNorthSouth),
+             std::vector<int>{vexor::settings::kRkc});  // nothing else changes
+    const vexor::settings::Settings e = sheet.Edited();
+    QCOMPARE(e.system[kNorthSouth], static_cast<int>(vexor::settings::kSystemPrecision));
+    QCOMPARE(vexor::settings::PlayedSystem(e, kNorthSouth),
+             static_cast<int>(vexor::settings::kSystemAcol));
+    QVERIFY(vexor::settings::BuildEngineOptions(e).conventions[kNorthSouth].system2);
 
     // Opened again, the sheet still remembers what is played.
     BiddingSheet again{e};
-    QCOMPARE(PlayedSystem(again.Edited(), kNorthSouth), static_cast<int>(kSystemAcol));
+    QCOMPARE(vexor::settings::PlayedSystem(again.Edited(), kNorthSouth),
+             static_cast<int>(vexor::settings::kSystemAcol));
 
     // Read back from the store, Precision is played as what it is: no system of its own.
-    MemorySettingsBackend store;
-    SaveSettings(store, e);
-    const Settings reloaded = LoadSettings(store);
-    QCOMPARE(reloaded.system[kNorthSouth], static_cast<int>(kSystemPrecision));
-    QVERIFY(!BuildEngineOptions(reloaded).conventions[kNorthSouth].system2);
-    const auto fromFile = ParseOptionSet(OptionSetText(e), e);
+    vexor::settings::MemorySettingsBackend store;
+    vexor::settings::SaveSettings(store, e);
+    const vexor::settings::Settings reloaded = vexor::settings::LoadSettings(store);
+    QCOMPARE(reloaded.system[kNorthSouth], static_cast<int>(vexor::settings::kSystemPrecision));
+    QVERIFY(!vexor::settings::BuildEngineOptions(reloaded).conventions[kNorthSouth].system2);
+    const auto fromFile = vexor::settings::ParseOptionSet(vexor::settings::OptionSetText(e), e);
     QVERIFY(fromFile.has_value());
-    QVERIFY(!BuildEngineOptions(*fromFile).conventions[kNorthSouth].system2);
+    QVERIFY(!vexor::settings::BuildEngineOptions(*fromFile).conventions[kNorthSouth].system2);
 
     // Choosing 2/1 afterwards plays 2/1.
     BiddingSheet later{e};
-    Choose(SystemList(later, kNorthSouth), kSystemTwoOverOne);
-    const EngineOptions block = BuildEngineOptions(later.Edited());
+    Choose(SystemList(later, kNorthSouth), vexor::settings::kSystemTwoOverOne);
+    const EngineOptions block = vexor::settings::BuildEngineOptions(later.Edited());
     QVERIFY(block.conventions[kNorthSouth].system1);
     QVERIFY(!block.conventions[kNorthSouth].system2);
   }
 
   void optionSetFileKeepsWhatTheSheetWrote() {
-    BiddingSheet sheet{Settings{}};
-    Choose(SystemList(sheet, kNorthSouth), kSystemTwoOverOne);
-    Choose(SystemList(sheet, kEastWest), kSystemAcol);
-    Switch(sheet, kNorthSouth, kJacobyTransfer)->click();
-    Switch(sheet, kEastWest, kWjs)->click();
-    Switch(sheet, kEastWest, kSplinters)->click();
+    BiddingSheet sheet{vexor::settings::Settings{}};
+    Choose(SystemList(sheet, kNorthSouth), vexor::settings::kSystemTwoOverOne);
+    Choose(SystemList(sheet, kEastWest), vexor::settings::kSystemAcol);
+    Switch(sheet, kNorthSouth, vexor::settings::kJacobyTransfer)->click();
+    Switch(sheet, kEastWest, vexor::settings::kWjs)->click();
+    Switch(sheet, kEastWest, vexor::settings::kSplinters)->click();
     RangeList(sheet, kNorthSouth)->setCurrentIndex(2);
     Aggressiveness(sheet, kNorthSouth, "Aggressive")->click();
     Aggressiveness(sheet, kEastWest, "Very Conservative")->click();
-    const Settings edited = sheet.Edited();
+    const vexor::settings::Settings edited = sheet.Edited();
 
-    const auto loaded = ParseOptionSet(OptionSetText(edited), Settings{});
+    const auto loaded = vexor::settings::ParseOptionSet(vexor::settings::OptionSetText(edited),
+                                                        vexor::settings::Settings{});
     QVERIFY(loaded.has_value());
     QCOMPARE(loaded->system, edited.system);
     QCOMPARE(loaded->conventions, edited.conventions);
     QCOMPARE(loaded->ntLimit, (std::array<int, 2>{14, 12}));
     QCOMPARE(loaded->aggressive, (std::array<int, 2>{1, -2}));
-    QVERIFY(BuildEngineOptions(*loaded) == BuildEngineOptions(edited));
+    QVERIFY(vexor::settings::BuildEngineOptions(*loaded) ==
+            vexor::settings::BuildEngineOptions(edited));
 
     // And the sheet opened on the loaded settings shows them.
     BiddingSheet reopened{*loaded};
     QCOMPARE(SystemList(reopened, kEastWest)->currentText(), QString("ACOL"));
     QCOMPARE(RangeList(reopened, kNorthSouth)->currentText(), QString("14-16"));
-    QCOMPARE(CheckedSwitches(reopened, kEastWest), (std::vector<int>{kWjs, kSplinters}));
+    QCOMPARE(CheckedSwitches(reopened, kEastWest),
+             (std::vector<int>{vexor::settings::kWjs, vexor::settings::kSplinters}));
     QVERIFY(Aggressiveness(reopened, kNorthSouth, "Aggressive")->isChecked());
   }
 };

@@ -270,7 +270,7 @@ class DealGeneratorTest : public QObject {
     QVERIFY(
         std::any_of(found.begin(), found.end(), [](std::int32_t n) { return (n - 1) % 4 != 1; }));
     EngineState e;
-    ApplyOptions(e, BuildEngineOptions(frame.settings()));
+    ApplyOptions(e, vexor::settings::BuildEngineOptions(frame.settings()));
     for (const std::int32_t n : found) {
       MakeNumberedDeal(e, n);
       QCOMPARE(GetDealer(e), kEast);

@@ -114,7 +114,9 @@ class ScriptedAsker : public Asker {
   }
   std::optional<std::string> SaveFileName(std::string_view) override { return fileName; }
   std::optional<std::string> OpenFileName(std::string_view) override { return fileName; }
-  std::optional<ColorRef> ChooseColor(std::string_view, ColorRef) override { return color; }
+  std::optional<settings::ColorRef> ChooseColor(std::string_view, settings::ColorRef) override {
+    return color;
+  }
   void ShowDealReview(const DealToReview& deal) override { dealReviews.push_back(deal); }
 
   std::deque<bool> answers;
@@ -134,7 +136,7 @@ class ScriptedAsker : public Asker {
   std::vector<std::string> reviews;
   std::vector<std::vector<std::string>> reviewRows;
   std::optional<std::string> fileName;
-  std::optional<ColorRef> color;
+  std::optional<settings::ColorRef> color;
   std::vector<DealToReview> dealReviews;
 };
 

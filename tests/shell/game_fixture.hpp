@@ -41,12 +41,14 @@ class ScriptedGameAsker : public GameAsker {
     ++fileDialogs;
     return dealsFile;
   }
-  std::optional<Settings> Gameplay(const Settings&, bool) override { return gameplay; }
+  std::optional<settings::Settings> Gameplay(const settings::Settings&, bool) override {
+    return gameplay;
+  }
   // The Players dialog answers from `playersAnswers` in turn, then with `players`.
-  std::optional<Settings> Players(const Settings& current) override {
+  std::optional<settings::Settings> Players(const settings::Settings& current) override {
     playersShown.push_back(current);
     if (playersAnswers.empty()) return players;
-    Settings answer = playersAnswers.front();
+    settings::Settings answer = playersAnswers.front();
     playersAnswers.pop_front();
     return answer;
   }
@@ -54,7 +56,7 @@ class ScriptedGameAsker : public GameAsker {
     ++statisticsShown;
     if (onStatistics) onStatistics(book, ask);
   }
-  std::optional<Settings> Bidding(const Settings&) override { return bidding; }
+  std::optional<settings::Settings> Bidding(const settings::Settings&) override { return bidding; }
   std::optional<std::string> ScoreFile(const ScoreFileChoice& choice, bool save,
                                        std::string_view) override {
     scoreFileChoices.push_back({std::string(choice.filter), save});
@@ -69,13 +71,13 @@ class ScriptedGameAsker : public GameAsker {
   int enterHands = 0;
   std::optional<std::string> dealsFile;
   int fileDialogs = 0;
-  std::optional<Settings> gameplay;
-  std::optional<Settings> players;
-  std::deque<Settings> playersAnswers;
-  std::vector<Settings> playersShown;
+  std::optional<settings::Settings> gameplay;
+  std::optional<settings::Settings> players;
+  std::deque<settings::Settings> playersAnswers;
+  std::vector<settings::Settings> playersShown;
   int statisticsShown = 0;
   std::function<void(PlayerStatsBook&, Asker&)> onStatistics;
-  std::optional<Settings> bidding;
+  std::optional<settings::Settings> bidding;
   std::optional<std::string> scoreFile;  // the answer of every score file dialog
   std::vector<std::pair<std::string, bool>> scoreFileChoices;  // filter and save mark
 };

@@ -165,7 +165,7 @@ class GameTypesTest : public QObject {
   void rubberPlayedToItsEnd() {
     ScoreEveryDeal(40);
     asker_->answers = {false};  // no new rubber
-    StartGame(kFrameRubber);
+    StartGame(vexor::settings::kFrameRubber);
     for (int deal = 0; deal < 40 && phase() == kPhasePlay; ++deal) PlayDeal();
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
     QCOMPARE(asker_->questions.size(), std::size_t{1});
@@ -186,7 +186,7 @@ class GameTypesTest : public QObject {
   void rubberGoesOnWhenANewRubberIsWanted() {
     ScoreEveryDeal(40);
     asker_->answers = {true, false};
-    StartGame(kFrameRubber);
+    StartGame(vexor::settings::kFrameRubber);
     for (int deal = 0; deal < 40 && phase() == kPhasePlay; ++deal) PlayDeal();
     QCOMPARE(asker_->questions.size(), std::size_t{2});
     // The first rubber was booked when the deal after it started.
@@ -195,7 +195,7 @@ class GameTypesTest : public QObject {
 
   void chicagoRubberOfFourDeals() {
     ScoreEveryDeal(4);
-    StartGame(kFrameChicagoRubber);
+    StartGame(vexor::settings::kFrameChicagoRubber);
     QCOMPARE(frame_->state().chicagoPosition, 1);
     for (int deal = 0; deal < 4; ++deal) PlayDeal();
     using Dealt = std::vector<std::pair<Seat, Vulnerability>>;
@@ -214,7 +214,7 @@ class GameTypesTest : public QObject {
   void duplicateBoardReplayedAtTheOtherTable() {
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kScore,
                                    DealCompleteChoice::kMainMenu};
-    StartGame(kFrameDuplicate);
+    StartGame(vexor::settings::kFrameDuplicate);
     const std::int32_t board = GetDealNumber(engine());
     PlayDeal();  // table 1, scored: the replay begins
     QCOMPARE(games_->duplicates.size(), std::size_t{1});
@@ -256,7 +256,7 @@ class GameTypesTest : public QObject {
     MakeFrame(true);
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kScore,
                                    DealCompleteChoice::kMainMenu};
-    StartGame(kFrameDuplicate);
+    StartGame(vexor::settings::kFrameDuplicate);
     PlayDeal();
     QVERIFY(IsReplayInProgress(engine()));
     QCOMPARE(phase(), static_cast<int>(kPhaseAuction));
@@ -271,12 +271,13 @@ class GameTypesTest : public QObject {
   }
 
   void displayScoreShowsTheSheetOfTheGame() {
-    StartGame(kFrameRubber);
+    StartGame(vexor::settings::kFrameRubber);
     QVERIFY(frame_->IsCommandEnabled(kCmdDisplayScore));
     frame_->ExecuteCommand(kCmdDisplayScore);
     QCOMPARE(games_->sheets.size(), std::size_t{1});
     QCOMPARE(games_->sheets[0].title, std::string("Rubber Score"));
-    frame_->settings().gameType = kFrameDuplicate;  // counts from the next new game only
+    frame_->settings().gameType =
+        vexor::settings::kFrameDuplicate;  // counts from the next new game only
     frame_->ExecuteCommand(kCmdDisplayScore);
     QCOMPARE(games_->sheets.size(), std::size_t{2});
     QVERIFY(games_->duplicates.empty());
@@ -285,7 +286,7 @@ class GameTypesTest : public QObject {
   void clearStartsANewBoardWithTheTotalsCleared() {
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kMainMenu};
     games_->clears = {true};
-    StartGame(kFrameDuplicate);
+    StartGame(vexor::settings::kFrameDuplicate);
     const std::int32_t board = GetDealNumber(engine());
     PlayDeal();
     QVERIFY(!IsReplayInProgress(engine()));
@@ -299,7 +300,7 @@ class GameTypesTest : public QObject {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "vexor_window_rubber_score";
     std::filesystem::create_directories(dir);
-    StartGame(kFrameRubber);
+    StartGame(vexor::settings::kFrameRubber);
     QVERIFY(frame_->IsCommandEnabled(kCmdSaveScore) && frame_->IsCommandEnabled(kCmdLoadScore));
     games_->scoreFile = (dir / "RubberScore.rbr").string();
     frame_->ExecuteCommand(kCmdSaveScore);
@@ -335,7 +336,7 @@ class GameTypesTest : public QObject {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "vexor_window_duplicate_score";
     std::filesystem::create_directories(dir);
-    StartGame(kFrameDuplicate);
+    StartGame(vexor::settings::kFrameDuplicate);
     const Vulnerability vulnerability = GetVulnerability(engine());
     games_->scoreFile = (dir / "DuplicateScore.dup").string();
     frame_->ExecuteCommand(kCmdSaveScore);
@@ -403,7 +404,7 @@ class GameTypesTest : public QObject {
   void skippedReplayStartsANewBoard() {
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kMainMenu};
     games_->skips = {true};
-    StartGame(kFrameDuplicate);
+    StartGame(vexor::settings::kFrameDuplicate);
     const std::int32_t board = GetDealNumber(engine());
     PlayDeal();
     QVERIFY(!IsReplayInProgress(engine()));
@@ -413,7 +414,7 @@ class GameTypesTest : public QObject {
   void chicagoDuplicateEndsAfterItsFourthBoardEvenWithTheReplaysSkipped() {
     ScoreEveryDeal(4);
     games_->skips = {true, true, true, true};
-    StartGame(kFrameChicagoDuplicate);
+    StartGame(vexor::settings::kFrameChicagoDuplicate);
     for (int deal = 0; deal < 4 && phase() == kPhasePlay; ++deal) PlayDeal();
     using Dealt = std::vector<std::pair<Seat, Vulnerability>>;
     QCOMPARE(asker_->dealt,
@@ -433,7 +434,7 @@ class GameTypesTest : public QObject {
       if (static_cast<std::size_t>(asker_->dealCompletes) > played.size())
         played.emplace_back(GetDealer(e), GetVulnerability(e), IsReplayInProgress(e));
     };
-    StartGame(kFrameChicagoDuplicate);
+    StartGame(vexor::settings::kFrameChicagoDuplicate);
     for (int deal = 0; deal < 8 && phase() != kPhaseStart; ++deal) PlayDeal();
     using Played = std::vector<std::tuple<Seat, Vulnerability, bool>>;
     QCOMPARE(played, (Played{{kNorth, kVulNone, false},
@@ -456,10 +457,10 @@ class GameTypesTest : public QObject {
     for (int rank = 0; rank < 13; ++rank) entry.Place(kNorth, MakeCard(kSpades, rank));
     games_->entry = entry;
     frame_->settings().dealSource = kSourceUserEntered;
-    StartGame(kFrameRubber);  // played as a single deal
+    StartGame(vexor::settings::kFrameRubber);  // played as a single deal
     QCOMPARE(games_->enterHands, 1);
     QCOMPARE(phase(), static_cast<int>(kPhasePlay));
-    QCOMPARE(frame_->GameType(), static_cast<int>(kFrameSingleDeal));
+    QCOMPARE(frame_->GameType(), static_cast<int>(vexor::settings::kFrameSingleDeal));
     QCOMPARE(asker_->dealDialogs, 1);  // dealer and vulnerability of a single deal
     QCOMPARE(engine().dealKind, static_cast<int>(kDealUserEntered));
     QCOMPARE(engine().dealt[kNorth].count[kSpades], 13);
@@ -473,7 +474,7 @@ class GameTypesTest : public QObject {
 
   void cancelledEnterHandReturnsToTheMainMenu() {
     frame_->settings().dealSource = kSourceUserEntered;
-    StartGame(kFrameSingleDeal);
+    StartGame(vexor::settings::kFrameSingleDeal);
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
   }
 
@@ -486,7 +487,7 @@ class GameTypesTest : public QObject {
     frame_->settings().dealSource = kSourceGenerated;
     asker_->dealCompleteChoices = {DealCompleteChoice::kReplay, DealCompleteChoice::kNextDeal,
                                    DealCompleteChoice::kNextDeal, DealCompleteChoice::kNextDeal};
-    StartGame(kFrameSingleDeal);
+    StartGame(vexor::settings::kFrameSingleDeal);
     for (int deal = 0; deal < 4 && phase() == kPhasePlay; ++deal) PlayDeal();
     QCOMPARE(asker_->numbers, (std::vector<std::int32_t>{12, 12, 40, 97}));
     QCOMPARE(games_->fileDialogs, 1);
@@ -501,7 +502,7 @@ class GameTypesTest : public QObject {
     frame_->SetGeneratedDeals({5, 6, 7}, 1);
     frame_->settings().dealSource = kSourceGenerated;
     asker_->dealCompleteChoices = {DealCompleteChoice::kMainMenu};
-    StartGame(kFrameSingleDeal);
+    StartGame(vexor::settings::kFrameSingleDeal);
     QCOMPARE(games_->fileDialogs, 0);
     QCOMPARE(GetDealNumber(engine()), 6);
   }
@@ -512,7 +513,7 @@ class GameTypesTest : public QObject {
     { std::ofstream(path) << "2\n12\n0\n"; }
     games_->dealsFile = path.string();
     frame_->settings().dealSource = kSourceGenerated;
-    StartGame(kFrameSingleDeal);
+    StartGame(vexor::settings::kFrameSingleDeal);
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
     QVERIFY(asker_->messages.back().find("cannot be used") != std::string::npos);
     QVERIFY(!frame_->generatedDeals().loaded());
@@ -520,22 +521,22 @@ class GameTypesTest : public QObject {
   }
 
   void gameplaySheetCancelChangesNothing() {
-    const Settings before = frame_->settings();
+    const vexor::settings::Settings before = frame_->settings();
     frame_->ExecuteCommand(kCmdGameplayOptions);  // the script answers Cancel
     QVERIFY(frame_->settings() == before);
-    Settings edited = before;
-    edited.gameType = kFrameChicagoRubber;
+    vexor::settings::Settings edited = before;
+    edited.gameType = vexor::settings::kFrameChicagoRubber;
     games_->gameplay = edited;
     frame_->ExecuteCommand(kCmdGameplayOptions);
-    QCOMPARE(frame_->settings().gameType, static_cast<int>(kFrameChicagoRubber));
+    QCOMPARE(frame_->settings().gameType, static_cast<int>(vexor::settings::kFrameChicagoRubber));
   }
 
   void biddingSheetStoresOnOkExceptDuringAnOnlineGame() {
-    const Settings before = frame_->settings();
+    const vexor::settings::Settings before = frame_->settings();
     frame_->ExecuteCommand(kCmdBiddingOptions);  // the script answers Cancel
     QVERIFY(frame_->settings() == before);
-    Settings edited = before;
-    edited.conventions[1][kWeakTwo] = 1;
+    vexor::settings::Settings edited = before;
+    edited.conventions[1][vexor::settings::kWeakTwo] = 1;
     edited.ntLimit[0] = 12;
     edited.aggressive[1] = -2;
     games_->bidding = edited;
@@ -547,13 +548,13 @@ class GameTypesTest : public QObject {
         std::string("Bridge Vexor|You can't change the bidding settings during an online game."));
     frame_->state().online = false;
     frame_->ExecuteCommand(kCmdBiddingOptions);
-    QCOMPARE(frame_->settings().conventions[1][kWeakTwo], 1);
+    QCOMPARE(frame_->settings().conventions[1][vexor::settings::kWeakTwo], 1);
     QCOMPARE(frame_->settings().ntLimit[0], 12);
     QCOMPARE(frame_->settings().aggressive[1], -2);
   }
 
   void playersTakeTheirSeatsAtOnce() {
-    Settings edited = frame_->settings();
+    vexor::settings::Settings edited = frame_->settings();
     edited.playerType = {1, 0, 1, 0};
     edited.names[0] = "Ann";
     games_->players = edited;
@@ -564,7 +565,7 @@ class GameTypesTest : public QObject {
   }
 
   void everyGameplayPageEditsItsSettings() {
-    Settings s = frame_->settings();
+    vexor::settings::Settings s = frame_->settings();
     options::GameplaySheet sheet(s, false);
     // Clicks the `which`-th enabled button with this text (several groups share texts).
     const auto click = [&sheet](const QString& text, int which = 0) {
@@ -585,20 +586,20 @@ class GameTypesTest : public QObject {
     QVERIFY(click("Always Display"));
     QVERIFY(click("Always AutoPlay &Quick"));
     QVERIFY(click("&Select Deal Number"));
-    const Settings e = sheet.Edited();
-    QCOMPARE(e.gameType, static_cast<int>(kFrameChicagoRubber));
+    const vexor::settings::Settings e = sheet.Edited();
+    QCOMPARE(e.gameType, static_cast<int>(vexor::settings::kFrameChicagoRubber));
     QCOMPARE(e.playingLevel, 5);
     QCOMPARE(e.doubleDummy, 1);  // "Defense Off" was checked, now it is not
     QCOMPARE(e.dealSource, static_cast<int>(kSourceGenerated));
     QCOMPARE(e.bestHand, 2);
     QCOMPARE(e.dealerType, 4);  // "West" is last in the dealer group
-    QCOMPARE(e.hintDisplay, static_cast<int>(kHintAlwaysDisplay));
+    QCOMPARE(e.hintDisplay, static_cast<int>(vexor::settings::kHintAlwaysDisplay));
     QCOMPARE(e.alwaysReplayQuick, 1);
     QCOMPARE(e.onlineSelectDealNumber, 1);
     QVERIFY(click("No"));      // "Pause After Trick"
     QVERIFY(click("Yes", 1));  // "Flowchart Number"
     QVERIFY(click("Do Not  &Rotate Hands"));
-    const Settings more = sheet.Edited();
+    const vexor::settings::Settings more = sheet.Edited();
     QCOMPARE(more.pauseAfterTrick, 0);
     QCOMPARE(more.flowchartNumber, 1);
     QCOMPARE(more.doNotRotateHands, 1);
@@ -606,7 +607,7 @@ class GameTypesTest : public QObject {
 
   void gameplaySheetCancelledLeavesTheSettings() {
     GameDialogs dialogs(frame_.get());
-    const Settings before = frame_->settings();
+    const vexor::settings::Settings before = frame_->settings();
     QTimer::singleShot(0, [] {
       auto* sheet = qobject_cast<options::GameplaySheet*>(QApplication::activeModalWidget());
       if (sheet == nullptr) return;
@@ -630,7 +631,7 @@ class GameTypesTest : public QObject {
     for (auto* b : dialog.findChildren<QRadioButton*>()) {
       if (b->text() == "Human" && humans++ == 0) b->click();  // North
     }
-    const Settings e = dialog.Edited();
+    const vexor::settings::Settings e = dialog.Edited();
     QCOMPARE(e.names[3], std::string("Wes"));
     QCOMPARE(e.playerType, (std::array<int, 4>{1, 0, 1, 0}));
   }

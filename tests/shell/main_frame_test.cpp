@@ -22,8 +22,8 @@
 
 #include "engine/clock.hpp"
 #include "frame_fixture.hpp"
+#include "settings/option_set.hpp"
 #include "shell/help_window.hpp"
-#include "shell/option_set.hpp"
 #include "shell/vexor_view.hpp"
 
 using namespace vexor;
@@ -192,7 +192,7 @@ class MainFrameTest : public QObject {
   }
 
   void singleDealIsScoredThenTheNextDealFollows() {
-    frame_->settings().gameType = kFrameSingleDeal;
+    frame_->settings().gameType = vexor::settings::kFrameSingleDeal;
     asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};  // rotated to South
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore};
     StartDeal();
@@ -395,7 +395,7 @@ class MainFrameTest : public QObject {
   }
 
   void hintDisplayAnnouncesOnce() {
-    frame_->settings().hintDisplay = kHintAnnounceIfDifferent;
+    frame_->settings().hintDisplay = vexor::settings::kHintAnnounceIfDifferent;
     StartDeal();
     AdvanceToUser();
     QVERIFY(UserToPlay());
@@ -425,7 +425,7 @@ class MainFrameTest : public QObject {
   }
 
   void hintAlwaysDisplayedFlashesAtEveryTurn() {
-    frame_->settings().hintDisplay = kHintAlwaysDisplay;
+    frame_->settings().hintDisplay = vexor::settings::kHintAlwaysDisplay;
     StartDeal();
     AdvanceToUser();
     QVERIFY(view()->IsFlashing());
@@ -433,7 +433,7 @@ class MainFrameTest : public QObject {
   }
 
   void hintDisplayIfDifferentShowsTheCardOnce() {
-    frame_->settings().hintDisplay = kHintDisplayIfDifferent;
+    frame_->settings().hintDisplay = vexor::settings::kHintDisplayIfDifferent;
     StartDeal();
     AdvanceToUser();
     const Seat seat = GetPlayerToAct(engine());
@@ -689,7 +689,7 @@ class MainFrameTest : public QObject {
   }
 
   void settingsSurviveARestart() {
-    asker_->color = MakeColorRef(10, 60, 40);
+    asker_->color = vexor::settings::MakeColorRef(10, 60, 40);
     frame_->ExecuteCommand(kCmdTableTop);
     frame_->ExecuteCommand(kCmdSound);
     frame_->showNormal();
@@ -697,9 +697,9 @@ class MainFrameTest : public QObject {
     QVERIFY(frame_->close());
     frame_.reset();
     MakeFrame();
-    QCOMPARE(frame_->settings().tableColor, MakeColorRef(10, 60, 40));
+    QCOMPARE(frame_->settings().tableColor, vexor::settings::MakeColorRef(10, 60, 40));
     QCOMPARE(frame_->settings().sound, 0);
-    QVERIFY(HasStoredPlacement(frame_->settings()));
+    QVERIFY(vexor::settings::HasStoredPlacement(frame_->settings()));
     QCOMPARE(frame_->settings().windowRight - frame_->settings().windowLeft, 900);
   }
 
@@ -734,16 +734,16 @@ class MainFrameTest : public QObject {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vexor_frame_test_" + std::to_string(::getpid()) + ".opt");
     asker_->fileName = path.string();
-    frame_->settings().hintDisplay = kHintDisplayIfDifferent;
-    frame_->settings().conventions[1][kMichaels] = 1;
+    frame_->settings().hintDisplay = vexor::settings::kHintDisplayIfDifferent;
+    frame_->settings().conventions[1][vexor::settings::kMichaels] = 1;
     frame_->settings().names[0] = "Nell";
-    const Settings saved = frame_->settings();
+    const vexor::settings::Settings saved = frame_->settings();
     frame_->ExecuteCommand(kCmdSaveOptionSet);
     QVERIFY(std::filesystem::exists(path));
     frame_->ExecuteCommand(kCmdResetFactorySettings);
     QCOMPARE(frame_->settings().hintDisplay, 0);
     frame_->ExecuteCommand(kCmdLoadOptionSet);
-    Settings expected = saved;
+    vexor::settings::Settings expected = saved;
     expected.names = frame_->settings().names;  // names are not read back
     QVERIFY(frame_->settings() == expected);
     QCOMPARE(frame_->settings().names[0], std::string("North Player"));
@@ -752,7 +752,7 @@ class MainFrameTest : public QObject {
     { std::ofstream(path) << "1009\r\n"; }
     frame_->ExecuteCommand(kCmdLoadOptionSet);
     QCOMPARE(asker_->messages.back(),
-             std::string("Invalid Options File|") + InvalidOptionSetMessage(path));
+             std::string("Invalid Options File|") + vexor::settings::InvalidOptionSetMessage(path));
     QVERIFY(frame_->settings() == expected);
     std::filesystem::remove(path);
   }

@@ -17,9 +17,9 @@
 #include "../modes/match_asker_fixture.hpp"
 #include "../modes/match_board_fixture.hpp"
 #include "engine/clock.hpp"
-#include "formats/match_file.hpp"
 #include "frame_fixture.hpp"
 #include "game_fixture.hpp"
+#include "modes/match_file.hpp"
 #include "shell/match_dialogs.hpp"
 #include "shell/vexor_view.hpp"
 

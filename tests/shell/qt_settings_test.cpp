@@ -21,19 +21,21 @@ class QtSettingsTest : public QObject {
     qs.setValue("bidding/NS reverseDrury", "1");
     qs.sync();
     QtSettingsBackend store(qs);
-    QCOMPARE(LoadSettings(store).conventions[0][kReverseDrury], 1);
+    QCOMPARE(vexor::settings::LoadSettings(store).conventions[0][vexor::settings::kReverseDrury],
+             1);
     store.Write("Bidding", "NS ReverseDrury", "0");
     qs.beginGroup("bidding");
     QCOMPARE(qs.childKeys(), QStringList{"NS ReverseDrury"});
     qs.endGroup();
-    QCOMPARE(LoadSettings(store).conventions[0][kReverseDrury], 0);
+    QCOMPARE(vexor::settings::LoadSettings(store).conventions[0][vexor::settings::kReverseDrury],
+             0);
   }
 
   void settingsSurviveARestart() {
-    Settings s;
+    vexor::settings::Settings s;
     s.tableColor = 0x204060;
     s.names[1] = "Erin";
-    s.hintDisplay = kHintDisplayIfDifferent;
+    s.hintDisplay = vexor::settings::kHintDisplayIfDifferent;
     s.windowLeft = 40;
     s.windowTop = 50;
     s.windowRight = 900;
@@ -41,11 +43,11 @@ class QtSettingsTest : public QObject {
     {
       QSettings qs(kOrganization, kApplication);
       QtSettingsBackend store(qs);
-      SaveSettings(store, s);
+      vexor::settings::SaveSettings(store, s);
     }
     QSettings again(kOrganization, kApplication);
     QtSettingsBackend store(again);
-    QCOMPARE(LoadSettings(store) == s, true);
+    QCOMPARE(vexor::settings::LoadSettings(store) == s, true);
   }
 };
 

@@ -129,7 +129,7 @@ class StatsTest : public QObject {
     QVERIFY(asker_->messages[0].find("stats.dat") != std::string::npos);
     QVERIFY(book().records.empty());
     // Marking a player now keeps nothing, and nothing is written at exit.
-    Settings edited = frame_->settings();
+    vexor::settings::Settings edited = frame_->settings();
     edited.stats[kSouth] = 1;
     games_->players = edited;
     frame_->ExecuteCommand(kCmdPlayers);
@@ -141,12 +141,12 @@ class StatsTest : public QObject {
 
   void onlyOneSeatMayKeepStatistics() {
     MakeFrame();
-    Settings both = frame_->settings();
+    vexor::settings::Settings both = frame_->settings();
     both.names[kNorth] = "Nora";
     both.names[kSouth] = "Sam";
     both.stats[kNorth] = 1;
     both.stats[kSouth] = 1;
-    Settings south = both;
+    vexor::settings::Settings south = both;
     south.stats[kNorth] = 0;
     games_->playersAnswers = {both, south};
     frame_->ExecuteCommand(kCmdPlayers);
@@ -165,7 +165,7 @@ class StatsTest : public QObject {
     QVERIFY(book().on);
     QCOMPARE(book().player, 0);
     // No seat marked: statistics off, the record stays.
-    Settings none = south;
+    vexor::settings::Settings none = south;
     none.stats[kSouth] = 0;
     games_->players = none;
     frame_->ExecuteCommand(kCmdPlayers);
@@ -174,7 +174,7 @@ class StatsTest : public QObject {
   }
 
   void playersDialogKeepsStatisticsMarksAndThirteenCharacterNames() {
-    Settings s;
+    vexor::settings::Settings s;
     s.stats[kEast] = 1;
     options::PlayersDialog dialog(s);
     const auto boxes = dialog.findChildren<QCheckBox*>();
@@ -187,7 +187,7 @@ class StatsTest : public QObject {
     north->clear();
     QTest::keyClicks(north, "A rather long player name");
     QCOMPARE(north->text(), QString("A rather long"));
-    const Settings edited = dialog.Edited();
+    const vexor::settings::Settings edited = dialog.Edited();
     QCOMPARE(edited.stats, (std::array<int, 4>{0, 0, 0, 1}));
     QCOMPARE(edited.names[kNorth], std::string("A rather long"));
   }

@@ -1,11 +1,11 @@
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
 
-namespace vexor::shell {
+namespace vexor::settings {
 
 namespace {
 
@@ -379,4 +379,4 @@ void RecordProgramDirectory(SettingsBackend& store, std::string_view directory) 
     store.Write(kSectionSettings, kProgramDirectoryName, directory);
 }
 
-}  // namespace vexor::shell
+}  // namespace vexor::settings

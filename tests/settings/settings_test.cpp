@@ -1,10 +1,10 @@
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace vexor::shell {
+namespace vexor::settings {
 namespace {
 
 TEST(Settings, FirstStartWithEmptyStoreGivesTheFactoryGame) {
@@ -191,4 +191,4 @@ TEST(Settings, ProgramDirectoryIsWrittenOnlyWhenItChanges) {
 }
 
 }  // namespace
-}  // namespace vexor::shell
+}  // namespace vexor::settings

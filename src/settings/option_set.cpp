@@ -1,4 +1,4 @@
-#include "shell/option_set.hpp"
+#include "settings/option_set.hpp"
 
 #include <charconv>
 #include <fstream>
@@ -9,7 +9,7 @@
 
 #include "formats/whole_file.hpp"
 
-namespace vexor::shell {
+namespace vexor::settings {
 
 namespace {
 
@@ -190,4 +190,4 @@ std::optional<Settings> ReadOptionSetFile(const std::filesystem::path& path,
   return ParseOptionSet(file.bytes, current);
 }
 
-}  // namespace vexor::shell
+}  // namespace vexor::settings

@@ -1,4 +1,4 @@
-#include "formats/match_file.hpp"
+#include "modes/match_file.hpp"
 
 #include "formats/ppl_file.hpp"
 #include "formats/whole_file.hpp"

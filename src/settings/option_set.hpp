@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/settings.hpp"
+#include "settings/settings.hpp"
 
-namespace vexor::shell {
+namespace vexor::settings {
 
 inline constexpr int kOptionSetId = 1010;
 inline constexpr std::string_view kOptionSetFilter =
@@ -36,4 +36,4 @@ bool WriteOptionSetFile(const std::filesystem::path& path, const Settings& s);
 std::optional<Settings> ReadOptionSetFile(const std::filesystem::path& path,
                                           const Settings& current);
 
-}  // namespace vexor::shell
+}  // namespace vexor::settings

@@ -1,7 +1,7 @@
 // Match files: a four-board match played, saved, loaded by a second player who finishes it,
 // the file's length, and damaged, cut and bit-flipped files refused with the match unchanged.
 
-#include "formats/match_file.hpp"
+#include "modes/match_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "../modes/match_board_fixture.hpp"
-#include "file_size_limit.hpp"
+#include "../formats/file_size_limit.hpp"
+#include "match_board_fixture.hpp"
 #include "scoring/duplicate.hpp"
 
 namespace vexor {

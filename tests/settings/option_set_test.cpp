@@ -1,4 +1,4 @@
-#include "shell/option_set.hpp"
+#include "settings/option_set.hpp"
 
 #include <unistd.h>
 #include <string>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace vexor::shell {
+namespace vexor::settings {
 namespace {
 
 Settings EveryValueChanged() {
@@ -163,4 +163,4 @@ TEST(OptionSet, FileIsWrittenWholeAndReadBack) {
 }
 
 }  // namespace
-}  // namespace vexor::shell
+}  // namespace vexor::settings

@@ -14,7 +14,7 @@
 
 #include "model/options.hpp"
 
-namespace vexor::shell {
+namespace vexor::settings {
 
 // A colour as the settings keep it: 0x00BBGGRR, written as decimal text. Only the low 24 bits
 // are a colour, so an int holds every one.
@@ -211,4 +211,4 @@ void SaveSettings(SettingsBackend& store, const Settings& s);
 // Records where the user's data lives, writing only when it changed.
 void RecordProgramDirectory(SettingsBackend& store, std::string_view directory);
 
-}  // namespace vexor::shell
+}  // namespace vexor::settings
