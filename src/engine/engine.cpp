@@ -30,9 +30,9 @@ void ApplyOptions(EngineState& e, const EngineOptions& block) {
   e.playingLevel = e.options.playingLevel;
   e.doubleDummy = e.options.doubleDummy;
   e.humanCount = 0;
-  e.firstHuman = 4;
+  e.firstHuman = kNoHumanSeat;
   for (Seat s = 3; s >= 0; --s) {
-    e.human[s] = e.options.playerType[s] == 1;
+    e.human[s] = e.options.playerType[s] == kHumanPlayer;
     if (e.human[s]) {
       ++e.humanCount;
       e.firstHuman = s;
@@ -58,32 +58,42 @@ enum class BoardEffect {
   kReplayBoard,
 };
 
-struct GameEvent {
-  bool known;
+struct EventRule {
+  GameEvent event;
+  bool known;  // matches and stored deals start by their own functions
   int gameType;
   bool stepDealNumber;
   BoardEffect effect;
 };
 
-constexpr std::array<GameEvent, 17> kGameEvents = {{
-    {true, kGameSingle, true, BoardEffect::kResetBoard},               // 0 first single deal
-    {true, kGameSingle, true, BoardEffect::kResetBoard},               // 1 next single deal
-    {true, kGameSingle, false, BoardEffect::kResetBoard},              // 2 same deal again
-    {true, kGameRubber, true, BoardEffect::kResetAndClearRubber},      // 3 new rubber
-    {true, kGameRubber, true, BoardEffect::kResetAndFinishRubber},     // 4 next rubber deal
-    {true, kGameRubber, false, BoardEffect::kResetBoard},              // 5 same rubber deal
-    {true, kGameDuplicate, true, BoardEffect::kClearDuplicateTotals},  // 6 new duplicate game
-    {true, kGameDuplicate, true, BoardEffect::kResetBoard},            // 7 next board
-    {true, kGameDuplicate, false, BoardEffect::kStartReplay},          // 8 other-table replay
-    {true, kGameDuplicate, false, BoardEffect::kReplayBoard},          // 9 same board again
-    {false, 0, false, BoardEffect::kNone},                             // 10, 11 matches
-    {false, 0, false, BoardEffect::kNone},
-    {false, 0, false, BoardEffect::kNone},  // 12, 13 stored deals
-    {false, 0, false, BoardEffect::kNone},
-    {true, kGameChicago, true, BoardEffect::kResetAndClearRubber},   // 14 new Chicago
-    {true, kGameChicago, true, BoardEffect::kResetAndFinishRubber},  // 15 next Chicago deal
-    {true, kGameChicago, false, BoardEffect::kReplayBoard},          // 16 same Chicago deal
+constexpr std::array<EventRule, kGameEventCount> kGameEvents = {{
+    {kEventFirstSingleDeal, true, kGameSingle, true, BoardEffect::kResetBoard},
+    {kEventNextSingleDeal, true, kGameSingle, true, BoardEffect::kResetBoard},
+    {kEventSameSingleDeal, true, kGameSingle, false, BoardEffect::kResetBoard},
+    {kEventNewRubber, true, kGameRubber, true, BoardEffect::kResetAndClearRubber},
+    {kEventNextRubberDeal, true, kGameRubber, true, BoardEffect::kResetAndFinishRubber},
+    {kEventSameRubberDeal, true, kGameRubber, false, BoardEffect::kResetBoard},
+    {kEventNewDuplicate, true, kGameDuplicate, true, BoardEffect::kClearDuplicateTotals},
+    {kEventNextBoard, true, kGameDuplicate, true, BoardEffect::kResetBoard},
+    {kEventOtherTableReplay, true, kGameDuplicate, false, BoardEffect::kStartReplay},
+    {kEventSameBoard, true, kGameDuplicate, false, BoardEffect::kReplayBoard},
+    {kEventMatchTableStart, false, kGameSingle, false, BoardEffect::kNone},
+    {kEventMatchNextDeal, false, kGameSingle, false, BoardEffect::kNone},
+    {kEventStoredContract, false, kGameSingle, false, BoardEffect::kNone},
+    {kEventStoredAuction, false, kGameSingle, false, BoardEffect::kNone},
+    {kEventNewChicago, true, kGameChicago, true, BoardEffect::kResetAndClearRubber},
+    {kEventNextChicagoDeal, true, kGameChicago, true, BoardEffect::kResetAndFinishRubber},
+    {kEventSameChicagoDeal, true, kGameChicago, false, BoardEffect::kReplayBoard},
 }};
+
+// The table is looked up by event, so each row must stand at its event's place.
+constexpr bool RowsInEventOrder() {
+  for (std::size_t i = 0; i < kGameEvents.size(); ++i) {
+    if (kGameEvents[i].event != static_cast<int>(i)) return false;
+  }
+  return true;
+}
+static_assert(RowsInEventOrder());
 
 void ApplyBoardEffect(EngineState& e, BoardEffect effect) {
   // A Chicago game keeps its own sheet: starting one empties it, and the next deal after four
@@ -151,9 +161,9 @@ void SetDealerAndVulnerabilityFromNumber(EngineState& e) {
 
 }  // namespace
 
-void ApplyGameEvent(EngineState& e, int kind, const EngineOptions& block) {
-  if (kind < 0 || kind >= static_cast<int>(kGameEvents.size())) return;
-  const GameEvent& event = kGameEvents[kind];
+void ApplyGameEvent(EngineState& e, GameEvent kind, const EngineOptions& block) {
+  if (kind < 0 || kind >= kGameEventCount) return;
+  const EventRule& event = kGameEvents[kind];
   if (!event.known) return;
   ApplyOptions(e, block);
   ResetContractAndPlay(e);
@@ -166,13 +176,13 @@ void ApplyGameEvent(EngineState& e, int kind, const EngineOptions& block) {
   ApplyBoardEffect(e, event.effect);
 }
 
-void StartMatchDeal(EngineState& e, int kind, const EngineOptions& block) {
-  if (kind != 10 && kind != 11) return;
+void StartMatchDeal(EngineState& e, GameEvent kind, const EngineOptions& block) {
+  if (kind != kEventMatchTableStart && kind != kEventMatchNextDeal) return;
   EngineOptions forced = block;
-  forced.playerType[kEast] = 0;
-  forced.playerType[kWest] = 0;
-  if (forced.playerType[kNorth] == 0 && forced.playerType[kSouth] == 0)
-    forced.playerType[kSouth] = 1;
+  forced.playerType[kEast] = kComputerPlayer;
+  forced.playerType[kWest] = kComputerPlayer;
+  if (forced.playerType[kNorth] == kComputerPlayer && forced.playerType[kSouth] == kComputerPlayer)
+    forced.playerType[kSouth] = kHumanPlayer;
   forced.bestHandOption = 0;
   // Every player of a match must meet the same boards: the dealer follows the deal number as
   // the vulnerability does, whatever the dealer option says.
@@ -241,9 +251,10 @@ bool IsPlausibleDealRecord(const PplDeal& r) {
   return CallsFollowTheRules(r);
 }
 
-LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
+LoadOutcome LoadDealRecord(EngineState& e, GameEvent kind, const EngineOptions& block,
                            const PplDeal& record) {
-  if ((kind != 12 && kind != 13) || !IsPlausibleDealRecord(record)) {
+  if ((kind != kEventStoredContract && kind != kEventStoredAuction) ||
+      !IsPlausibleDealRecord(record)) {
     return {LoadResult::kRefused, kErrorBadRecord};
   }
   ApplyOptions(e, block);
@@ -252,10 +263,10 @@ LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
   e.replayInProgress = false;
   ApplyBoardEffect(e, BoardEffect::kClearDuplicateTotals);
   ApplyBoardEffect(e, BoardEffect::kResetAndClearRubber);
-  if (kind == 13) {
+  if (kind == kEventStoredAuction) {
     e.dealKind = kDealStored;
     EngineOptions southOnly = e.options;
-    southOnly.playerType = {0, 0, 1, 0};
+    southOnly.playerType = {kComputerPlayer, kComputerPlayer, kHumanPlayer, kComputerPlayer};
     ApplyOptions(e, southOnly);
   }
   Hands hands{};
@@ -273,7 +284,7 @@ LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
   const bool hasContract = record.level >= 1 && record.level <= 7;
   const Contract contract{hasContract ? record.level : 0, record.strain, record.doubled != 0,
                           record.redoubled != 0, record.declarer};
-  if (kind == 12) {
+  if (kind == kEventStoredContract) {
     if (!hasContract || record.callCount != 0) return {LoadResult::kAuctionNeeded, 0};
     e.auction.contract = contract;
     return {LoadResult::kContractLoaded, 0};

@@ -10,6 +10,7 @@
 #include "bidding/conventions.hpp"
 #include "model/auction.hpp"
 #include "model/deal.hpp"
+#include "model/game_event.hpp"
 #include "model/options.hpp"
 #include "model/play.hpp"
 #include "model/ppl_deal.hpp"
@@ -38,6 +39,9 @@ enum PlayMode : int {
   kModeTournament = 5,
 };
 
+// The first human seat when there is none.
+inline constexpr Seat kNoHumanSeat = 4;
+
 struct EngineState {
   // The deal.
   std::int32_t dealNumber = 0;
@@ -53,7 +57,7 @@ struct EngineState {
   // Players and per-deal options.
   std::array<bool, 4> human{false, false, true, false};
   int humanCount = 1;
-  Seat firstHuman = kSouth;
+  Seat firstHuman = kSouth;  // kNoHumanSeat when the computer holds every seat
   int dealerOption = 0;
   int bestHandOption = 0;
   int playingLevel = 1;
@@ -113,19 +117,19 @@ int GetPlayMode(const EngineState& e);
 void SetPlayMode(EngineState& e, int mode);
 
 // Starting a deal.
-void ApplyGameEvent(EngineState& e, int kind, const EngineOptions& block);
-void StartMatchDeal(EngineState& e, int kind, const EngineOptions& block);
+void ApplyGameEvent(EngineState& e, GameEvent kind, const EngineOptions& block);
+void StartMatchDeal(EngineState& e, GameEvent kind, const EngineOptions& block);
 
-// Loading a stored deal: kind 12 (hands, and a contract given without auction) or 13 (hands,
-// contract and calls). Refused with an error code, leaving the state untouched, when the
-// record does not describe a real deal.
+// Loading a stored deal: kEventStoredContract (hands, and a contract given without auction) or
+// kEventStoredAuction (hands, contract and calls). Refused with an error code, leaving the state
+// untouched, when the record does not describe a real deal.
 enum class LoadResult { kContractLoaded, kAuctionNeeded, kAuctionLoaded, kRefused };
 inline constexpr int kErrorBadRecord = 3009;
 struct LoadOutcome {
   LoadResult result = LoadResult::kRefused;
   int error = 0;  // kErrorBadRecord when refused
 };
-LoadOutcome LoadDealRecord(EngineState& e, int kind, const EngineOptions& block,
+LoadOutcome LoadDealRecord(EngineState& e, GameEvent kind, const EngineOptions& block,
                            const PplDeal& record);
 // The checks LoadDealRecord makes; also used by the file readers before they hand a record on.
 bool IsPlausibleDealRecord(const PplDeal& record);

@@ -20,7 +20,7 @@ EngineOptions ClampedOptions(const EngineOptions& block) {
   for (auto& a : out.aggressiveness) a = Clamp16(a, kMinAggressiveness, kMaxAggressiveness);
   out.dealerOption = Clamp16(out.dealerOption, 0, 4);
   out.bestHandOption = Clamp16(out.bestHandOption, 0, 6);
-  for (auto& t : out.playerType) t = t != 0 ? 1 : 0;
+  for (auto& t : out.playerType) t = t != kComputerPlayer ? kHumanPlayer : kComputerPlayer;
   out.playingLevel = Clamp16(out.playingLevel, 1, kMaxPlayingLevel);
   out.doubleDummy = out.doubleDummy != 0 ? 1 : 0;
   return out;

@@ -29,13 +29,18 @@ struct SideConventions {
   friend bool operator==(const SideConventions&, const SideConventions&) = default;
 };
 
+// Who plays a seat.
+enum PlayerType : int { kComputerPlayer = 0, kHumanPlayer = 1 };
+
 struct EngineOptions {
-  std::array<SideConventions, 2> conventions{};        // North-South, East-West
-  std::array<std::int16_t, 2> aggressiveness{};        // -2..+2 per side
-  std::int16_t dealerOption = 0;                       // 0 rotate, 1..4 fixed seat + 1
-  std::int16_t bestHandOption = 0;                     // 0..6
-  std::array<std::int16_t, 4> playerType{0, 0, 1, 0};  // non-zero = human, North first
-  std::int16_t playingLevel = 1;                       // 1..7
+  std::array<SideConventions, 2> conventions{};  // North-South, East-West
+  std::array<std::int16_t, 2> aggressiveness{};  // -2..+2 per side
+  std::int16_t dealerOption = 0;                 // 0 rotate, 1..4 fixed seat + 1
+  std::int16_t bestHandOption = 0;               // 0..6
+  // PlayerType by seat, North first.
+  std::array<std::int16_t, 4> playerType{kComputerPlayer, kComputerPlayer, kHumanPlayer,
+                                         kComputerPlayer};
+  std::int16_t playingLevel = 1;  // 1..7
   std::int16_t doubleDummy = 0;
   friend bool operator==(const EngineOptions&, const EngineOptions&) = default;
 };

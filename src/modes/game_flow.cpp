@@ -4,9 +4,16 @@ namespace vexor {
 
 namespace {
 
-// The engine's events by step (new game, next deal, same deal) and game type.
-constexpr int kEvents[3][5] = {{6, 3, 6, 0, 14}, {7, 4, 7, 1, 15}, {9, 5, 9, 2, 16}};
-constexpr int kReplayEvent = 8;
+// The engine's events by step (new game, next deal, same deal) and game type (duplicate,
+// rubber, Chicago duplicate, single deal, Chicago rubber).
+constexpr GameEvent kEvents[3][5] = {{kEventNewDuplicate, kEventNewRubber, kEventNewDuplicate,
+                                      kEventFirstSingleDeal, kEventNewChicago},
+                                     {kEventNextBoard, kEventNextRubberDeal, kEventNextBoard,
+                                      kEventNextSingleDeal, kEventNextChicagoDeal},
+                                     {kEventSameBoard, kEventSameRubberDeal, kEventSameBoard,
+                                      kEventSameSingleDeal, kEventSameChicagoDeal}};
+static_assert(kTypeDuplicate == 0 && kTypeRubber == 1 && kTypeChicagoDuplicate == 2 &&
+              kTypeSingleDeal == 3 && kTypeChicagoRubber == 4);
 
 bool IsGameType(int type) { return type >= kTypeDuplicate && type <= kTypeChicagoRubber; }
 
@@ -22,9 +29,9 @@ GameEnd BoardComplete(GameProgress& game) {
 
 }  // namespace
 
-GameProgress StartGame(int gameTypeSetting, int dealSource) {
+GameProgress StartGame(int gameType, int dealSource) {
   GameProgress game;
-  game.gameType = IsGameType(gameTypeSetting) ? gameTypeSetting : kTypeDuplicate;
+  game.gameType = IsGameType(gameType) ? gameType : kTypeDuplicate;
   if (dealSource == kSourceUserEntered) game.gameType = kTypeSingleDeal;
   game.chicagoPosition = IsChicagoType(game.gameType) ? 1 : 0;
   game.inProgress = true;
@@ -34,7 +41,7 @@ GameProgress StartGame(int gameTypeSetting, int dealSource) {
 DealPlan PlanDeal(const GameProgress& game, DealStep step, bool nextAskedFor) {
   const int type = IsGameType(game.gameType) ? game.gameType : kTypeSingleDeal;
   if (step == DealStep::kNextDeal && IsDuplicateType(type) && game.replayDue && !nextAskedFor)
-    return DealPlan{kReplayEvent, true};
+    return DealPlan{kEventOtherTableReplay, true};
   return DealPlan{kEvents[static_cast<int>(step)][type], false};
 }
 

@@ -7,10 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "model/deal.hpp"
+#include "model/game_event.hpp"
+
 namespace vexor {
 
-// The frame's game types (the "Game Type" setting), not the engine's.
-enum GameTypeSetting : int {
+// The game types the user chooses from (the "Game Type" setting and the game in progress); the
+// engine keeps its own numbering of the scorers, which the game events set.
+enum GameType : int {
   kTypeDuplicate = 0,
   kTypeRubber = 1,
   kTypeChicagoDuplicate = 2,
@@ -19,12 +23,20 @@ enum GameTypeSetting : int {
 };
 inline constexpr int kChicagoBoards = 4;
 
-// The "Deal Source" setting values that are not random deals.
-enum DealSourceSetting : int {
+// The "Deal Source" setting: the first four are the random deals of DealKind.
+enum DealSource : int {
+  kSourceRandom = kDealRandom,
+  kSourcePartScore = kDealPartScore,
+  kSourceGameHand = kDealGame,
+  kSourceSlamHand = kDealSlam,
   kSourceNumbered = 4,
   kSourceUserEntered = 5,
   kSourceGenerated = 6,
 };
+
+constexpr bool IsRandomSource(int source) {
+  return source >= kSourceRandom && source <= kSourceSlamHand;
+}
 
 constexpr bool IsDuplicateType(int type) {
   return type == kTypeDuplicate || type == kTypeChicagoDuplicate;
@@ -43,10 +55,10 @@ struct GameProgress {
 };
 
 // A new game of the setting's type. A user-entered deal is always played as a single deal.
-GameProgress StartGame(int gameTypeSetting, int dealSource);
+GameProgress StartGame(int gameType, int dealSource);
 
 struct DealPlan {
-  int event = 0;        // the engine's game event
+  GameEvent event = kEventFirstSingleDeal;
   bool replay = false;  // the computer replays the board at the other table
 };
 // The deal to start. A next deal asked for explicitly ("Go to Next Deal", "Next Deal") is a new

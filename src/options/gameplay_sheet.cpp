@@ -191,7 +191,7 @@ PlayersDialog::PlayersDialog(const Settings& current, QWidget* parent)
     human_[i] = new QRadioButton("Human", this);
     kind->addButton(computer);
     kind->addButton(human_[i]);
-    (current.playerType[i] == 1 ? human_[i] : computer)->setChecked(true);
+    (current.playerType[i] == kHumanPlayer ? human_[i] : computer)->setChecked(true);
     grid->addWidget(computer, seat, 2);
     grid->addWidget(human_[i], seat, 3);
     keepStats_[i] = new QCheckBox("Keep Statistics", this);
@@ -205,7 +205,7 @@ Settings PlayersDialog::Edited() const {
   Settings s = base_;
   for (std::size_t i = 0; i < 4; ++i) {
     s.names[i] = names_[i]->text().toStdString();
-    s.playerType[i] = human_[i]->isChecked() ? 1 : 0;
+    s.playerType[i] = human_[i]->isChecked() ? kHumanPlayer : kComputerPlayer;
     s.stats[i] = keepStats_[i]->isChecked() ? 1 : 0;
   }
   return s;

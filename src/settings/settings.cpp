@@ -219,8 +219,8 @@ Settings Sanitized(const Settings& in) {
   for (ColorRef* c : {&s.tableColor, &s.tableTextColor, &s.cardColor, &s.highlightColor})
     *c &= kColorMask;
   s.hintDisplay = Choice(s.hintDisplay, kHintOnRequest, kHintAlwaysDisplay, defaults.hintDisplay);
-  s.dealSource = Choice(s.dealSource, 0, 6, defaults.dealSource);
-  s.gameType = Choice(s.gameType, kFrameDuplicate, kFrameChicagoRubber, defaults.gameType);
+  s.dealSource = Choice(s.dealSource, kSourceRandom, kSourceGenerated, defaults.dealSource);
+  s.gameType = Choice(s.gameType, kTypeDuplicate, kTypeChicagoRubber, defaults.gameType);
   s.dealerType = Choice(s.dealerType, 0, 4, defaults.dealerType);
   s.bestHand = Choice(s.bestHand, 0, 6, defaults.bestHand);
   s.playingLevel = std::clamp(s.playingLevel, 1, kMaxPlayingLevel);
@@ -312,10 +312,11 @@ EngineOptions BuildEngineOptions(const Settings& in) {
 }
 
 std::array<bool, 4> FaceUpFromPlayerTypes(const Settings& s) {
-  const int humans = static_cast<int>(
-      std::count_if(s.playerType.begin(), s.playerType.end(), [](int t) { return t != 0; }));
+  const int humans = static_cast<int>(std::count_if(s.playerType.begin(), s.playerType.end(),
+                                                    [](int t) { return t != kComputerPlayer; }));
   std::array<bool, 4> up{};
-  for (int seat = 0; seat < 4; ++seat) up[seat] = humans < 2 && s.playerType[seat] != 0;
+  for (int seat = 0; seat < 4; ++seat)
+    up[seat] = humans < 2 && s.playerType[seat] != kComputerPlayer;
   return up;
 }
 

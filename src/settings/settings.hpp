@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/options.hpp"
+#include "modes/game_flow.hpp"
 
 namespace vexor::settings {
 
@@ -57,15 +58,6 @@ enum HintDisplay : int {
   kHintAlwaysDisplay = 3,
 };
 
-// The frame's game types (the "Game Type" setting), not the engine's.
-enum FrameGameType : int {
-  kFrameDuplicate = 0,
-  kFrameRubber = 1,
-  kFrameChicagoDuplicate = 2,
-  kFrameSingleDeal = 3,
-  kFrameChicagoRubber = 4,
-};
-
 inline constexpr int kShowNormal = 1;
 inline constexpr int kShowMaximized = 3;
 inline constexpr int kNoPlacement = -1;
@@ -86,8 +78,8 @@ struct Settings {
   int hintDisplay = kHintOnRequest;
   int pauseAfterTrick = 1;
   int flowchartNumber = 0;
-  int dealSource = 4;
-  int gameType = kFrameDuplicate;
+  int dealSource = kSourceNumbered;
+  int gameType = kTypeDuplicate;
   int alwaysBid = 0;
   int doNotRotateHands = 0;
   int doNotDisplayArrow = 0;
@@ -102,7 +94,7 @@ struct Settings {
   int bestHand = 0;
   int playingLevel = 1;
   int doubleDummy = 0;
-  std::array<int, 4> playerType{0, 0, 1, 0};
+  std::array<int, 4> playerType{kComputerPlayer, kComputerPlayer, kHumanPlayer, kComputerPlayer};
   // Section "Bidding", North-South first.
   std::array<int, 2> aggressive{};
   std::array<int, 2> system{};

@@ -589,96 +589,97 @@ bool CMainFrame::IsCommandEnabled(int id) const {
   const EngineState& e = Engine();
   const int phase = state_.phase;
   const bool online = state_.online;
-  const bool gameType0to2 = GameType() <= settings::kFrameChicagoDuplicate;
+  const bool gameType0to2 = GameType() <= kTypeChicagoDuplicate;
   const bool auto_ = state_.autoplay;
   switch (id) {
     case kCmdSaveScore:
-      return features_.scoring && (phase == 2 || phase == 3) && gameType0to2;
+      return features_.scoring && (phase == kPhaseAuction || phase == kPhasePlay) && gameType0to2;
     case kCmdLoadScore:
-      return features_.scoring && (phase == 2 || phase == 3) && gameType0to2 && !online;
+      return features_.scoring && (phase == kPhaseAuction || phase == kPhasePlay) && gameType0to2 &&
+             !online;
     case kCmdSaveToPpl:
     case kCmdExportPbn:
-      return features_.library && phase != 0;
+      return features_.library && phase != kPhaseStart;
     case kCmdPrintDeal:
-      return features_.printing && phase != 0;
+      return features_.printing && phase != kPhaseStart;
     case kCmdPrintSetOfDeals:
-      return features_.printing && phase == 0;
+      return features_.printing && phase == kPhaseStart;
     case kCmdGameplayOptions:
     case kCmdBiddingOptions:
-      return features_.optionDialogs && phase == 0;
+      return features_.optionDialogs && phase == kPhaseStart;
     case kCmdPlayers:
-      return features_.optionDialogs && phase == 0 && !online;
+      return features_.optionDialogs && phase == kPhaseStart && !online;
     case kCmdResetFactorySettings:
-      return phase == 0 && !online;
+      return phase == kPhaseStart && !online;
     case kCmdSaveOptionSet:
     case kCmdLoadOptionSet:
-      return phase == 0;
+      return phase == kPhaseStart;
     case kCmdDisplayScore:
-      return features_.scoring && (phase == 2 || phase == 3) &&
-             GameType() != settings::kFrameSingleDeal;
+      return features_.scoring && (phase == kPhaseAuction || phase == kPhasePlay) &&
+             GameType() != kTypeSingleDeal;
     case kCmdReviewBidding:
-      return phase >= 3 && GetCallCount(e) > 0;
+      return phase >= kPhasePlay && GetCallCount(e) > 0;
     case kCmdReviewPlay:
-      return phase == 3;
+      return phase == kPhasePlay;
     case kCmdReadCommentary:
-      return phase >= 3 && state_.mode != 0;
+      return phase >= kPhasePlay && state_.mode != 0;
     case kCmdAutobid:
-      return features_.biddingBox && phase == 2 && !online && !state_.autobid;
+      return features_.biddingBox && phase == kPhaseAuction && !online && !state_.autobid;
     case kCmdAutoplay:
-      return computer_->CanChooseCards() && phase >= 2 && phase <= 3 && !online && !auto_ &&
-             (phase == 3 || features_.biddingBox);
+      return computer_->CanChooseCards() && phase >= kPhaseAuction && phase <= kPhasePlay &&
+             !online && !auto_ && (phase == kPhasePlay || features_.biddingBox);
     case kCmdClaim:
-      return computer_->CanJudgeClaims() && phase == 3 && IsUserToPlay() && CanClaim(e) && !auto_ &&
-             state_.mode != 1;
+      return computer_->CanJudgeClaims() && phase == kPhasePlay && IsUserToPlay() && CanClaim(e) &&
+             !auto_ && state_.mode != 1;
     case kCmdTakeBack:
-      if (phase == 2) return !online && !auto_ && IsUserToCall() && CanTakeBackCall(e);
-      return !online && !auto_ && phase == 3 && (IsUserToPlay() || IsPlayComplete(e)) &&
+      if (phase == kPhaseAuction) return !online && !auto_ && IsUserToCall() && CanTakeBackCall(e);
+      return !online && !auto_ && phase == kPhasePlay && (IsUserToPlay() || IsPlayComplete(e)) &&
              CanTakeBackCard(e);
     case kCmdForward:
-      if (phase == 2) return !online && !auto_ && IsUserToCall() && CanForward(e);
-      return !online && !auto_ && phase == 3 && IsUserToPlay() && CanForward(e);
+      if (phase == kPhaseAuction) return !online && !auto_ && IsUserToCall() && CanForward(e);
+      return !online && !auto_ && phase == kPhasePlay && IsUserToPlay() && CanForward(e);
     case kCmdHint:
-      if (phase == 2) return !auto_ && IsUserToCall() && !IsReplayInProgress(e);
-      return !auto_ && phase == 3 && IsUserToPlay() && computer_->CanChooseCards();
+      if (phase == kPhaseAuction) return !auto_ && IsUserToCall() && !IsReplayInProgress(e);
+      return !auto_ && phase == kPhasePlay && IsUserToPlay() && computer_->CanChooseCards();
     case kCmdNextDeal:
-      return phase != 0 && !online && state_.mode == 0 && state_.chicagoPosition == 0;
+      return phase != kPhaseStart && !online && state_.mode == 0 && state_.chicagoPosition == 0;
     case kCmdAbandonGame:
-      return phase != 0 && !online;
+      return phase != kPhaseStart && !online;
     case kCmdFlowcharts:
-      return features_.flowcharts && (phase == 2 || phase == 3);
+      return features_.flowcharts && (phase == kPhaseAuction || phase == kPhasePlay);
     case kCmdHandEvaluation:
-      return features_.handEvaluation && (phase == 2 ? IsUserToCall() : IsUserToPlay());
+      return features_.handEvaluation && (phase == kPhaseAuction ? IsUserToCall() : IsUserToPlay());
     case kCmdAuctionInterpretation:
-      return features_.auctionInterpretation && phase >= 2;
+      return features_.auctionInterpretation && phase >= kPhaseAuction;
     case kCmdPlayerStatistics:
       return features_.statistics;
     case kCmdShowAll:
     case kCmdShowEastWest:
     case kCmdShowNorthSouth:
-      return phase != 0 && (!online || settings_.onlinePracticeMode != 0);
+      return phase != kPhaseStart && (!online || settings_.onlinePracticeMode != 0);
     case kCmdShowCurrent:
-      return phase != 0 && GetHumanCount(e) >= 2 && IsUserToPlay();
+      return phase != kPhaseStart && GetHumanCount(e) >= 2 && IsUserToPlay();
     case kCmdPlayNewDeal:
-      return phase == 0;
+      return phase == kPhaseStart;
     case kCmdLibrary:
-      return (features_.library || features_.gameModes) && phase == 0;
+      return (features_.library || features_.gameModes) && phase == kPhaseStart;
     case kCmdDealGenerator:
-      return (features_.dealGenerator || features_.gameModes) && phase == 0;
+      return (features_.dealGenerator || features_.gameModes) && phase == kPhaseStart;
     case kCmdMatch:
-      return (features_.match || features_.gameModes) && phase == 0;
+      return (features_.match || features_.gameModes) && phase == kPhaseStart;
     case kCmdChallenges:
     case kCmdTournament:
-      return features_.gameModes && phase == 0;
+      return features_.gameModes && phase == kPhaseStart;
     case kCmdResetClocks:
-      return features_.gameModes && phase != 0;
+      return features_.gameModes && phase != kPhaseStart;
     case kCmdBeginRecording:
-      return features_.library && phase == 0 && !IsRecording();
+      return features_.library && phase == kPhaseStart && !IsRecording();
     case kCmdStopRecording:
       return features_.library && IsRecording();
     case kCmdCompetitionSetup:
-      return features_.gameModes && phase == 0;
+      return features_.gameModes && phase == kPhaseStart;
     case kCmdAuctionOver:
-      return phase == 1 || phase == 2;
+      return phase == kPhaseDealt || phase == kPhaseAuction;
     default:
       return true;  // always: print setup, exit, sound, colours, bars, help, about...
   }
@@ -701,13 +702,13 @@ bool CMainFrame::IsCommandChecked(int id) const {
     case kCmdShowNorthSouth:
       return state_.showMode == kShowNorthSouth;
     case kCmdGameSingleDeal:
-      return settings_.gameType == settings::kFrameSingleDeal;
+      return settings_.gameType == kTypeSingleDeal;
     case kCmdGameRubber:
-      return settings_.gameType == settings::kFrameRubber;
+      return settings_.gameType == kTypeRubber;
     case kCmdGameDuplicate:
-      return settings_.gameType == settings::kFrameDuplicate;
+      return settings_.gameType == kTypeDuplicate;
     case kCmdGameChicagoRubber:
-      return settings_.gameType == settings::kFrameChicagoRubber;
+      return settings_.gameType == kTypeChicagoRubber;
     default:
       return false;
   }
@@ -828,7 +829,7 @@ void CMainFrame::ExecuteCommand(int id) {
       }
       break;
     case kCmdAbandonGame: {
-      const bool single = GameType() == settings::kFrameSingleDeal;
+      const bool single = GameType() == kTypeSingleDeal;
       if (ask().Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
                                         : "Are you sure you want to abandon the current game?")) {
         AbandonGame();
@@ -855,16 +856,16 @@ void CMainFrame::ExecuteCommand(int id) {
       NewDeal(DealStep::kNewGame);
       break;
     case kCmdGameSingleDeal:
-      settings_.gameType = settings::kFrameSingleDeal;
+      settings_.gameType = kTypeSingleDeal;
       break;
     case kCmdGameRubber:
-      settings_.gameType = settings::kFrameRubber;
+      settings_.gameType = kTypeRubber;
       break;
     case kCmdGameDuplicate:
-      settings_.gameType = settings::kFrameDuplicate;
+      settings_.gameType = kTypeDuplicate;
       break;
     case kCmdGameChicagoRubber:
-      settings_.gameType = settings::kFrameChicagoRubber;
+      settings_.gameType = kTypeChicagoRubber;
       break;
     case kCmdAuctionOver:
       StartPlayPhase();
@@ -1078,7 +1079,7 @@ void CMainFrame::ApplyChicagoPosition() {
 bool CMainFrame::DealBySource(DealStep step) {
   EngineState& e = Engine();
   const int source = settings_.dealSource;
-  if (source <= kDealSlam) {
+  if (IsRandomSource(source)) {
     MakeRandomDeal(e, source);
     return true;
   }
@@ -1140,7 +1141,7 @@ bool CMainFrame::DealOneDeal(DealStep step, bool nextAskedFor) {
     AbandonGame();
     return false;
   }
-  if (GameType() == settings::kFrameSingleDeal && state_.chicagoPosition == 0) {
+  if (GameType() == kTypeSingleDeal && state_.chicagoPosition == 0) {
     const DealSetting current{GetDealer(Engine()), GetVulnerability(Engine())};
     const auto chosen = ask().DealerAndVulnerability(current);
     if (!chosen) {

@@ -28,11 +28,10 @@ constexpr std::string_view kNoMoreGeneratedDeals = "No more generated deals!";
 // Longer than any legal auction: the computer's replay auction always ends well before.
 constexpr int kMaxReplayCalls = 320;
 
-static_assert(int{settings::kFrameDuplicate} == int{kTypeDuplicate} &&
-              int{settings::kFrameRubber} == int{kTypeRubber} &&
-              int{settings::kFrameChicagoDuplicate} == int{kTypeChicagoDuplicate} &&
-              int{settings::kFrameSingleDeal} == int{kTypeSingleDeal} &&
-              int{settings::kFrameChicagoRubber} == int{kTypeChicagoRubber});
+static_assert(int{kTypeDuplicate} == int{kTypeDuplicate} && int{kTypeRubber} == int{kTypeRubber} &&
+              int{kTypeChicagoDuplicate} == int{kTypeChicagoDuplicate} &&
+              int{kTypeSingleDeal} == int{kTypeSingleDeal} &&
+              int{kTypeChicagoRubber} == int{kTypeChicagoRubber});
 
 bool UserSitsNorthSouthAlone(const EngineState& e) {
   return GetHumanCount(e) == 1 && (IsHumanSeat(e, kNorth) || IsHumanSeat(e, kSouth));
@@ -44,7 +43,7 @@ int CMainFrame::GameType() const { return game_.inProgress ? game_.gameType : se
 
 bool CMainFrame::CanScoreDeals() const {
   // A single deal needs no score sheet: its result goes to the statistics.
-  return features_.scoring || GameType() == settings::kFrameSingleDeal;
+  return features_.scoring || GameType() == kTypeSingleDeal;
 }
 
 bool CMainFrame::StartDealPlan(DealStep step, bool nextAskedFor) {
@@ -128,9 +127,9 @@ void CMainFrame::BidReplayAuction() {
 void CMainFrame::ShowScoreOfGame(bool afterDeal, bool* skipReplay) {
   ModalScope scope(*this);
   switch (GameType()) {
-    case settings::kFrameDuplicate:
-    case settings::kFrameChicagoDuplicate: {
-      const bool chicago = GameType() == settings::kFrameChicagoDuplicate;
+    case kTypeDuplicate:
+    case kTypeChicagoDuplicate: {
+      const bool chicago = GameType() == kTypeChicagoDuplicate;
       const int table = GetDuplicateTable(Engine());
       const auto view = [table, chicago] {
         return MakeDuplicateView(Engine().duplicate, table, chicago,
@@ -141,14 +140,14 @@ void CMainFrame::ShowScoreOfGame(bool afterDeal, bool* skipReplay) {
       if (skipReplay != nullptr) *skipReplay = afterDeal && skip;
       break;
     }
-    case settings::kFrameRubber: {
+    case kTypeRubber: {
       const auto view = [] { return RubberSheetView(Engine().rubber); };
       std::function<void()> clear;
       if (!state_.online) clear = [] { ClearRubberSheet(Engine().rubber); };
       gameAsker_->RubberScore(view, clear);
       break;
     }
-    case settings::kFrameChicagoRubber:
+    case kTypeChicagoRubber:
       gameAsker_->ChicagoScore(ChicagoSheetView(Engine().chicago));
       break;
     default:
@@ -165,20 +164,20 @@ bool CMainFrame::ScoreThisDeal() {
   bool skipReplay = false;
   ShowScoreOfGame(true, &skipReplay);
   switch (GameType()) {
-    case settings::kFrameDuplicate:
-    case settings::kFrameChicagoDuplicate:
+    case kTypeDuplicate:
+    case kTypeChicagoDuplicate:
       if (DuplicateDealScored(game_, table, skipReplay) == GameEnd::kFinished) {
         FinishGame(kFourDealGameOver);
         return false;
       }
       break;
-    case settings::kFrameRubber:
+    case kTypeRubber:
       if (e.rubber.rubberComplete && !ask().Question(kTitle, kRubberCompleteQuestion)) {
         AbandonGame();
         return false;
       }
       break;
-    case settings::kFrameChicagoRubber:
+    case kTypeChicagoRubber:
       if (ChicagoRubberDealScored(game_, e.chicago.dealsScored) == GameEnd::kFinished) {
         ClearChicagoSheet(e.chicago);
         FinishGame(kFourDealGameOver);

@@ -257,9 +257,9 @@ bool CMainFrame::StartStoredDeal() {
     options_.playerType = kEverySeatHuman;
     state_.showMode = kShowAllHands;
   }
-  game_ = StartGame(settings::kFrameSingleDeal, kSourceUserEntered);
+  game_ = StartGame(kTypeSingleDeal, kSourceUserEntered);
   SetPlayMode(Engine(), kModeLibrary);
-  const LoadOutcome loaded = LoadDealRecord(Engine(), 12, options_, deal);
+  const LoadOutcome loaded = LoadDealRecord(Engine(), kEventStoredContract, options_, deal);
   if (loaded.result == LoadResult::kRefused) {
     ask().Message(kTitle, "This deal can not be played: its record is damaged.");
     AbandonGame();

@@ -13,8 +13,6 @@ namespace vexor::shell {
 namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
-constexpr int kFirstMatchBoard = 10;  // StartMatchDeal's kinds
-constexpr int kNextMatchBoard = 11;
 
 }  // namespace
 
@@ -77,10 +75,11 @@ bool CMainFrame::StartMatchBoard() {
 
   // Every player meets the board as dealt: the dealer and vulnerability follow its number.
   options_ = settings::BuildEngineOptions(settings_);
-  game_ = StartGame(settings::kFrameSingleDeal, kSourceNumbered);
+  game_ = StartGame(kTypeSingleDeal, kSourceNumbered);
   EngineState& e = Engine();
   SetPlayMode(e, kModeMatch);
-  StartMatchDeal(e, match_->FirstBoardOfPlayer() ? kFirstMatchBoard : kNextMatchBoard, options_);
+  StartMatchDeal(e, match_->FirstBoardOfPlayer() ? kEventMatchTableStart : kEventMatchNextDeal,
+                 options_);
   MakeNumberedDeal(e, deal);
   state_.mode = kModeMatch;
   state_.matchLines = MatchTableLines(match_->match());

@@ -24,11 +24,11 @@ constexpr std::array<std::string_view, 7> kBestHandNames = {
 
 std::string_view GameTypeName(int frameType) {
   switch (frameType) {
-    case settings::kFrameDuplicate:
+    case kTypeDuplicate:
       return "Duplicate";
-    case settings::kFrameRubber:
+    case kTypeRubber:
       return "Rubber";
-    case settings::kFrameSingleDeal:
+    case kTypeSingleDeal:
       return "Single Deal";
     default:
       return "Chicago";

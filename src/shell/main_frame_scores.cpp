@@ -18,7 +18,7 @@ constexpr ScoreFileChoice kDuplicateScoreFile{"Duplicate Scores (*.dup)", "dup",
 }  // namespace
 
 void CMainFrame::SaveCurrentScore() {
-  const bool rubber = GameType() == settings::kFrameRubber;
+  const bool rubber = GameType() == kTypeRubber;
   const auto name = gameAsker_->ScoreFile(rubber ? kRubberScoreFile : kDuplicateScoreFile, true,
                                           UserDataFolder().toStdString());
   if (!name) return;
@@ -29,7 +29,7 @@ void CMainFrame::SaveCurrentScore() {
 }
 
 void CMainFrame::LoadScore() {
-  const bool rubber = GameType() == settings::kFrameRubber;
+  const bool rubber = GameType() == kTypeRubber;
   const auto name = gameAsker_->ScoreFile(rubber ? kRubberScoreFile : kDuplicateScoreFile, false,
                                           UserDataFolder().toStdString());
   if (!name) return;

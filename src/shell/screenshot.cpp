@@ -27,7 +27,7 @@ Card ScriptedCard(const EngineState& e) {
 
 void SetUpMidPlayDeal(EngineState& e) {
   ResetEngineState(e);
-  ApplyGameEvent(e, 0, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventFirstSingleDeal, DefaultEngineOptions());
   MakeNumberedDeal(e, 1);
   ResetAuction(e);
   SetContractWithoutAuction(e, Call::Bid(4, kSpades).value);
@@ -46,7 +46,7 @@ void SetUpMidPlayDeal(EngineState& e) {
 
 void SetUpAuctionDeal(EngineState& e) {
   ResetEngineState(e);
-  ApplyGameEvent(e, 0, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventFirstSingleDeal, DefaultEngineOptions());
   MakeNumberedDeal(e, 1);
   ResetAuction(e);
   // Every seat bids as the computer would, until South has called once and is to call again.

@@ -135,14 +135,14 @@ void PaintTable(QPainter& painter, QSize size, qreal dpr, const TableScene& scen
   painter.drawPixmap(QPoint(0, 0), art.Background(area, colors.table, dpr));
   painter.setRenderHint(QPainter::Antialiasing);
   PaintTextLines(painter, scene, colors.text, scale);
-  if (scene.phase >= 1 && scene.phase <= 4) {
+  if (scene.phase >= kPhaseDealt && scene.phase <= kPhaseFinished) {
     PaintSeatLabels(painter, scene, layout, colors.text);
     for (const PlacedCard& placed : layout.cards) {
       const bool lit = scene.highlightedCard.isValid() && placed.card == scene.highlightedCard;
       PaintCard(painter, placed, lit, art, scale, true);
     }
   }
-  if (scene.phase != 3) return;
+  if (scene.phase != kPhasePlay) return;
   for (Seat seat : {kWest, kNorth, kSouth, kEast}) {
     const Card c = scene.trick[seat];
     if (!c.isValid()) continue;

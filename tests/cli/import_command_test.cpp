@@ -157,7 +157,7 @@ TEST_F(ImportCommand, DealsWrittenByPlayReadBackTheSame) {
     EXPECT_EQ(record.name, std::to_string(n));
     EXPECT_EQ(record.cardsPlayed, g.cards.size());
     EngineState e;
-    ASSERT_EQ(LoadDealRecord(e, 13, DefaultEngineOptions(), record).result,
+    ASSERT_EQ(LoadDealRecord(e, kEventStoredAuction, DefaultEngineOptions(), record).result,
               LoadResult::kAuctionLoaded);
     EXPECT_EQ(e.dealt, g.hands);
     EXPECT_EQ(e.auction.count, static_cast<int>(g.calls.size()));
@@ -189,7 +189,7 @@ TEST(ImportCorpusRecords, EveryPlayableGameLoadsIntoTheEngine) {
         const PplDeal record = ImportedGameToLibraryDeal(g, r.format);
         EXPECT_TRUE(IsPlausibleDealRecord(record));
         EngineState e;
-        EXPECT_NE(LoadDealRecord(e, 13, DefaultEngineOptions(), record).result,
+        EXPECT_NE(LoadDealRecord(e, kEventStoredAuction, DefaultEngineOptions(), record).result,
                   LoadResult::kRefused);
       }
     }

@@ -19,7 +19,7 @@ EngineState PlayingFrom(const char* pbn, const char* calls, std::array<std::int1
   EngineOptions o = DefaultEngineOptions();
   o.playerType = players;
   o.playingLevel = 3;
-  ApplyGameEvent(e, 2, o);
+  ApplyGameEvent(e, kEventSameSingleDeal, o);
   EXPECT_TRUE(SetUserDeal(e, ParsePbnDeal(pbn).hands));
   SetDealer(e, kNorth);
   ResetAuction(e);

@@ -13,7 +13,7 @@ namespace vexor::testing {
 inline EngineState FreshEngine(std::int32_t dealNumber = 1) {
   EngineState e;
   ResetEngineState(e);
-  ApplyGameEvent(e, 2, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventSameSingleDeal, DefaultEngineOptions());
   MakeNumberedDeal(e, dealNumber);
   ResetAuction(e);
   return e;

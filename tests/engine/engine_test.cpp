@@ -13,15 +13,15 @@ TEST(GameEvents, SameDealAgainRedealsTheSameHandsNextDealSteps) {
   ResetEngineState(e);
   StartEngine(e, 777);
   const auto options = DefaultEngineOptions();
-  ApplyGameEvent(e, 0, options);
+  ApplyGameEvent(e, kEventFirstSingleDeal, options);
   MakeRandomDeal(e, kDealRandom);
   const Hands first = e.dealt;
   const auto number = e.dealNumber;
-  ApplyGameEvent(e, 2, options);
+  ApplyGameEvent(e, kEventSameSingleDeal, options);
   MakeRandomDeal(e, kDealRandom);
   EXPECT_EQ(e.dealt, first);
   EXPECT_EQ(e.dealNumber, number);
-  ApplyGameEvent(e, 1, options);
+  ApplyGameEvent(e, kEventNextSingleDeal, options);
   MakeRandomDeal(e, kDealRandom);
   EXPECT_EQ(e.dealNumber, NextDealNumber(static_cast<std::int64_t>(number) + 1));
   EXPECT_EQ(e.dealer, DealerForDealNumber(e.dealNumber, 0));
@@ -30,27 +30,29 @@ TEST(GameEvents, SameDealAgainRedealsTheSameHandsNextDealSteps) {
 TEST(GameEvents, ReplayFlagLivesOnlyForTheOtherTableReplay) {
   EngineState e = FreshEngine();
   const auto options = DefaultEngineOptions();
-  ApplyGameEvent(e, 6, options);
+  ApplyGameEvent(e, kEventNewDuplicate, options);
   const auto number = e.dealNumber;
-  ApplyGameEvent(e, 8, options);
+  ApplyGameEvent(e, kEventOtherTableReplay, options);
   EXPECT_TRUE(IsReplayInProgress(e));
   EXPECT_EQ(e.dealNumber, number);
-  for (int kind : {7, 6, 9, 0, 1, 3, 14}) {
-    ApplyGameEvent(e, 8, options);
+  for (GameEvent kind :
+       {kEventNextBoard, kEventNewDuplicate, kEventSameBoard, kEventFirstSingleDeal,
+        kEventNextSingleDeal, kEventNewRubber, kEventNewChicago}) {
+    ApplyGameEvent(e, kEventOtherTableReplay, options);
     ApplyGameEvent(e, kind, options);
     EXPECT_FALSE(IsReplayInProgress(e)) << kind;
   }
   // Unknown kinds change nothing.
-  ApplyGameEvent(e, 8, options);
-  ApplyGameEvent(e, 12, options);
-  ApplyGameEvent(e, 99, options);
+  ApplyGameEvent(e, kEventOtherTableReplay, options);
+  ApplyGameEvent(e, kEventStoredContract, options);
+  ApplyGameEvent(e, static_cast<GameEvent>(99), options);
   EXPECT_TRUE(IsReplayInProgress(e));
 }
 
 TEST(GameEvents, EventResetsContractAndPlay) {
   EngineState e = FreshEngine();
   testing::MakeCalls(e, "1H P P P");
-  ApplyGameEvent(e, 1, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventNextSingleDeal, DefaultEngineOptions());
   EXPECT_EQ(GetCallCount(e), 0);
   EXPECT_EQ(GetContractLevel(e), 0);
   EXPECT_EQ(GetDummy(e), kNoSeat);
@@ -96,14 +98,14 @@ TEST(Players, MatchDealKeepsNorthOrAddsSouth) {
   o.playerType = {1, 1, 0, 1};
   o.bestHandOption = 3;
   o.dealerOption = 2;
-  StartMatchDeal(e, 10, o);
+  StartMatchDeal(e, kEventMatchTableStart, o);
   EXPECT_EQ(e.dealerOption, kDealerRotates);
   EXPECT_TRUE(IsHumanSeat(e, kNorth));
   EXPECT_FALSE(IsHumanSeat(e, kSouth));
   EXPECT_FALSE(IsHumanSeat(e, kEast));
   EXPECT_EQ(e.bestHandOption, 0);
   o.playerType = {0, 1, 0, 0};
-  StartMatchDeal(e, 11, o);
+  StartMatchDeal(e, kEventMatchNextDeal, o);
   EXPECT_TRUE(IsHumanSeat(e, kSouth));
   EXPECT_EQ(GetHumanCount(e), 1);
 }
@@ -164,7 +166,7 @@ TEST(LoadDealRecord, ContractWithoutAuction) {
   r.declarer = kWest;
   r.doubled = 1;
   EngineState loaded;
-  EXPECT_EQ(LoadDealRecord(loaded, 12, DefaultEngineOptions(), r).result,
+  EXPECT_EQ(LoadDealRecord(loaded, kEventStoredContract, DefaultEngineOptions(), r).result,
             LoadResult::kContractLoaded);
   EXPECT_EQ(loaded.dealt, e.dealt);
   EXPECT_EQ(GetDealer(loaded), kEast);
@@ -173,7 +175,7 @@ TEST(LoadDealRecord, ContractWithoutAuction) {
   EXPECT_EQ(GetDoubling(loaded), 1);
   r.callCount = 1;
   r.calls[0] = 16;
-  EXPECT_EQ(LoadDealRecord(loaded, 12, DefaultEngineOptions(), r).result,
+  EXPECT_EQ(LoadDealRecord(loaded, kEventStoredContract, DefaultEngineOptions(), r).result,
             LoadResult::kAuctionNeeded);
   EXPECT_EQ(GetContractLevel(loaded), 0);
 }
@@ -187,7 +189,7 @@ TEST(LoadDealRecord, AuctionKindRunsTheUpdateAndMakesSouthTheOnlyHuman) {
   EngineOptions o = DefaultEngineOptions();
   o.playerType = {1, 1, 0, 1};
   EngineState loaded;
-  EXPECT_EQ(LoadDealRecord(loaded, 13, o, r).result, LoadResult::kAuctionLoaded);
+  EXPECT_EQ(LoadDealRecord(loaded, kEventStoredAuction, o, r).result, LoadResult::kAuctionLoaded);
   EXPECT_EQ(GetHumanCount(loaded), 1);
   EXPECT_TRUE(IsHumanSeat(loaded, kSouth));
   EXPECT_EQ(loaded.dealKind, kDealStored);
@@ -212,7 +214,8 @@ TEST(LoadDealRecord, RefusesDamagedRecordsAndChangesNothing) {
   for (std::size_t i = 0; i < bad.size(); ++i) {
     EngineState target = FreshEngine(20);
     const Hands before = target.dealt;
-    const auto outcome = LoadDealRecord(target, 13, DefaultEngineOptions(), bad[i]);
+    const auto outcome =
+        LoadDealRecord(target, kEventStoredAuction, DefaultEngineOptions(), bad[i]);
     EXPECT_EQ(outcome.result, LoadResult::kRefused) << i;
     EXPECT_EQ(outcome.error, kErrorBadRecord);
     EXPECT_EQ(target.dealt, before) << i;
@@ -263,7 +266,8 @@ TEST_P(LoadImpossibleRecord, IsRefusedAndChangesNothing) {
   r.partScores = c.partScores;
   EngineState target = FreshEngine(20);
   const Hands before = target.dealt;
-  EXPECT_EQ(LoadDealRecord(target, 13, DefaultEngineOptions(), r).result, LoadResult::kRefused)
+  EXPECT_EQ(LoadDealRecord(target, kEventStoredAuction, DefaultEngineOptions(), r).result,
+            LoadResult::kRefused)
       << c.what;
   EXPECT_EQ(target.dealt, before) << c.what;
 }
@@ -283,7 +287,7 @@ TEST(LoadDealRecord, AFinishedAuctionWithItsOwnContractLoads) {
   r.redoubled = 1;
   r.partScores = {60, 90};
   EngineState loaded;
-  EXPECT_EQ(LoadDealRecord(loaded, 13, DefaultEngineOptions(), r).result,
+  EXPECT_EQ(LoadDealRecord(loaded, kEventStoredAuction, DefaultEngineOptions(), r).result,
             LoadResult::kAuctionLoaded);
 }
 

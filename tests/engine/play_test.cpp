@@ -18,7 +18,7 @@ Hands HandsOf(const std::string& pbn) {
 EngineState EngineWith(const std::string& pbn, Seat dealer) {
   EngineState e;
   ResetEngineState(e);
-  ApplyGameEvent(e, 2, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventSameSingleDeal, DefaultEngineOptions());
   EXPECT_TRUE(SetUserDeal(e, HandsOf(pbn)));
   SetDealer(e, dealer);
   ResetAuction(e);

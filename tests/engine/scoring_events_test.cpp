@@ -12,19 +12,7 @@ namespace {
 constexpr int kNS = 0;
 constexpr int kEW = 1;
 
-// Events by number, as the frame sends them.
-enum Event : int {
-  kNewRubber = 3,
-  kNextRubberDeal = 4,
-  kNewDuplicate = 6,
-  kNextBoard = 7,
-  kOtherTableReplay = 8,
-  kSameBoardAgain = 9,
-  kNewChicago = 14,
-  kNextChicagoDeal = 15,
-};
-
-void Send(EngineState& e, int event, std::int64_t dealNumber) {
+void Send(EngineState& e, GameEvent event, std::int64_t dealNumber) {
   ApplyGameEvent(e, event, DefaultEngineOptions());
   MakeNumberedDeal(e, dealNumber);
 }
@@ -45,7 +33,7 @@ void FinishPassedOut(EngineState& e) { ResetAuction(e); }
 TEST(ScoringEvents, RubberPlayedDealByDealReachesTheRubberBonusAndIsBookedAtTheNextDeal) {
   EngineState e;
   ResetEngineState(e);
-  Send(e, kNewRubber, 1);
+  Send(e, kEventNewRubber, 1);
   EXPECT_EQ(e.gameType, kGameRubber);
   EXPECT_EQ(e.vulnerability, kVulNone);
   Finish(e, "4S", kNorth, 10);
@@ -54,39 +42,39 @@ TEST(ScoringEvents, RubberPlayedDealByDealReachesTheRubberBonusAndIsBookedAtTheN
 
   // Every deal of the rubber now shows North-South vulnerable, whatever its number says.
   for (std::int64_t n = 2; n <= 17; ++n) {
-    Send(e, kNextRubberDeal, n);
+    Send(e, kEventNextRubberDeal, n);
     EXPECT_EQ(GetVulnerability(e), kVulNS) << n;
   }
   Finish(e, "2H", kEast, 7);  // East-West one down, not vulnerable
   ScoreDeal(e);
-  Send(e, kNextRubberDeal, 18);
+  Send(e, kEventNextRubberDeal, 18);
   Finish(e, "3N", kSouth, 9);
   ScoreDeal(e);
   ASSERT_TRUE(e.rubber.rubberComplete);
   EXPECT_EQ(e.rubber.sides[kNS].above[1], (AboveLineEntry{700, kAboveGameBonus, 0, 0}));
   EXPECT_EQ(e.rubber.sides[kNS].rubberTotal, 120 + 50 + 100 + 700);
 
-  Send(e, kNextRubberDeal, 19);
+  Send(e, kEventNextRubberDeal, 19);
   EXPECT_EQ(e.rubber.rubbersCompleted, 1);
   EXPECT_FALSE(e.rubber.rubberComplete);
   EXPECT_EQ(e.rubber.sides[kNS].cumulativeTotal, 970);
   EXPECT_EQ(e.vulnerability, kVulNone);
 
-  Send(e, kNewRubber, 20);
+  Send(e, kEventNewRubber, 20);
   EXPECT_EQ(e.rubber, RubberSheet{});
 }
 
 TEST(ScoringEvents, TwoGamesToOneInARubberEarnFiveHundred) {
   EngineState e;
   ResetEngineState(e);
-  Send(e, kNewRubber, 5);
+  Send(e, kEventNewRubber, 5);
   Finish(e, "5D", kWest, 11);
   ScoreDeal(e);
-  Send(e, kNextRubberDeal, 6);
+  Send(e, kEventNextRubberDeal, 6);
   EXPECT_EQ(e.vulnerability, kVulEW);
   Finish(e, "4H", kSouth, 10);
   ScoreDeal(e);
-  Send(e, kNextRubberDeal, 7);
+  Send(e, kEventNextRubberDeal, 7);
   EXPECT_EQ(e.vulnerability, kVulBoth);
   MakeRandomDeal(e, kDealRandom);
   EXPECT_EQ(e.vulnerability, kVulBoth);
@@ -101,7 +89,7 @@ TEST(ScoringEvents, ChicagoDealsFollowTheFourDealCycleAndPassedOutDealsDoNotCoun
   EngineState e;
   ResetEngineState(e);
   e.chicago.dealsScored = 3;  // left over from an earlier game
-  Send(e, kNewChicago, 9);
+  Send(e, kEventNewChicago, 9);
   EXPECT_EQ(e.gameType, kGameChicago);
   EXPECT_EQ(e.chicago, ChicagoSheet{});
   EXPECT_EQ(GetChicagoPosition(e), 1);
@@ -110,7 +98,7 @@ TEST(ScoringEvents, ChicagoDealsFollowTheFourDealCycleAndPassedOutDealsDoNotCoun
   Finish(e, "2S", kNorth, 8);
   ScoreDeal(e);
 
-  Send(e, kNextChicagoDeal, 10);
+  Send(e, kEventNextChicagoDeal, 10);
   EXPECT_EQ(GetChicagoPosition(e), 2);
   EXPECT_EQ(e.dealer, kEast);
   EXPECT_EQ(e.vulnerability, kVulNS);
@@ -119,19 +107,19 @@ TEST(ScoringEvents, ChicagoDealsFollowTheFourDealCycleAndPassedOutDealsDoNotCoun
   EXPECT_EQ(e.chicago.dealsScored, 1);
 
   // The passed-out deal used up nothing: the next one is still the second of the four.
-  Send(e, kNextChicagoDeal, 11);
+  Send(e, kEventNextChicagoDeal, 11);
   EXPECT_EQ(GetChicagoPosition(e), 2);
   EXPECT_EQ(e.dealer, kEast);
   EXPECT_EQ(e.vulnerability, kVulNS);
   Finish(e, "1N", kEast, 6);  // one down
   ScoreDeal(e);
-  Send(e, kNextChicagoDeal, 12);
+  Send(e, kEventNextChicagoDeal, 12);
   EXPECT_EQ(e.dealer, kSouth);
   EXPECT_EQ(e.vulnerability, kVulEW);
   Finish(e, "3N", kWest, 9);
   ScoreDeal(e);
   EXPECT_EQ(e.chicago.sides[kEW].above[0], (AboveLineEntry{500, kAboveGameBonus, 0, 0}));
-  Send(e, kNextChicagoDeal, 13);
+  Send(e, kEventNextChicagoDeal, 13);
   EXPECT_EQ(e.dealer, kWest);
   EXPECT_EQ(e.vulnerability, kVulBoth);
   EXPECT_EQ(GetPointsBelowLine(e, kNS), 0);  // East-West's game wiped the 60
@@ -141,7 +129,7 @@ TEST(ScoringEvents, ChicagoDealsFollowTheFourDealCycleAndPassedOutDealsDoNotCoun
   EXPECT_EQ(e.chicago.sides[kNS].above[1], (AboveLineEntry{100, kAboveGameBonus, 0, 0}));
 
   // A further deal begins the next four.
-  Send(e, kNextChicagoDeal, 14);
+  Send(e, kEventNextChicagoDeal, 14);
   EXPECT_EQ(e.chicago.dealsScored, 0);
   EXPECT_EQ(e.dealer, kNorth);
   EXPECT_EQ(e.vulnerability, kVulNone);
@@ -150,13 +138,13 @@ TEST(ScoringEvents, ChicagoDealsFollowTheFourDealCycleAndPassedOutDealsDoNotCoun
 TEST(ScoringEvents, DuplicateBoardIsComparedWhenTheOtherTableReplays) {
   EngineState e;
   ResetEngineState(e);
-  Send(e, kNewDuplicate, 1);  // deal 1: nobody vulnerable
+  Send(e, kEventNewDuplicate, 1);  // deal 1: nobody vulnerable
   Finish(e, "3N", kSouth, 9);
   ScoreDeal(e);
   EXPECT_EQ(GetTableResult(e.duplicate, kTableOne).northSouthScore, 400);
   EXPECT_TRUE(IsTableUnplayed(e.duplicate, kTableTwo));
 
-  Send(e, kOtherTableReplay, 1);
+  Send(e, kEventOtherTableReplay, 1);
   ASSERT_TRUE(IsReplayInProgress(e));
   EXPECT_EQ(GetDuplicateTable(e), kTableTwo);
   Finish(e, "3N", kSouth, 8);
@@ -167,7 +155,7 @@ TEST(ScoringEvents, DuplicateBoardIsComparedWhenTheOtherTableReplays) {
   EXPECT_EQ(e.duplicate.tables[0].impTotal, 10);
 
   // The same board again: its comparison is taken back.
-  Send(e, kSameBoardAgain, 1);
+  Send(e, kEventSameBoard, 1);
   EXPECT_FALSE(IsReplayInProgress(e));
   EXPECT_EQ(e.duplicate.boardsCompleted, 0);
   EXPECT_EQ(e.duplicate.tables[0].impTotal, 0);
@@ -175,17 +163,17 @@ TEST(ScoringEvents, DuplicateBoardIsComparedWhenTheOtherTableReplays) {
 
   Finish(e, "4S", kNorth, 10);
   ScoreDeal(e);
-  Send(e, kOtherTableReplay, 1);
+  Send(e, kEventOtherTableReplay, 1);
   Finish(e, "4S", kNorth, 9);
   ScoreDeal(e);
-  Send(e, kNextBoard, 2);
+  Send(e, kEventNextBoard, 2);
   EXPECT_EQ(e.duplicate.boardsCompleted, 1);
   EXPECT_EQ(e.duplicate.tables[0].impTotal, 10);  // 420 against -50
   EXPECT_TRUE(IsTableUnplayed(e.duplicate, kTableOne));
   EXPECT_TRUE(IsTableUnplayed(e.duplicate, kTableTwo));
   EXPECT_EQ(e.duplicate.winner, -1);
 
-  Send(e, kNewDuplicate, 3);
+  Send(e, kEventNewDuplicate, 3);
   EXPECT_EQ(e.duplicate.boardsCompleted, 0);
   EXPECT_EQ(e.duplicate.tables[0].impTotal, 0);
 }
@@ -208,7 +196,7 @@ TEST(ScoringEvents, RedoubledMarkAloneScoresAsRedoubledThroughTheEngine) {
     EngineState markOnly, both;
     for (EngineState* e : {&markOnly, &both}) {
       ResetEngineState(*e);
-      Send(*e, kNewDuplicate, 1);
+      Send(*e, kEventNewDuplicate, 1);
       Finish(*e, "2H", kSouth, tricks, 2);
     }
     markOnly.auction.contract.doubled = false;  // as an imported record may carry it
@@ -225,10 +213,10 @@ TEST(ScoringEvents, RedoubledMarkAloneScoresAsRedoubledThroughTheEngine) {
 TEST(ScoringEvents, StoredDealsAndMatchesStartFromClearedScoresWithTheRecordsPartScores) {
   EngineState e;
   ResetEngineState(e);
-  Send(e, kNewRubber, 1);
+  Send(e, kEventNewRubber, 1);
   Finish(e, "4S", kNorth, 10);
   ScoreDeal(e);
-  Send(e, kNewDuplicate, 2);
+  Send(e, kEventNewDuplicate, 2);
   Finish(e, "4S", kNorth, 10);
   ScoreDeal(e);
 
@@ -240,14 +228,14 @@ TEST(ScoringEvents, StoredDealsAndMatchesStartFromClearedScoresWithTheRecordsPar
     }
   }
   record.partScores = {60, 40};
-  ASSERT_EQ(LoadDealRecord(e, 12, DefaultEngineOptions(), record).result,
+  ASSERT_EQ(LoadDealRecord(e, kEventStoredContract, DefaultEngineOptions(), record).result,
             LoadResult::kAuctionNeeded);
   EXPECT_EQ(GetPointsBelowLine(e, kNS), 60);
   EXPECT_EQ(GetPointsBelowLine(e, kEW), 40);
   EXPECT_FALSE(e.rubber.sides[kNS].hasGame);
   EXPECT_TRUE(IsTableUnplayed(e.duplicate, kTableOne));
 
-  StartMatchDeal(e, 10, DefaultEngineOptions());
+  StartMatchDeal(e, kEventMatchTableStart, DefaultEngineOptions());
   EXPECT_EQ(e.rubber, RubberSheet{});
   EXPECT_EQ(e.duplicate.boardsCompleted, 0);
   EXPECT_TRUE(IsTableUnplayed(e.duplicate, kTableOne));
@@ -257,11 +245,11 @@ TEST(ScoringEvents, StoredDealsAndMatchesStartFromClearedScoresWithTheRecordsPar
 TEST(ScoringEvents, TakeBackRestoresTheSheetBeforeTheLastDeal) {
   EngineState e;
   ResetEngineState(e);
-  Send(e, kNewRubber, 1);
+  Send(e, kEventNewRubber, 1);
   Finish(e, "2H", kNorth, 8);
   ScoreDeal(e);
   const RubberSheet afterFirst = e.rubber;
-  Send(e, kNextRubberDeal, 2);
+  Send(e, kEventNextRubberDeal, 2);
   Finish(e, "2S", kEast, 8);
   ScoreDeal(e);
   ASSERT_NE(e.rubber, afterFirst);

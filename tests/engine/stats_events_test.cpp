@@ -10,9 +10,7 @@
 namespace vexor {
 namespace {
 
-enum Event : int { kNewSingleDeal = 2, kNewRubber = 3, kNewDuplicate = 6, kOtherTableReplay = 8 };
-
-void Start(EngineState& e, int event, EngineOptions block = DefaultEngineOptions()) {
+void Start(EngineState& e, GameEvent event, EngineOptions block = DefaultEngineOptions()) {
   ApplyGameEvent(e, event, block);
   MakeNumberedDeal(e, 5);
 }
@@ -44,7 +42,7 @@ TEST(StatsEvents, StartingTheEngineEmptiesTheList) {
 }
 
 TEST(StatsEvents, EveryGameTypeRecordsTheScoredDeal) {
-  for (int event : {kNewSingleDeal, kNewRubber, kNewDuplicate}) {
+  for (GameEvent event : {kEventSameSingleDeal, kEventNewRubber, kEventNewDuplicate}) {
     EngineState e = WithPlayer();
     Start(e, event);
     Finish(e, "3N", kSouth, 9);
@@ -59,11 +57,11 @@ TEST(StatsEvents, EveryGameTypeRecordsTheScoredDeal) {
 
 TEST(StatsEvents, TheDuplicateReplayAtTheOtherTableIsNoOnesRecord) {
   EngineState e = WithPlayer();
-  Start(e, kNewDuplicate);
+  Start(e, kEventNewDuplicate);
   Finish(e, "4S", kEast, 10);
   ScoreDeal(e);
   ASSERT_EQ(Ann(e).defended[kGameClass], 1);
-  Start(e, kOtherTableReplay);
+  Start(e, kEventOtherTableReplay);
   ASSERT_TRUE(IsReplayInProgress(e));
   Finish(e, "4S", kEast, 9);
   ScoreDeal(e);
@@ -89,7 +87,7 @@ TEST(StatsEvents, ChallengesTwoHumansAndPassedOutDealsChangeNothing) {
   };
   for (const Case& c : cases) {
     EngineState e = WithPlayer();
-    Start(e, kNewSingleDeal);
+    Start(e, kEventSameSingleDeal);
     Finish(e, "2H", kSouth, 8);
     c.setUp(e);
     const PlayerStatsBook before = e.stats;

@@ -23,7 +23,7 @@ void ThinkBriefly(EngineState& e) {
 EngineState FourSpadesBySouth(int level = 1) {
   EngineState e;
   ResetEngineState(e);
-  ApplyGameEvent(e, 2, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventSameSingleDeal, DefaultEngineOptions());
   const auto parsed = ParsePbnDeal(kDeal);
   EXPECT_TRUE(SetUserDeal(e, parsed.hands));
   SetDealer(e, kSouth);
@@ -110,7 +110,7 @@ TEST(ComputerCard, DefendersPlayLegalCardsOnManyDeals) {
           std::tuple{Call::Bid(2, kSpades), 7, 1}, std::tuple{Call::Bid(6, kNotrump), 2, 1}}) {
       EngineState e;
       ResetEngineState(e);
-      ApplyGameEvent(e, 2, DefaultEngineOptions());
+      ApplyGameEvent(e, kEventSameSingleDeal, DefaultEngineOptions());
       MakeNumberedDeal(e, number);
       ASSERT_TRUE(SetContractWithoutAuction(e, bid.value));
       SetDeclarer(e, static_cast<Seat>(number % 4));
@@ -150,7 +150,7 @@ namespace {
 TEST(ClaimPlayout, RestoringLeavesThePositionAndSettlingKeepsTheLevel) {
   EngineState e;
   ResetEngineState(e);
-  ApplyGameEvent(e, 2, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventSameSingleDeal, DefaultEngineOptions());
   ASSERT_TRUE(SetUserDeal(
       e,
       ParsePbnDeal("N:AQ7.A76.KQ54.532 843..AT962.AK874 KJT95.JT98532..6 62.KQ4.J873.QJT9").hands));

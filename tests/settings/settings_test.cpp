@@ -12,7 +12,7 @@ TEST(Settings, FirstStartWithEmptyStoreGivesTheFactoryGame) {
   const Settings s = LoadSettings(empty);
   EXPECT_EQ(s.playerType, (std::array<int, 4>{0, 0, 1, 0}));
   EXPECT_EQ(s.dealSource, 4);
-  EXPECT_EQ(s.gameType, kFrameDuplicate);
+  EXPECT_EQ(s.gameType, kTypeDuplicate);
   EXPECT_EQ(s.tableColor, 0x8000);
   EXPECT_EQ(s.pauseAfterTrick, 1);
   EXPECT_EQ(s.sound, 1);
@@ -115,7 +115,7 @@ TEST(Settings, EverySavedValueSurvivesARestart) {
   s.windowShowCmd = kShowNormal;
   s.tableColor = 0x123456;
   s.hintDisplay = 2;
-  s.gameType = kFrameRubber;
+  s.gameType = kTypeRubber;
   s.names[3] = "Wanda";
   s.playerType = {1, 0, 1, 0};
   s.system = {2, 4};

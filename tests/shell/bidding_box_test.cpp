@@ -552,7 +552,7 @@ class BiddingBoxTest : public QObject {
   }
 
   void rebidIsDisabledInChicago() {
-    frame_->settings().gameType = vexor::settings::kFrameChicagoRubber;
+    frame_->settings().gameType = kTypeChicagoRubber;
     StartAuction(kBidDeal);
     bidding_->rebids = {true};
     SetAuction(kWest, {"1S", "P", "P"});

@@ -165,7 +165,7 @@ class GameTypesTest : public QObject {
   void rubberPlayedToItsEnd() {
     ScoreEveryDeal(40);
     asker_->answers = {false};  // no new rubber
-    StartGame(vexor::settings::kFrameRubber);
+    StartGame(kTypeRubber);
     for (int deal = 0; deal < 40 && phase() == kPhasePlay; ++deal) PlayDeal();
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
     QCOMPARE(asker_->questions.size(), std::size_t{1});
@@ -186,7 +186,7 @@ class GameTypesTest : public QObject {
   void rubberGoesOnWhenANewRubberIsWanted() {
     ScoreEveryDeal(40);
     asker_->answers = {true, false};
-    StartGame(vexor::settings::kFrameRubber);
+    StartGame(kTypeRubber);
     for (int deal = 0; deal < 40 && phase() == kPhasePlay; ++deal) PlayDeal();
     QCOMPARE(asker_->questions.size(), std::size_t{2});
     // The first rubber was booked when the deal after it started.
@@ -195,7 +195,7 @@ class GameTypesTest : public QObject {
 
   void chicagoRubberOfFourDeals() {
     ScoreEveryDeal(4);
-    StartGame(vexor::settings::kFrameChicagoRubber);
+    StartGame(kTypeChicagoRubber);
     QCOMPARE(frame_->state().chicagoPosition, 1);
     for (int deal = 0; deal < 4; ++deal) PlayDeal();
     using Dealt = std::vector<std::pair<Seat, Vulnerability>>;
@@ -214,7 +214,7 @@ class GameTypesTest : public QObject {
   void duplicateBoardReplayedAtTheOtherTable() {
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kScore,
                                    DealCompleteChoice::kMainMenu};
-    StartGame(vexor::settings::kFrameDuplicate);
+    StartGame(kTypeDuplicate);
     const std::int32_t board = GetDealNumber(engine());
     PlayDeal();  // table 1, scored: the replay begins
     QCOMPARE(games_->duplicates.size(), std::size_t{1});
@@ -256,7 +256,7 @@ class GameTypesTest : public QObject {
     MakeFrame(true);
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kScore,
                                    DealCompleteChoice::kMainMenu};
-    StartGame(vexor::settings::kFrameDuplicate);
+    StartGame(kTypeDuplicate);
     PlayDeal();
     QVERIFY(IsReplayInProgress(engine()));
     QCOMPARE(phase(), static_cast<int>(kPhaseAuction));
@@ -271,13 +271,12 @@ class GameTypesTest : public QObject {
   }
 
   void displayScoreShowsTheSheetOfTheGame() {
-    StartGame(vexor::settings::kFrameRubber);
+    StartGame(kTypeRubber);
     QVERIFY(frame_->IsCommandEnabled(kCmdDisplayScore));
     frame_->ExecuteCommand(kCmdDisplayScore);
     QCOMPARE(games_->sheets.size(), std::size_t{1});
     QCOMPARE(games_->sheets[0].title, std::string("Rubber Score"));
-    frame_->settings().gameType =
-        vexor::settings::kFrameDuplicate;  // counts from the next new game only
+    frame_->settings().gameType = kTypeDuplicate;  // counts from the next new game only
     frame_->ExecuteCommand(kCmdDisplayScore);
     QCOMPARE(games_->sheets.size(), std::size_t{2});
     QVERIFY(games_->duplicates.empty());
@@ -286,7 +285,7 @@ class GameTypesTest : public QObject {
   void clearStartsANewBoardWithTheTotalsCleared() {
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kMainMenu};
     games_->clears = {true};
-    StartGame(vexor::settings::kFrameDuplicate);
+    StartGame(kTypeDuplicate);
     const std::int32_t board = GetDealNumber(engine());
     PlayDeal();
     QVERIFY(!IsReplayInProgress(engine()));
@@ -300,7 +299,7 @@ class GameTypesTest : public QObject {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "vexor_window_rubber_score";
     std::filesystem::create_directories(dir);
-    StartGame(vexor::settings::kFrameRubber);
+    StartGame(kTypeRubber);
     QVERIFY(frame_->IsCommandEnabled(kCmdSaveScore) && frame_->IsCommandEnabled(kCmdLoadScore));
     games_->scoreFile = (dir / "RubberScore.rbr").string();
     frame_->ExecuteCommand(kCmdSaveScore);
@@ -336,7 +335,7 @@ class GameTypesTest : public QObject {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "vexor_window_duplicate_score";
     std::filesystem::create_directories(dir);
-    StartGame(vexor::settings::kFrameDuplicate);
+    StartGame(kTypeDuplicate);
     const Vulnerability vulnerability = GetVulnerability(engine());
     games_->scoreFile = (dir / "DuplicateScore.dup").string();
     frame_->ExecuteCommand(kCmdSaveScore);
@@ -404,7 +403,7 @@ class GameTypesTest : public QObject {
   void skippedReplayStartsANewBoard() {
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore, DealCompleteChoice::kMainMenu};
     games_->skips = {true};
-    StartGame(vexor::settings::kFrameDuplicate);
+    StartGame(kTypeDuplicate);
     const std::int32_t board = GetDealNumber(engine());
     PlayDeal();
     QVERIFY(!IsReplayInProgress(engine()));
@@ -414,7 +413,7 @@ class GameTypesTest : public QObject {
   void chicagoDuplicateEndsAfterItsFourthBoardEvenWithTheReplaysSkipped() {
     ScoreEveryDeal(4);
     games_->skips = {true, true, true, true};
-    StartGame(vexor::settings::kFrameChicagoDuplicate);
+    StartGame(kTypeChicagoDuplicate);
     for (int deal = 0; deal < 4 && phase() == kPhasePlay; ++deal) PlayDeal();
     using Dealt = std::vector<std::pair<Seat, Vulnerability>>;
     QCOMPARE(asker_->dealt,
@@ -434,7 +433,7 @@ class GameTypesTest : public QObject {
       if (static_cast<std::size_t>(asker_->dealCompletes) > played.size())
         played.emplace_back(GetDealer(e), GetVulnerability(e), IsReplayInProgress(e));
     };
-    StartGame(vexor::settings::kFrameChicagoDuplicate);
+    StartGame(kTypeChicagoDuplicate);
     for (int deal = 0; deal < 8 && phase() != kPhaseStart; ++deal) PlayDeal();
     using Played = std::vector<std::tuple<Seat, Vulnerability, bool>>;
     QCOMPARE(played, (Played{{kNorth, kVulNone, false},
@@ -457,10 +456,10 @@ class GameTypesTest : public QObject {
     for (int rank = 0; rank < 13; ++rank) entry.Place(kNorth, MakeCard(kSpades, rank));
     games_->entry = entry;
     frame_->settings().dealSource = kSourceUserEntered;
-    StartGame(vexor::settings::kFrameRubber);  // played as a single deal
+    StartGame(kTypeRubber);  // played as a single deal
     QCOMPARE(games_->enterHands, 1);
     QCOMPARE(phase(), static_cast<int>(kPhasePlay));
-    QCOMPARE(frame_->GameType(), static_cast<int>(vexor::settings::kFrameSingleDeal));
+    QCOMPARE(frame_->GameType(), static_cast<int>(kTypeSingleDeal));
     QCOMPARE(asker_->dealDialogs, 1);  // dealer and vulnerability of a single deal
     QCOMPARE(engine().dealKind, static_cast<int>(kDealUserEntered));
     QCOMPARE(engine().dealt[kNorth].count[kSpades], 13);
@@ -474,7 +473,7 @@ class GameTypesTest : public QObject {
 
   void cancelledEnterHandReturnsToTheMainMenu() {
     frame_->settings().dealSource = kSourceUserEntered;
-    StartGame(vexor::settings::kFrameSingleDeal);
+    StartGame(kTypeSingleDeal);
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
   }
 
@@ -487,7 +486,7 @@ class GameTypesTest : public QObject {
     frame_->settings().dealSource = kSourceGenerated;
     asker_->dealCompleteChoices = {DealCompleteChoice::kReplay, DealCompleteChoice::kNextDeal,
                                    DealCompleteChoice::kNextDeal, DealCompleteChoice::kNextDeal};
-    StartGame(vexor::settings::kFrameSingleDeal);
+    StartGame(kTypeSingleDeal);
     for (int deal = 0; deal < 4 && phase() == kPhasePlay; ++deal) PlayDeal();
     QCOMPARE(asker_->numbers, (std::vector<std::int32_t>{12, 12, 40, 97}));
     QCOMPARE(games_->fileDialogs, 1);
@@ -502,7 +501,7 @@ class GameTypesTest : public QObject {
     frame_->SetGeneratedDeals({5, 6, 7}, 1);
     frame_->settings().dealSource = kSourceGenerated;
     asker_->dealCompleteChoices = {DealCompleteChoice::kMainMenu};
-    StartGame(vexor::settings::kFrameSingleDeal);
+    StartGame(kTypeSingleDeal);
     QCOMPARE(games_->fileDialogs, 0);
     QCOMPARE(GetDealNumber(engine()), 6);
   }
@@ -513,7 +512,7 @@ class GameTypesTest : public QObject {
     { std::ofstream(path) << "2\n12\n0\n"; }
     games_->dealsFile = path.string();
     frame_->settings().dealSource = kSourceGenerated;
-    StartGame(vexor::settings::kFrameSingleDeal);
+    StartGame(kTypeSingleDeal);
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
     QVERIFY(asker_->messages.back().find("cannot be used") != std::string::npos);
     QVERIFY(!frame_->generatedDeals().loaded());
@@ -525,10 +524,10 @@ class GameTypesTest : public QObject {
     frame_->ExecuteCommand(kCmdGameplayOptions);  // the script answers Cancel
     QVERIFY(frame_->settings() == before);
     vexor::settings::Settings edited = before;
-    edited.gameType = vexor::settings::kFrameChicagoRubber;
+    edited.gameType = kTypeChicagoRubber;
     games_->gameplay = edited;
     frame_->ExecuteCommand(kCmdGameplayOptions);
-    QCOMPARE(frame_->settings().gameType, static_cast<int>(vexor::settings::kFrameChicagoRubber));
+    QCOMPARE(frame_->settings().gameType, static_cast<int>(kTypeChicagoRubber));
   }
 
   void biddingSheetStoresOnOkExceptDuringAnOnlineGame() {
@@ -587,7 +586,7 @@ class GameTypesTest : public QObject {
     QVERIFY(click("Always AutoPlay &Quick"));
     QVERIFY(click("&Select Deal Number"));
     const vexor::settings::Settings e = sheet.Edited();
-    QCOMPARE(e.gameType, static_cast<int>(vexor::settings::kFrameChicagoRubber));
+    QCOMPARE(e.gameType, static_cast<int>(kTypeChicagoRubber));
     QCOMPARE(e.playingLevel, 5);
     QCOMPARE(e.doubleDummy, 1);  // "Defense Off" was checked, now it is not
     QCOMPARE(e.dealSource, static_cast<int>(kSourceGenerated));

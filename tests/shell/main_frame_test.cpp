@@ -192,7 +192,7 @@ class MainFrameTest : public QObject {
   }
 
   void singleDealIsScoredThenTheNextDealFollows() {
-    frame_->settings().gameType = vexor::settings::kFrameSingleDeal;
+    frame_->settings().gameType = kTypeSingleDeal;
     asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};  // rotated to South
     asker_->dealCompleteChoices = {DealCompleteChoice::kScore};
     StartDeal();

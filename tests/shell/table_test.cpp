@@ -14,7 +14,7 @@ namespace {
 EngineState DealInPlay(Strain strain, Seat declarer, std::int32_t number = 1) {
   EngineState e;
   ResetEngineState(e);
-  ApplyGameEvent(e, 0, DefaultEngineOptions());
+  ApplyGameEvent(e, kEventFirstSingleDeal, DefaultEngineOptions());
   MakeNumberedDeal(e, number);
   ResetAuction(e);
   SetContractWithoutAuction(e, Call::Bid(4, strain).value);
@@ -188,7 +188,7 @@ TEST(VisibleHands, TwoHumansShowNothingUnlessAsked) {
   ResetEngineState(e);
   EngineOptions block = DefaultEngineOptions();
   block.playerType = {1, 0, 1, 0};
-  ApplyGameEvent(e, 0, block);
+  ApplyGameEvent(e, kEventFirstSingleDeal, block);
   MakeNumberedDeal(e, 4);
   FrameState frame;
   frame.phase = kPhaseDealt;
