@@ -104,6 +104,14 @@ bool TrumpLeadSpendsARuff(const PlayView& v) {
   return false;
 }
 
+// This hand is the longer one and the other holds a card above every card still out: leading
+// from the top here would leave that winner to block the suit.
+bool ShortHandWinsFirst(const PlayView& v, Suit s) {
+  const int shortHand = v.visible[s];
+  return v.visibleCount[s] > 0 && v.mineCount[s] > v.visibleCount[s] &&
+         HighestCard(shortHand) > HighestBit(v.unseen[s]);
+}
+
 // Cards of the combined top sequence from the ace.
 int TopRunCards(int holding) {
   int n = 0;
@@ -718,7 +726,11 @@ void CashOrRun(DeclarerContext& c, Suit s) {
   // A low lead goes toward the other hand's higher cards; with the top cards in hand there is
   // nothing to lead toward and they are cashed.
   const bool somethingToLeadToward = HighestCard(V) > HighestCard(M);
-  if (!somethingToLeadToward) return cash();
+  if (!somethingToLeadToward) {
+    // The short hand's winners are played first, or they block the long hand's.
+    if (ShortHandWinsFirst(v, s)) return take(LowestCard(M), kPlanLow);
+    return cash();
+  }
   if (CrossingBlocked(v, s, V, M)) return h.lowToward();
   if (!CrossingBlocked(v, s, M, V)) {
     if (a.shortLength < 4 && topRun < v.unseenCount[s] + 1 && 2 * topRun <= a.longLength) {

@@ -139,5 +139,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "C3 HJ H4",
                  "H5"}));
 
+// The longer hand holding the top card leads low toward the other hand's winner, so that the
+// short hand's winner does not block the long hand's cards.
+INSTANTIATE_TEST_SUITE_P(
+    ShortHandWinnerFirst, TricksKept,
+    ::testing::Values(
+        KeptCase{"declarer leads low from the heart ace-eight-four toward dummy's bare king",
+                 "N:AT82.K6.T763.QJ9 KQ7654.93.854.T3 J3.AJ84.AK.87652 9.QT752.QJ92.AK4", "2N",
+                 kSouth, "H5 H6 H9 HJ", "H4"},
+        KeptCase{"ace-ten-five opposite dummy's king-queen: the five first",
+                 "N:Q932.QT85.93.J92 AT864.AJ73.T.KQ3 KJ5.K642.KQ2.764 7.9.AJ87654.AT85", "3N",
+                 kWest, "C2 C3 C6 C8", "C5"},
+        KeptCase{"dummy's club ace-king-six-five-four toward declarer's queen-eight",
+                 "E:A3.K43.KQ875.972 42.Q82.AJ4.AK654 Q975.A76.T62.JT3 KJT86.JT95.93.Q8", "2S",
+                 kNorth, "DK DA D2 D3", "C4"}));
+
 }  // namespace
 }  // namespace vexor
