@@ -8,6 +8,7 @@
 //                [--all]              every hand face up
 //                [--auction]          the bidding box in the auction instead
 //                [--review]           the double-dummy review of a played deal instead
+//                [--cards]            the court cards, the ten and the ace of every suit
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,10 +17,12 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "engine/engine.hpp"
 #include "shell/bidding_box.hpp"
+#include "shell/card_art.hpp"
 #include "shell/deal_review_dialog.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
@@ -65,8 +68,10 @@ QImage WithBiddingBox(vexor::shell::CMainFrame& frame, vexor::shell::BiddingBox&
   at.ry() = std::max(titleHeight + 4, at.y());
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRect window(at.x() - 1, at.y() - titleHeight, client.width() + 2,
-                     client.height() + titleHeight + 1);
+  // In view pixels: at 200% the grabbed pixmap has twice as many device pixels.
+  const QSize clientSize = client.deviceIndependentSize().toSize();
+  const QRect window(at.x() - 1, at.y() - titleHeight, clientSize.width() + 2,
+                     clientSize.height() + titleHeight + 1);
   for (int i = 6; i > 0; --i) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 10));
@@ -97,6 +102,30 @@ int WriteReviewScreenshot(const QString& file) {
   dialog.WaitForReview();
   QApplication::processEvents();
   return dialog.grab().save(file) ? 0 : 1;
+}
+
+// The cards whose pictures are more than pips, at twice their size, one suit a row.
+int WriteCardsScreenshot(const QString& file) {
+  constexpr qreal kDpr = 2.0;
+  constexpr int kGap = 8;
+  constexpr std::array<int, 5> kRanks{8, 9, 10, 11, 12};  // ten, Jack, Queen, King, Ace
+  const int w = vexor::shell::kCardWidth;
+  const int h = vexor::shell::kCardHeight;
+  const QSize size(kGap + 5 * (w + kGap), kGap + 4 * (h + kGap));
+  QImage image(size * kDpr, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(kDpr);
+  image.fill(QColor(0, 128, 0));
+  vexor::shell::CardArt art;
+  art.SetSize(w, h, kDpr);
+  QPainter painter(&image);
+  for (vexor::Suit suit = vexor::kClubs; suit <= vexor::kSpades; ++suit) {
+    for (std::size_t i = 0; i < kRanks.size(); ++i) {
+      const QPoint at(kGap + static_cast<int>(i) * (w + kGap), kGap + (3 - suit) * (h + kGap));
+      painter.drawPixmap(at, art.Face(vexor::MakeCard(suit, kRanks[i]), false));
+    }
+  }
+  painter.end();
+  return image.save(file) ? 0 : 1;
 }
 
 int WriteScreenshot(const QString& file, const QString& sizeText, bool startScreen, bool allHands,
@@ -156,6 +185,7 @@ int main(int argc, char* argv[]) {
                          [name](const char* a) { return std::strcmp(a, name) == 0; });
     };
     if (flag("--review")) return WriteReviewScreenshot(QString::fromLocal8Bit(screenshot));
+    if (flag("--cards")) return WriteCardsScreenshot(QString::fromLocal8Bit(screenshot));
     return WriteScreenshot(QString::fromLocal8Bit(screenshot),
                            size != nullptr ? QString::fromLatin1(size) : QString(), flag("--start"),
                            flag("--all"), flag("--auction"));

@@ -133,8 +133,8 @@ COptionPage4::COptionPage4(const Settings& s, bool online, QWidget* parent) : QW
   };
   add(this, layout, "Always AutoPlay &Quick", &Settings::alwaysReplayQuick);
   add(this, layout, "Always &Bid for the Contract", &Settings::alwaysBid);
-  add(this, layout, "Do Not  &Rotate Hands", &Settings::doNotRotateHands);
-  add(this, layout, "Do Not  &Display Arrow", &Settings::doNotDisplayArrow);
+  add(this, layout, "Do Not &Rotate Hands", &Settings::doNotRotateHands);
+  add(this, layout, "Do Not &Display Arrow", &Settings::doNotDisplayArrow);
   add(this, layout, "&Auto Play Singletons", &Settings::autoPlaySingletons);
   auto* online_ = new QGroupBox("Online", this);
   auto* onlineLayout = new QVBoxLayout(online_);

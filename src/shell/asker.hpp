@@ -18,7 +18,8 @@
 
 namespace vexor::shell {
 
-enum class BiddingChoice { kBid, kSpecify, kRotate, kNextDeal, kAbandon };
+// kClosed: the box was closed with Esc or its close button, which chooses nothing.
+enum class BiddingChoice { kBid, kSpecify, kRotate, kNextDeal, kAbandon, kClosed };
 
 struct SpecifiedContract {
   int level = 1;
@@ -29,7 +30,7 @@ struct SpecifiedContract {
   friend bool operator==(const SpecifiedContract&, const SpecifiedContract&) = default;
 };
 
-enum class DealCompleteChoice { kScore, kReplay, kNextDeal, kMainMenu };
+enum class DealCompleteChoice { kScore, kReplay, kNextDeal, kMainMenu, kClosed };
 
 // Which "Deal Complete" buttons lead somewhere yet; the review buttons act without closing.
 struct DealCompleteOffer {

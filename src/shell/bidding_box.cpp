@@ -15,6 +15,7 @@
 
 #include "shell/commands.hpp"
 #include "shell/main_frame.hpp"
+#include "shell/vexor_view.hpp"
 
 namespace vexor::shell {
 
@@ -366,19 +367,31 @@ void BiddingBox::BuildControls() {
 
 void BiddingBox::Open() {
   adjustSize();
-  QRect r = geometry();
-  r.moveCenter(frame_.geometry().center());
-  // A small screen leaves the box lower, clear of the North hand.
-  const QScreen* screen = frame_.screen();
-  if (screen != nullptr && screen->geometry().width() <= 640 &&
-      screen->geometry().height() <= 480) {
-    r.translate(0, 30);
-  }
-  move(r.topLeft());
+  // With two human seats the hand to call shows from the first call.
+  if (frame_.view() != nullptr) frame_.view()->UpdateVisibleHands();
+  PlaceOverTable();
   show();
   MarkSeatToAct();
   EnableButtons();
   if (frame_.settings().hintDisplay == settings::kHintAlwaysDisplay && WaitsForUser()) ShowHint();
+}
+
+void BiddingBox::PlaceOverTable() {
+  const CVexorView* view = frame_.view();
+  if (view == nullptr) return;
+  // The title bar is not part of the box's own size until the window system has framed it.
+  constexpr int kTitleAllowance = 30;
+  const int frameHeight = std::max(frameGeometry().height(), height() + kTitleAllowance);
+  const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+  const Rect viewRect{origin.x(), origin.y(), view->width(), view->height()};
+  const QScreen* screen = frame_.screen();
+  // A window larger than its screen (as without a window system) counts as screen too.
+  const QRect available =
+      (screen != nullptr ? screen->availableGeometry() : QRect()).united(frame_.frameGeometry());
+  const Rect screenRect{available.x(), available.y(), available.width(), available.height()};
+  const Rect placed = PlaceBiddingBox(viewRect, view->CurrentLayout().handBounds[kSouth],
+                                      frameGeometry().width(), frameHeight, screenRect);
+  move(placed.x, placed.y);
 }
 
 bool BiddingBox::WaitsForUser() const {
@@ -445,7 +458,25 @@ void BiddingBox::Refresh() {
   EnableButtons();
 }
 
-void BiddingBox::Command(int id) { frame_.ExecuteCommand(id); }
+void BiddingBox::Command(int id) {
+  frame_.ExecuteCommand(id);
+  TakeFocus();
+}
+
+void BiddingBox::TakeFocus() {
+  if (closing_ || !isVisible()) return;
+  // A dialog that closes hands the keyboard to the main window; calls are typed here.
+  activateWindow();
+  raise();
+  QPushButton* target = pass_;
+  if (selected_) {
+    QPushButton* chosen = selected_->isPass()  ? pass_
+                          : selected_->isBid() ? BidButtonFor(*selected_)
+                                               : double_;
+    if (chosen != nullptr && chosen->isEnabled()) target = chosen;
+  }
+  target->setFocus();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Calls
@@ -505,6 +536,8 @@ bool BiddingBox::PassesHintDisplay(Call call) {
 bool BiddingBox::AfterCall() {
   EngineState& e = Engine();
   const int count = GetCallCount(e);
+  // With two human seats the hand to call is the one face up.
+  if (GetHumanCount(e) >= 2 && frame_.view() != nullptr) frame_.view()->UpdateVisibleHands();
   if (follow_ && record_) {
     for (std::size_t i = 0; i < record_->footnoteBids.size(); ++i) {
       if (record_->footnoteBids[i] != count) continue;
@@ -538,6 +571,9 @@ bool BiddingBox::AfterCall() {
     }
     ResetAuction(e);
     area_->update();
+    MarkSeatToAct();
+    EnableButtons();
+    TakeFocus();
   }
   MarkSeatToAct();
   EnableButtons();

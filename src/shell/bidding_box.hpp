@@ -81,6 +81,8 @@ class BiddingBox : public QDialog {
 
   // Shows the box centred on the main window and, with "Always Display", the hint.
   void Open();
+  // Moves the box clear of the user's hand for the window's present size and place.
+  void PlaceOverTable();
 
   // Timer 1 (the computer's calls), 2 (the computer's calls while autobidding), 3 (the hint's
   // flashing). Public so tests step them without waiting.
@@ -127,6 +129,8 @@ class BiddingBox : public QDialog {
   bool HandleKey(int key);
   static bool ClaimsKey(const QKeyEvent& key);
   void Select(std::optional<Call> call);
+  // The box takes the keyboard back, with the focus on the selected call or on Pass.
+  void TakeFocus();
   std::optional<Call> PreviousCall() const;
   std::optional<Call> NextCall() const;
   void SelectLevel(int level);

@@ -78,15 +78,10 @@ void FillSuit(QPainter& painter, Suit suit, QRectF box, bool upsideDown = false)
   painter.restore();
 }
 
-QFont IndexFont(int rank) {
+QFont IndexFont() {
   QFont f("DejaVu Sans");
   f.setBold(true);
   f.setPixelSize(19);
-  // The ten keeps the width of one letter so the index reads in a narrow fan strip.
-  if (rank == 8) {
-    f.setStretch(QFont::ExtraCondensed);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
-  }
   return f;
 }
 
@@ -95,8 +90,21 @@ void DrawIndex(QPainter& painter, Card card) {
   const QString text =
       QString::fromLatin1(RankName(rank).data(), static_cast<qsizetype>(RankName(rank).size()));
   painter.setPen(SuitColor(card.suit));
-  painter.setFont(IndexFont(rank));
-  painter.drawText(QRectF(0.5, 2, 18, 21), Qt::AlignHCenter | Qt::AlignVCenter, text);
+  painter.setFont(IndexFont());
+  const QRectF box(0.5, 2, 18, 21);
+  if (text.size() == 2) {
+    // The ten is narrowed as a whole, both digits at their full height and apart, so it takes
+    // the width of one letter and still reads in a narrow fan strip.
+    painter.save();
+    painter.translate(box.center());
+    painter.scale(0.74, 1.0);
+    painter.drawText(
+        QRectF(-box.width() / 0.74 / 2, -box.height() / 2, box.width() / 0.74, box.height()),
+        Qt::AlignCenter, text);
+    painter.restore();
+  } else {
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
+  }
   FillSuit(painter, card.suit, QRectF(3, 24, 13, 13));
 }
 
@@ -162,23 +170,126 @@ void DrawPips(QPainter& painter, Card card) {
   }
 }
 
+// The court cards: a figure drawn as on a real card, a bust in a frame, the same figure upside
+// down below, so the card reads either way up. The King wears a crown and a beard, the Queen a
+// tiara and long hair, the Jack a cap with a feather; each holds its suit.
+struct CourtColours {
+  QColor robe;
+  QColor trim;
+  QColor hair;
+};
+
+CourtColours CourtColoursFor(Card card) {
+  const bool red = card.suit == kHearts || card.suit == kDiamonds;
+  const QColor robe = red ? QColor(196, 30, 48) : QColor(36, 58, 130);
+  const QColor hair = card.rankIndex() == 11 ? QColor(235, 235, 235) : QColor(120, 72, 30);
+  return CourtColours{robe, QColor(232, 182, 40), hair};
+}
+
+void DrawCourtHalf(QPainter& painter, Card card, const QRectF& frame) {
+  const int rank = card.rankIndex();  // 9 Jack, 10 Queen, 11 King
+  const CourtColours colours = CourtColoursFor(card);
+  const QColor line(40, 34, 30);
+  const qreal cx = frame.center().x();
+  const qreal bottom = frame.bottom();  // the card's middle
+  const QColor skin(250, 222, 192);
+  painter.setPen(QPen(line, 0.8));
+
+  // Long hair behind the Queen's head.
+  if (rank == 10) {
+    painter.setBrush(colours.hair);
+    painter.drawRoundedRect(QRectF(cx - 8.5, frame.top() + 13, 17, 17), 6, 6);
+  }
+  // Shoulders and robe, with a gold collar and a trim down the front.
+  QPainterPath robe;
+  robe.moveTo(frame.left() + 1, bottom);
+  robe.cubicTo(frame.left() + 1, bottom - 9, cx - 12, bottom - 12, cx - 5, bottom - 15);
+  robe.lineTo(cx + 5, bottom - 15);
+  robe.cubicTo(cx + 12, bottom - 12, frame.right() - 1, bottom - 9, frame.right() - 1, bottom);
+  robe.closeSubpath();
+  painter.setBrush(colours.robe);
+  painter.drawPath(robe);
+  painter.setBrush(colours.trim);
+  painter.drawRect(QRectF(cx - 1.6, bottom - 14, 3.2, 14));
+  QPainterPath collar;
+  collar.moveTo(cx - 7, bottom - 15);
+  collar.quadTo(cx, bottom - 9, cx + 7, bottom - 15);
+  collar.quadTo(cx, bottom - 12.5, cx - 7, bottom - 15);
+  painter.drawPath(collar);
+  // The head.
+  painter.setBrush(skin);
+  const QRectF head(cx - 6, frame.top() + 12, 12, 14);
+  painter.drawEllipse(head);
+  // Eyes and mouth.
+  painter.setBrush(line);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QPointF(cx - 2.4, head.top() + 6), 0.8, 0.8);
+  painter.drawEllipse(QPointF(cx + 2.4, head.top() + 6), 0.8, 0.8);
+  painter.setPen(QPen(QColor(170, 60, 60), 0.8));
+  painter.drawLine(QPointF(cx - 1.6, head.top() + 10.2), QPointF(cx + 1.6, head.top() + 10.2));
+  painter.setPen(QPen(line, 0.8));
+  if (rank == 11) {
+    // The King's beard and crown.
+    QPainterPath beard;
+    beard.moveTo(head.left() + 0.5, head.top() + 8);
+    beard.quadTo(cx, head.bottom() + 6, head.right() - 0.5, head.top() + 8);
+    beard.quadTo(cx, head.bottom() - 1, head.left() + 0.5, head.top() + 8);
+    painter.setBrush(colours.hair);
+    painter.drawPath(beard);
+    QPolygonF crown({QPointF(cx - 7, head.top() + 2), QPointF(cx - 7, head.top() - 7),
+                     QPointF(cx - 3.5, head.top() - 2.5), QPointF(cx, head.top() - 8),
+                     QPointF(cx + 3.5, head.top() - 2.5), QPointF(cx + 7, head.top() - 7),
+                     QPointF(cx + 7, head.top() + 2)});
+    painter.setBrush(colours.trim);
+    painter.drawPolygon(crown);
+  } else if (rank == 10) {
+    // The Queen's tiara with three pearls.
+    painter.setBrush(colours.trim);
+    painter.drawRoundedRect(QRectF(cx - 6.5, head.top() - 2.5, 13, 4), 1.5, 1.5);
+    painter.setBrush(Qt::white);
+    for (qreal dx : {-4.0, 0.0, 4.0})
+      painter.drawEllipse(QPointF(cx + dx, head.top() - 3.5), 1.6, 1.6);
+  } else {
+    // The Jack's cap and feather.
+    QPainterPath cap;
+    cap.moveTo(cx - 8, head.top() + 3.5);
+    cap.quadTo(cx - 6, head.top() - 5, cx + 3, head.top() - 4);
+    cap.quadTo(cx + 9, head.top() - 2, cx + 8, head.top() + 3.5);
+    cap.closeSubpath();
+    painter.setBrush(colours.robe);
+    painter.drawPath(cap);
+    QPainterPath feather;
+    feather.moveTo(cx + 4, head.top() - 3);
+    feather.quadTo(cx + 14, head.top() - 10, cx + 15, head.top() - 1);
+    feather.quadTo(cx + 10, head.top() - 5, cx + 4, head.top() - 3);
+    painter.setBrush(colours.trim);
+    painter.drawPath(feather);
+  }
+  // The suit held before the chest, on a white shield.
+  const QRectF shield(frame.left() + 1.5, bottom - 11.5, 10, 10);
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(shield);
+  FillSuit(painter, card.suit, shield.adjusted(2, 2, -2, -2));
+}
+
 void DrawCourt(QPainter& painter, Card card) {
   const QColor ink = SuitColor(card.suit);
-  const QRectF frame(18, 11, 35, 74);
-  QColor wash = card.suit == kHearts || card.suit == kDiamonds ? QColor(252, 232, 230)
-                                                               : QColor(230, 234, 242);
-  painter.setPen(QPen(ink, 1.2));
-  painter.setBrush(wash);
-  painter.drawRoundedRect(frame, 3, 3);
-  painter.setPen(ink);
-  QFont f("DejaVu Serif");
-  f.setBold(true);
-  f.setPixelSize(card.rankIndex() == 12 ? 0 + 30 : 28);
-  painter.setFont(f);
-  const std::string_view rank = RankName(card.rankIndex());
-  painter.drawText(QRectF(frame.x(), frame.y() + 4, frame.width(), 38), Qt::AlignCenter,
-                   QString::fromLatin1(rank.data(), static_cast<qsizetype>(rank.size())));
-  FillSuit(painter, card.suit, QRectF(frame.center().x() - 11, frame.y() + 44, 22, 22));
+  const QRectF frame(19.5, 8, 32, 80);  // between the two corner indices
+  painter.setPen(QPen(ink, 1.0));
+  painter.setBrush(QColor(250, 246, 232));
+  painter.drawRect(frame);
+  painter.save();
+  painter.setClipRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
+  const QRectF top(frame.left(), frame.top(), frame.width(), frame.height() / 2);
+  DrawCourtHalf(painter, card, top);
+  painter.translate(frame.center());
+  painter.rotate(180);
+  painter.translate(-frame.center());
+  DrawCourtHalf(painter, card, top);
+  painter.restore();
+  painter.setPen(QPen(ink, 0.8));
+  painter.drawLine(QPointF(frame.left(), frame.center().y()),
+                   QPointF(frame.right(), frame.center().y()));
 }
 
 void DrawAce(QPainter& painter, Card card) {

@@ -17,11 +17,13 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/deal.hpp"
 #include "settings/option_set.hpp"
 #include "shell/deal_review_dialog.hpp"
+#include "shell/suit_text.hpp"
 
 namespace vexor::shell {
 
@@ -149,7 +151,7 @@ BiddingChoice DialogAsker::ChooseBidding(bool biddingAvailable) {
   QDialog dialog(parent_);
   dialog.setWindowTitle("Bidding");
   auto* layout = new QVBoxLayout(&dialog);
-  BiddingChoice choice = BiddingChoice::kAbandon;
+  BiddingChoice choice = BiddingChoice::kClosed;
   const std::pair<const char*, BiddingChoice> buttons[] = {
       {"Bid for the Contract", BiddingChoice::kBid},
       {"Specify the Contract", BiddingChoice::kSpecify},
@@ -305,7 +307,9 @@ DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   closing(offer.storedDeal ? "Play &Another Deal" : "Go to &Next Deal",
           DealCompleteChoice::kNextDeal, true);
   closing("Return to &Main Menu", DealCompleteChoice::kMainMenu, true);
-  if (dialog.exec() != QDialog::Accepted) return DealCompleteChoice::kMainMenu;
+  // The title is shown whole, not cut to "De... te".
+  dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
+  if (dialog.exec() != QDialog::Accepted) return DealCompleteChoice::kClosed;
   return choice;
 }
 
@@ -316,22 +320,43 @@ void DialogAsker::ShowReview(std::string_view title, const std::vector<std::stri
   auto* layout = new QVBoxLayout(&dialog);
   auto* table =
       new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(header.size()), &dialog);
+  table->setObjectName("reviewTable");
   QStringList labels;
   for (const auto& h : header) labels << Q(h);
   table->setHorizontalHeaderLabels(labels);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  QFont cardFont = table->font();
+  cardFont.setPointSizeF(cardFont.pointSizeF() * 1.15);
+  // A trick's winner (the "Won by" column) has its card marked, bold on a light ground.
+  const auto wonBy = std::find(header.begin(), header.end(), "Won by");
   for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string winner =
+        wonBy != header.end() && static_cast<std::size_t>(wonBy - header.begin()) < rows[r].size()
+            ? rows[r][static_cast<std::size_t>(wonBy - header.begin())]
+            : std::string();
     for (std::size_t c = 0; c < rows[r].size() && c < header.size(); ++c) {
-      table->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Q(rows[r][c])));
+      auto* item = new QTableWidgetItem(Q(rows[r][c]));
+      item->setTextAlignment(Qt::AlignCenter);
+      item->setFont(cardFont);
+      if (HasRedSuit(rows[r][c])) item->setForeground(QColor(200, 16, 46));
+      if (!winner.empty() && header[c] == winner) {
+        QFont bold = cardFont;
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setBackground(QColor(255, 244, 190));
+      }
+      table->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
   }
-  table->resizeColumnsToContents();
+  // The columns share the whole width, so a short auction is not squeezed into a corner.
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   layout->addWidget(table);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(420, 360);
+  dialog.resize(header.size() > 4 ? 560 : 420, 420);
   dialog.exec();
 }
 

@@ -40,6 +40,15 @@ std::array<bool, 4> VisibleHands(const FrameState& frame, const EngineState& e) 
     if (IsHumanSeat(e, dummy) && !IsHumanSeat(e, declarer)) up[declarer] = true;
     if (humans == 2 && IsHumanSeat(e, dummy) && IsHumanSeat(e, declarer)) up[declarer] = true;
   }
+  // With two or more human seats the hands stay down between turns, but the human whose turn
+  // it is sees their own cards.
+  if (humans >= 2) {
+    const Seat toAct = frame.phase == kPhaseAuction
+                           ? (IsAuctionComplete(e) ? kNoSeat : e.auction.seatToAct)
+                       : frame.phase == kPhasePlay && GetCardsInTrick(e) < 4 ? GetPlayerToAct(e)
+                                                                             : kNoSeat;
+    if (IsSeat(toAct) && IsHumanSeat(e, toAct)) up[toAct] = true;
+  }
   if (frame.phase == kPhaseFinished) up = {true, true, true, true};
   return up;
 }
@@ -59,6 +68,8 @@ std::string StatusMessageText(const FrameState& frame, const EngineState& e) {
   if (frame.phase == kPhaseAuction) {
     if (IsReplayInProgress(e)) return "Vexor Replay in Progress";
     if (frame.autobid) return "Autobid in Progress";
+    // Nobody bids once the auction is over, while its last box is still open.
+    if (IsAuctionComplete(e)) return {};
     return Named("%s's Bid", e.auction.seatToAct);
   }
   if (frame.phase == kPhasePlay) {
@@ -90,7 +101,9 @@ std::array<std::string, 6> StatusPaneTexts(const FrameState& frame, const Engine
   panes[0] = frame.mode != 0 && GetPlayMode(e) != kModeOrdinary
                  ? "Ppl deal"
                  : "Deal: " + std::to_string(GetDealNumber(e));
-  panes[1] = "Dealer: " + std::string(SeatName(GetDealer(e)));
+  // The dealer turns with the hands, like the contract beside it.
+  const Seat dealer = static_cast<Seat>((GetDealer(e) - frame.handsRotated + 4) & 3);
+  panes[1] = "Dealer: " + std::string(SeatName(dealer));
   panes[2] = "Vul: " + std::string(VulnerabilityName(GetVulnerability(e)));
   if (frame.phase >= kPhasePlay) panes[3] = ContractPaneText(e);
   if (frame.phase == kPhasePlay || frame.phase == kPhaseFinished) {

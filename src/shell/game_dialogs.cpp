@@ -142,22 +142,26 @@ void ScoreSheetDialog::Fill() {
     for (int c = 0; c < 4; ++c) {
       auto* label = new QLabel(shown[static_cast<std::size_t>(c)], this);
       if (c % 2 == 0) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      grid_->addWidget(label, row, c);
+      grid_->addWidget(label, row, c < 2 ? c : c + 1);  // column 2 is the centre line
     }
     rows_.push_back(shown);
     ++row;
   };
   grid_->addWidget(new QLabel("North/South", this), row, 0, 1, 2);
-  grid_->addWidget(new QLabel("East/West", this), row++, 2, 1, 2);
+  grid_->addWidget(new QLabel("East/West", this), row++, 3, 1, 2);
   // Above the line the rows fill upward from the line.
   for (auto it = v.above.rbegin(); it != v.above.rend(); ++it) add(*it);
   for (const auto& game : v.games) {
-    grid_->addWidget(Line(this), row++, 0, 1, 4);
+    grid_->addWidget(Line(this), row++, 0, 1, 5);
     for (const SheetRow& r : game) add(r);
   }
-  grid_->addWidget(Line(this), row++, 0, 1, 4);
+  grid_->addWidget(Line(this), row++, 0, 1, 5);
   add(SheetRow{SheetCell{v.totals[0], v.totalLabel}, SheetCell{v.totals[1], ""}});
   add(SheetRow{SheetCell{v.cumulative[0], v.cumulativeLabel}, SheetCell{v.cumulative[1], ""}});
+  // The centre line between the two sides, from the heads to the totals, as on a paper sheet.
+  auto* centre = new QFrame(this);
+  centre->setFrameShape(QFrame::VLine);
+  grid_->addWidget(centre, 0, 2, row, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -235,6 +239,8 @@ ImpsTableDialog::ImpsTableDialog(QWidget* parent) : QDialog(parent) {
   QFont mono("DejaVu Sans Mono");
   mono.setStyleHint(QFont::Monospace);
   text->setFont(mono);
+  text->appendPlainText(Q(ImpsTableHeading()));
+  text->appendPlainText(QString(Q(ImpsTableHeading()).size(), QChar('-')));
   for (const std::string& line : ImpsTableLines()) text->appendPlainText(Q(line));
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

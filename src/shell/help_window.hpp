@@ -23,9 +23,16 @@ class HelpWindow : public QWidget {
   bool Find(const QString& text);
 
  private:
+  // The first time it opens, the window goes beside the main window's menus and toolbar, not
+  // over them.
+  void PlaceBesideOwner();
+  bool placed_ = false;
   QTextBrowser* browser_ = nullptr;
   QLineEdit* search_ = nullptr;
 };
+
+// The page a Help menu command opens: every topic has its own.
+QString HelpPageFor(int command);
 
 // Where the help pages are: beside the installed program, else the source tree's data folder.
 QString HelpFolder();

@@ -18,6 +18,7 @@
 #include "engine/shell_support.hpp"
 #include "settings/option_set.hpp"
 #include "shell/bidding_box.hpp"
+#include "shell/claim_text.hpp"
 #include "shell/dialogs.hpp"
 #include "shell/evaluation_dialog.hpp"
 #include "shell/flowchart_dialogs.hpp"
@@ -28,6 +29,8 @@
 #include "shell/match_dialogs.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/sound_player.hpp"
+#include "shell/suit_text.hpp"
+#include "shell/toolbar_icons.hpp"
 #include "shell/vexor_view.hpp"
 
 namespace vexor::shell {
@@ -179,7 +182,7 @@ constexpr CommandSpec kCommandSpecs[] = {
     {kCmdHelpLibrary, "&Personal Play Library", "", false},
     {kCmdHelpCompetition, "Bridge Compe&tition", "", false},
     {kCmdHelpDealGenerator, "&Deal Generator", "", false},
-    {kCmdAbout, "&About Bridge Vexor 10", "", false},
+    {kCmdAbout, "&About Bridge Vexor", "", false},
     {kCmdPlayNewDeal, "Play a New Deal", "", false},
     {kCmdGameSingleDeal, "Single Deal", "", true},
     {kCmdGameRubber, "Rubber", "", true},
@@ -265,94 +268,6 @@ constexpr std::array<int, 6> kPaneWidths{115, 85, 65, 65, 85, 95};
 constexpr std::array<const char*, 6> kPaneWidestText{"Deal: 2147483647", "Dealer: North",
                                                      "Vul: Neither",     "7 N** by North",
                                                      "NS Tricks: 13",    "EW Tricks: 13"};
-
-// A 16 x 15 toolbar picture drawn in code.
-QIcon ToolIcon(int id) {
-  QPixmap pixmap(32, 30);
-  pixmap.setDevicePixelRatio(2.0);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(40, 44, 52);
-  p.setPen(QPen(ink, 1.2));
-  auto card = [&p](QRectF r, QColor fill) {
-    p.setBrush(fill);
-    p.drawRoundedRect(r, 1.5, 1.5);
-  };
-  auto glyph = [&p, ink](const QString& text, int size = 10) {
-    QFont f("DejaVu Sans");
-    f.setBold(true);
-    f.setPixelSize(size);
-    p.setFont(f);
-    p.setPen(ink);
-    p.drawText(QRectF(0, 0, 16, 15), Qt::AlignCenter, text);
-  };
-  auto dots = [&p](std::initializer_list<QPointF> at) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 16, 46));
-    for (const QPointF& c : at) p.drawEllipse(c, 2.2, 2.2);
-  };
-  switch (id) {
-    case kCmdSaveToPpl:
-      card(QRectF(2.5, 1.5, 11, 12), QColor(70, 110, 170));
-      card(QRectF(5, 2.5, 6, 4), Qt::white);
-      break;
-    case kCmdPrintDeal:
-      card(QRectF(2.5, 6.5, 11, 5), QColor(220, 224, 230));
-      card(QRectF(4.5, 1.5, 7, 5), Qt::white);
-      break;
-    case kCmdSound:
-      p.setBrush(ink);
-      p.drawPolygon(QPolygonF({QPointF(2, 5.5), QPointF(5, 5.5), QPointF(9, 2), QPointF(9, 13),
-                               QPointF(5, 9.5), QPointF(2, 9.5)}));
-      p.setBrush(Qt::NoBrush);
-      p.drawArc(QRectF(7, 4, 6, 7), -60 * 16, 120 * 16);
-      break;
-    case kCmdCardBacks:
-      card(QRectF(4, 1.5, 8, 12), QColor(255, 127, 127));
-      break;
-    case kCmdTableTop:
-      card(QRectF(1.5, 2.5, 13, 10), QColor(0, 128, 0));
-      break;
-    case kCmdCardHighlighting:
-      card(QRectF(4, 1.5, 8, 12), QColor(255, 255, 128));
-      break;
-    case kCmdAutoplay:
-      glyph(QString::fromUtf8("\u25B6\u25B6"), 8);
-      break;
-    case kCmdClaim:
-      glyph("C");
-      break;
-    case kCmdTakeBack:
-      glyph(QString::fromUtf8("\u25C0"));
-      break;
-    case kCmdForward:
-      glyph(QString::fromUtf8("\u25B6"));
-      break;
-    case kCmdHint:
-      glyph("?", 12);
-      break;
-    case kCmdAbandonGame:
-      glyph(QString::fromUtf8("\u2715"));
-      break;
-    case kCmdShowAll:
-      dots({{8, 3}, {8, 12}, {3, 7.5}, {13, 7.5}});
-      break;
-    case kCmdShowEastWest:
-      dots({{3, 7.5}, {13, 7.5}});
-      break;
-    case kCmdShowNorthSouth:
-      dots({{8, 3}, {8, 12}});
-      break;
-    case kCmdShowCurrent:
-      dots({{8, 7.5}});
-      break;
-    default:
-      break;
-  }
-  p.end();
-  return QIcon(pixmap);
-}
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -458,6 +373,11 @@ void CMainFrame::ShowWithStoredPlacement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // Quitting in the middle of a game asks first, as Abandon does.
+  if (state_.phase != kPhaseStart && !state_.online && !ConfirmAbandon()) {
+    event->ignore();
+    return;
+  }
   if (view_ != nullptr) view_->Thinker().Cancel();
   AbandonGame();
   if (help_) help_->close();
@@ -487,8 +407,14 @@ void CMainFrame::BuildActions() {
     actions_.insert(id, a);
     addAction(a);  // accelerators work whether or not the command is in a menu
   }
+  RefreshToolbarIcons();
+}
+
+void CMainFrame::RefreshToolbarIcons() {
+  const TableColors colors = Colors();
+  const IconColours colours{colors.cardBack, colors.table, colors.highlight};
   for (int id : kToolBarItems) {
-    if (id != 0) actions_.value(id)->setIcon(ToolIcon(id));
+    if (id != 0) actions_.value(id)->setIcon(ToolbarIcon(id, colours));
   }
 }
 
@@ -516,7 +442,7 @@ void CMainFrame::BuildMenus() {
 void CMainFrame::BuildToolBar() {
   toolBar_ = addToolBar("Toolbar");
   toolBar_->setObjectName("toolbar");
-  toolBar_->setIconSize(QSize(16, 15));
+  toolBar_->setIconSize(QSize(16, 16));
   toolBar_->setMovable(false);
   for (int id : kToolBarItems) {
     if (id == 0) {
@@ -620,7 +546,8 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdReviewBidding:
       return phase >= kPhasePlay && GetCallCount(e) > 0;
     case kCmdReviewPlay:
-      return phase == kPhasePlay;
+      // Also from "Deal Complete", once the deal is over.
+      return (phase == kPhasePlay || phase == kPhaseFinished) && e.play.cardsPlayed() > 0;
     case kCmdReadCommentary:
       return phase >= kPhasePlay && state_.mode != 0;
     case kCmdAutobid:
@@ -658,7 +585,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdShowNorthSouth:
       return phase != kPhaseStart && (!online || settings_.onlinePracticeMode != 0);
     case kCmdShowCurrent:
-      return phase != kPhaseStart && GetHumanCount(e) >= 2 && IsUserToPlay();
+      return phase != kPhaseStart && GetHumanCount(e) >= 2 && (IsUserToPlay() || IsUserToCall());
     case kCmdPlayNewDeal:
       return phase == kPhaseStart;
     case kCmdLibrary:
@@ -828,14 +755,9 @@ void CMainFrame::ExecuteCommand(int id) {
         NewDeal(DealStep::kNextDeal, true);
       }
       break;
-    case kCmdAbandonGame: {
-      const bool single = GameType() == kTypeSingleDeal;
-      if (ask().Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
-                                        : "Are you sure you want to abandon the current game?")) {
-        AbandonGame();
-      }
+    case kCmdAbandonGame:
+      if (ConfirmAbandon()) AbandonGame();
       break;
-    }
     case kCmdShowAll:
       ToggleShowMode(kShowAllHands);
       break;
@@ -917,11 +839,8 @@ void CMainFrame::ExecuteCommand(int id) {
       OpenMatch();
       break;
     default:
-      if (id >= kCmdHelpGettingStarted && id <= kCmdHelpUsingHelp) HelpCommand(id);
-      if (id == kCmdHelpProgram || id == kCmdHelpChallenges || id == kCmdHelpMatch ||
-          id == kCmdHelpLibrary || id == kCmdHelpCompetition || id == kCmdHelpDealGenerator) {
+      if (HelpPageFor(id) != "index.html" || id == kCmdHelpContents || id == kCmdHelpSearch)
         HelpCommand(id);
-      }
       break;
   }
   RefreshStatus();
@@ -946,6 +865,7 @@ void CMainFrame::PickColor(int id) {
                                             : "Card Highlighting";
   if (const auto chosen = ask().ChooseColor(title, *target))
     *target = *chosen & settings::kColorMask;
+  RefreshToolbarIcons();  // the colour commands' pictures show the colour now chosen
 }
 
 void CMainFrame::ResetFactorySettings() {
@@ -954,6 +874,7 @@ void CMainFrame::ResetFactorySettings() {
   InitEngineOptions(options_);
   savedOptions_ = options_;
   state_.faceUp = {false, false, true, false};
+  RefreshToolbarIcons();
 }
 
 void CMainFrame::SaveOptionSet() {
@@ -976,48 +897,25 @@ void CMainFrame::LoadOptionSet() {
   // Nothing else is derived here: face-up flags and the options block follow at the next deal.
   settings_ = *loaded;
   ChooseStatisticsPlayer();
+  RefreshToolbarIcons();
 }
 
 void CMainFrame::ReviewBidding() {
-  const EngineState& e = Engine();
-  std::vector<std::vector<std::string>> rows;
-  // Columns West, North, East, South: the dealer's first call sits in the dealer's column.
-  const auto column = [](Seat s) { return static_cast<std::size_t>((s + 1) & 3); };
-  std::vector<std::string> row(4);
-  std::size_t col = column(GetDealer(e));
-  for (int i = 0; i < GetCallCount(e); ++i) {
-    row[col] = CallText(GetCall(e, i));
-    if (++col == 4) {
-      rows.push_back(row);
-      row.assign(4, "");
-      col = 0;
-    }
-  }
-  if (col != 0) rows.push_back(row);
-  ask().ShowReview("Auction", {"West", "North", "East", "South"}, rows);
+  // The seats as the table shows them, turned with the hands when the user declares for North.
+  const Seat dealer = static_cast<Seat>((GetDealer(Engine()) - state_.handsRotated + 4) & 3);
+  const ReviewTable review = AuctionReview(Engine(), dealer);
+  ask().ShowReview("Auction", review.header, review.rows);
 }
 
 void CMainFrame::ReviewPlay() {
-  const EngineState& e = Engine();
-  std::vector<std::vector<std::string>> rows;
-  const int last = GetTrickNumber(e);
-  for (int t = 0; t <= last; ++t) {
-    std::vector<std::string> row(5);
-    row[0] = std::to_string(t + 1) + ".";
-    const int cards = t < last ? 4 : GetCardsInTrick(e);
-    for (int p = 0; p < cards; ++p) {
-      const Seat seat = (GetTrickLeader(e, t) + p) & 3;
-      row[static_cast<std::size_t>(((seat + 1) & 3) + 1)] = CardText(GetPlayedCard(e, t, p));
-    }
-    if (cards > 0) rows.push_back(row);
-  }
-  ask().ShowReview("Play", {"", "West", "North", "East", "South"}, rows);
+  const ReviewTable review = PlayReview(Engine());
+  ask().ShowReview("Play", review.header, review.rows);
 }
 
 void CMainFrame::Autoplay() {
   if (settings_.alwaysReplayQuick == 0) {
     state_.pauseDuringReplay =
-        !ask().Question(kTitle, "Quick autoplay ? \n (do not pause after each trick) ");
+        !ask().Question(kTitle, "Quick autoplay?\n(do not pause after each trick)");
   }
   state_.autobid = true;
   state_.autoplay = true;
@@ -1026,8 +924,8 @@ void CMainFrame::Autoplay() {
 void CMainFrame::AboutBox() {
   ModalScope scope(*this);
   QMessageBox::about(
-      this, "About Bridge Vexor 10",
-      "<h3>Bridge Vexor 10</h3><p>Contract bridge for one player against three computer "
+      this, "About Bridge Vexor",
+      "<h3>Bridge Vexor</h3><p>Contract bridge for one player against three computer "
       "players.</p><p>Version " +
           QString(VEXOR_VERSION) +
           "</p><p>Card faces, backs and pictures are the program's own "
@@ -1035,31 +933,8 @@ void CMainFrame::AboutBox() {
 }
 
 void CMainFrame::HelpCommand(int id) {
-  if (id == kCmdHelpSearch) {
-    OpenHelpPage("index.html");
-    help_->StartSearch();
-    return;
-  }
-  switch (id) {
-    case kCmdHelpGettingStarted:
-      OpenHelpPage("getting-started.html");
-      break;
-    case kCmdHelpProgramOverview:
-      OpenHelpPage("overview.html");
-      break;
-    case kCmdHelpLearningBridge:
-      OpenHelpPage("learning-bridge.html");
-      break;
-    case kCmdHelpUsingHelp:
-      OpenHelpPage("using-help.html");
-      break;
-    case kCmdHelpNewFeatures:
-      OpenHelpPage("new-features.html");
-      break;
-    default:
-      OpenHelpPage("index.html");
-      break;
-  }
+  OpenHelpPage(HelpPageFor(id));
+  if (id == kCmdHelpSearch) help_->StartSearch();
 }
 
 void CMainFrame::OpenHelpPage(const QString& page) {
@@ -1197,6 +1072,11 @@ CMainFrame::ChoiceOutcome CMainFrame::RunBiddingChoice() {
       case BiddingChoice::kAbandon:
         AbandonGame();
         return ChoiceOutcome::kAbandoned;
+      case BiddingChoice::kClosed:
+        // Esc asks, as Abandon does, rather than end the game unseen.
+        if (!ConfirmAbandon()) continue;
+        AbandonGame();
+        return ChoiceOutcome::kAbandoned;
     }
   }
 }
@@ -1275,18 +1155,17 @@ void CMainFrame::UserClaim() {
   EngineState& e = Engine();
   const auto tricks = computer_->EvaluateUserClaim(e);
   if (!tricks) return;
-  std::string question;
-  if (*tricks == 0) {
-    question = "You can't claim any tricks. Do you wish to concede the remaining tricks?";
-  } else if (*tricks == 1) {
-    question = "You can only claim one trick. Do you wish to claim?";
-  } else {
-    question = ReplaceFirst("You can claim %1!d! tricks. Do you wish to claim?", "%1!d!",
-                            std::to_string(*tricks));
-  }
+  // The question says what Yes gives: the tricks claimed and conceded, and the result.
+  const std::string question = ClaimQuestion(ClaimFactsFor(e, *tricks));
   if (!ask().Question(kTitle, question)) return;
   computer_->SettleUserClaim(e);
   view_->EndOfDeal();
+}
+
+bool CMainFrame::ConfirmAbandon() {
+  const bool single = GameType() == kTypeSingleDeal;
+  return ask().Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
+                                       : "Are you sure you want to abandon the current game?");
 }
 
 void CMainFrame::AbandonGame() {

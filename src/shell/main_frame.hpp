@@ -83,6 +83,8 @@ class CMainFrame : public QMainWindow {
   void NewDeal(DealStep step, bool nextAskedFor = false);
   void StartPlayPhase();
   void AbandonGame();
+  // The question Abandon asks; true when the player means to end the game.
+  bool ConfirmAbandon();
   void UserClaim();
   // "Score this Deal": the deal, as dealt, goes to the scorer of the game type and its score is
   // shown; false when that ended the game (the frame is back at the start screen).
@@ -219,6 +221,7 @@ class CMainFrame : public QMainWindow {
   void UndoRotation();
   void ToggleShowMode(int mode);
   void PickColor(int id);
+  void RefreshToolbarIcons();
   void SaveOptionSet();
   void LoadOptionSet();
   void SaveCurrentScore();

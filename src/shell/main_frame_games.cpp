@@ -19,8 +19,7 @@ namespace vexor::shell {
 namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
-constexpr std::string_view kQuickReplayQuestion =
-    "Quick replay ? \n (do not pause after each trick)";
+constexpr std::string_view kQuickReplayQuestion = "Quick replay?\n(do not pause after each trick)";
 constexpr std::string_view kFourDealGameOver = "You have finished the four deal game.";
 constexpr std::string_view kRubberCompleteQuestion =
     "The rubber is complete. Do you wish to start a new rubber?";

@@ -316,6 +316,7 @@ void CMainFrame::FinishStoredDeal(DealCompleteChoice choice) {
       LibraryMenu();
       return;
     case DealCompleteChoice::kMainMenu:
+    case DealCompleteChoice::kClosed:
       AbandonGame();
       return;
   }

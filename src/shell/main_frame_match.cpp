@@ -122,6 +122,7 @@ bool CMainFrame::MatchScoresAtOnce() const {
 void CMainFrame::FinishMatchBoard(DealCompleteChoice choice) {
   switch (choice) {
     case DealCompleteChoice::kMainMenu:
+    case DealCompleteChoice::kClosed:
       AbandonGame();
       return;
     case DealCompleteChoice::kReplay:

@@ -153,6 +153,10 @@ DuplicateView MakeDuplicateView(const DuplicateBoard& board, int table, bool chi
   if (board.winner == 0 || board.winner == 1) {
     v.difference[board.winner] = std::to_string(board.difference);
     v.imps[board.winner] = std::to_string(board.imps);
+  } else if (!v.tables[0].northSouthScore.empty() && !v.tables[1].northSouthScore.empty()) {
+    // A tie is a result too: nothing to either side, shown as such rather than left blank.
+    v.difference = {"0", "0"};
+    v.imps = {"0", "0"};
   }
   v.totalsLabel = board.boardsCompleted == 0
                       ? std::string("Totals")
@@ -162,6 +166,8 @@ DuplicateView MakeDuplicateView(const DuplicateBoard& board, int table, bool chi
   v.skipReplayEnabled = !chicago && !unplayed && table == kTableOne;
   return v;
 }
+
+std::string ImpsTableHeading() { return "IMPs             Difference in points"; }
 
 std::vector<std::string> ImpsTableLines() {
   std::vector<std::string> lines;

@@ -72,5 +72,7 @@ std::string ShortContractText(int contractCode, bool doubled, bool redoubled);
 
 // The "IMPs Table": one line per IMP value, "24               4000 +" last.
 std::vector<std::string> ImpsTableLines();
+// The heading above the lines' two columns.
+std::string ImpsTableHeading();
 
 }  // namespace vexor::shell

@@ -29,10 +29,14 @@ void SetUpMidPlayDeal(EngineState& e) {
   ResetEngineState(e);
   ApplyGameEvent(e, kEventFirstSingleDeal, DefaultEngineOptions());
   MakeNumberedDeal(e, 1);
+  // North-South vulnerable, so the picture shows the red seats, and a short auction for the
+  // contract panel: North deals, South opens a spade and goes to game after the raise.
+  SetVulnerability(e, kVulNS);
   ResetAuction(e);
-  SetContractWithoutAuction(e, Call::Bid(4, kSpades).value);
-  SetDeclarer(e, kSouth);
-  SetDoubling(e, 0);
+  for (const char* call : {"P", "P", "1S", "P", "2S", "P", "4S", "P", "P", "P"}) {
+    if (const auto c = ParseCall(call)) MakeCall(e, *c);
+  }
+  FinishAuction(e);
   StartPlay(e);
   CloseTrick(e);
   for (int i = 0; i < 10; ++i) {

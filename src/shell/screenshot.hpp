@@ -11,7 +11,8 @@
 
 namespace vexor::shell {
 
-// Sets `e` to deal 1 played in four spades by South, two tricks and two cards into the third.
+// Sets `e` to deal 1, North-South vulnerable, bid to four spades by South and played two tricks
+// and two cards into the third.
 void SetUpMidPlayDeal(EngineState& e);
 
 // Sets `e` to deal 1 in the auction: the computer's calls up to South's second turn.

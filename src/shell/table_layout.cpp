@@ -155,18 +155,26 @@ class Builder {
     }
     std::size_t longest = 0;
     for (const auto& r : rows) longest = std::max(longest, r.size());
+    // The rows open up to half a card apart where the table is tall enough, so each row shows
+    // more than its corner; they never reach the North and South hands.
+    const int tallest = area_.height - 2 * (2 * m_.margin + m_.cardHeight) - 2 * m_.rowStep;
+    int rowStep = m_.rowStep;
+    if (rows.size() > 1) {
+      const int fit = (tallest - m_.cardHeight) / static_cast<int>(rows.size() - 1);
+      rowStep = std::clamp(fit, m_.rowStep, m_.cardHeight / 2);
+    }
     // A hand may reach no further than the trick leaves room for.
     const int room = area_.width / 2 - m_.trickGap - m_.cardWidth - 2 * m_.margin;
     const int step = FittingStep(static_cast<int>(longest), room, m_.cardWidth, m_.faceStep, 4);
     const int width = longest == 0 ? 0 : static_cast<int>(longest - 1) * step + m_.cardWidth;
     const int height =
-        rows.empty() ? 0 : static_cast<int>(rows.size() - 1) * m_.rowStep + m_.cardHeight;
+        rows.empty() ? 0 : static_cast<int>(rows.size() - 1) * rowStep + m_.cardHeight;
     const int x0 = seat == kWest ? m_.margin : area_.width - m_.margin - width;
     const int y0 = (area_.height - height) / 2;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t i = 0; i < rows[r].size(); ++i) {
         Place(seat, rows[r][i], x0 + static_cast<int>(i) * step,
-              y0 + static_cast<int>(r) * m_.rowStep);
+              y0 + static_cast<int>(r) * rowStep);
       }
     }
     layout_.handBounds[seat] = Rect{x0, y0, width, height};
@@ -183,7 +191,7 @@ class Builder {
 double ScaleForView(int width, int height) {
   const double byWidth = static_cast<double>(width) / kFullScaleWidth;
   const double byHeight = static_cast<double>(height) / kFullScaleHeight;
-  return std::clamp(std::min(byWidth, byHeight), 1.0, kMaxScale);
+  return std::clamp(std::min(byWidth, byHeight), kMinScale, kMaxScale);
 }
 
 TableMetrics MetricsForScale(double scale) {
@@ -236,6 +244,55 @@ TableLayout LayOutTable(const TableMetrics& metrics, TableArea area,
   b.Trick();
   b.Arrows();
   return b.Take();
+}
+
+PanelMetrics PanelMetricsFor(double scale) {
+  return PanelMetrics{Scaled(172, scale), Scaled(7, scale), Scaled(17, scale), Scaled(22, scale)};
+}
+
+void PlaceContractPanel(TableLayout& layout, int auctionRows) {
+  const TableMetrics& m = layout.metrics;
+  const PanelMetrics p = PanelMetricsFor(m.scale);
+  // Contract, tricks and the seat heads, then the auction rows, then the button.
+  const int fixed = 2 * p.pad + 3 * p.line + p.pad + p.button;
+  const Rect& east = layout.handBounds[kEast];
+  const int bottom = east.isEmpty() ? layout.area.height / 2 - m.cardHeight / 2 : east.y - m.margin;
+  const int room = bottom - m.margin - fixed;
+  layout.panelAuctionRows = std::clamp(room / std::max(p.line, 1), 0, auctionRows);
+  const int height = fixed + layout.panelAuctionRows * p.line;
+  layout.panel = Rect{layout.area.width - m.margin - p.width, m.margin, p.width, height};
+  layout.lastTrickButton = Rect{layout.panel.x + p.pad, layout.panel.bottom() - p.pad - p.button,
+                                p.width - 2 * p.pad, p.button};
+}
+
+Rect PlaceBiddingBox(const Rect& view, const Rect& southHand, int boxWidth, int boxHeight,
+                     const Rect& screen) {
+  constexpr int kGap = 8;
+  const int handTop = view.y + (southHand.isEmpty() ? view.h : southHand.y);
+  const int centreX = view.x + (view.w - boxWidth) / 2;
+  const int x = std::clamp(centreX, screen.x, std::max(screen.x, screen.right() - boxWidth));
+  // Its foot just above the hand; on a short table it may reach over the menus, never off the
+  // screen.
+  const int above = handTop - kGap - boxHeight;
+  if (above >= screen.y) return Rect{x, above, boxWidth, boxHeight};
+  // No room above the hand: beside the window, right or left, level with the table's middle.
+  const int y = std::clamp(view.y + (view.h - boxHeight) / 2, screen.y,
+                           std::max(screen.y, screen.bottom() - boxHeight));
+  if (view.right() + kGap + boxWidth <= screen.right())
+    return Rect{view.right() + kGap, y, boxWidth, boxHeight};
+  if (view.x - kGap - boxWidth >= screen.x) {
+    return Rect{view.x - kGap - boxWidth, y, boxWidth, boxHeight};
+  }
+  // A small screen: over the table, right or left of the hand.
+  const int handRight = view.x + southHand.right();
+  const int handLeft = view.x + southHand.x;
+  if (handRight + kGap + boxWidth <= screen.right())
+    return Rect{handRight + kGap, y, boxWidth, boxHeight};
+  if (handLeft - kGap - boxWidth >= screen.x) {
+    return Rect{handLeft - kGap - boxWidth, y, boxWidth, boxHeight};
+  }
+  // A screen too small for any of these: as high as it goes, which covers the least of the hand.
+  return Rect{x, screen.y, boxWidth, boxHeight};
 }
 
 std::optional<Card> CardAt(const TableLayout& layout, Seat seat, int x, int y) {

@@ -25,14 +25,17 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-// Card pictures are 71 x 96 at 100%; the table is never drawn smaller than 600 x 366.
+// Card pictures are 71 x 96 at 100%; the table is never drawn smaller than 560 x 340, the view's
+// minimum size.
 inline constexpr int kCardWidth = 71;
 inline constexpr int kCardHeight = 96;
-inline constexpr int kMinTableWidth = 600;
-inline constexpr int kMinTableHeight = 366;
-// Cards grow with the window once it is larger than this.
+inline constexpr int kMinTableWidth = 560;
+inline constexpr int kMinTableHeight = 340;
+// Cards have their full size in a view of this size, grow in a larger one and shrink, down to
+// the smallest scale, in a smaller one.
 inline constexpr int kFullScaleWidth = 800;
 inline constexpr int kFullScaleHeight = 560;
+inline constexpr double kMinScale = 0.6;
 inline constexpr double kMaxScale = 3.0;
 
 // Sizes at one scale. At scale 1 they are the design sizes: backs 12 pixels apart, the hands
@@ -86,10 +89,35 @@ struct TableLayout {
   std::array<Rect, 4> handBounds{};
   std::array<Rect, 4> trick{};  // the card each seat has in the trick
   std::array<Rect, 4> arrow{};  // pointing at each seat
+  // The contract and auction panel in the top right corner, with the last-trick button at its
+  // foot; empty while there is no contract.
+  Rect panel{};
+  Rect lastTrickButton{};
+  int panelAuctionRows = 0;  // the latest rows of the auction that fit in the panel
 };
 
 TableLayout LayOutTable(const TableMetrics& metrics, TableArea area,
                         const std::array<HandView, 4>& hands, const std::array<Suit, 4>& suitOrder);
+
+// Sizes of the contract panel at one scale: the lines of text and the button.
+struct PanelMetrics {
+  int width = 0;
+  int pad = 0;
+  int line = 0;
+  int button = 0;
+};
+PanelMetrics PanelMetricsFor(double scale);
+
+// Adds the contract panel for an auction of `auctionRows` rows to a laid-out table: as many of
+// the latest rows as fit above the East hand.
+void PlaceContractPanel(TableLayout& layout, int auctionRows);
+
+// Where the bidding box goes, in screen pixels: centred over the table with its foot just above
+// the user's South hand, so the user's cards always show; where the screen has no room above
+// the hand, beside the window instead. `view` is the table view on the screen and `southHand`
+// the hand's bounds in the view.
+Rect PlaceBiddingBox(const Rect& view, const Rect& southHand, int boxWidth, int boxHeight,
+                     const Rect& screen);
 
 // The face-up card of `seat` under the point, the one on top where cards overlap.
 std::optional<Card> CardAt(const TableLayout& layout, Seat seat, int x, int y);

@@ -6,6 +6,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "shell/suit_text.hpp"
+
 namespace vexor::shell {
 
 namespace {
@@ -36,7 +38,8 @@ void PaintTextLines(QPainter& painter, const TableScene& scene, QColor text, qre
 }
 
 // A small label with the seat's name beside each hand, in the table text colour on a chip that
-// keeps it readable on any cloth.
+// keeps it readable on any cloth; a vulnerable side's chips are red with white text. The East
+// label sits under its hand, since the contract panel has the corner above it.
 void PaintSeatLabels(QPainter& painter, const TableScene& scene, const TableLayout& layout,
                      QColor text) {
   const qreal s = layout.metrics.scale;
@@ -54,8 +57,10 @@ void PaintSeatLabels(QPainter& painter, const TableScene& scene, const TableLayo
     if (hand.isEmpty()) continue;
     QString label =
         QString::fromLatin1(SeatName(seat).data(), static_cast<qsizetype>(SeatName(seat).size()));
+    if (!scene.names[seat].empty()) label += " (" + QString::fromStdString(scene.names[seat]) + ")";
     if (seat == scene.declarer) label += QString::fromUtf8(" \u00B7 Declarer");
     if (seat == scene.dummy) label += QString::fromUtf8(" \u00B7 Dummy");
+    if (scene.vulnerable[seat]) label += QString::fromUtf8(" \u00B7 Vul");
     const int w = fm.horizontalAdvance(label) + 2 * pad;
     const int h = fm.height() + pad;
     QRect box;
@@ -64,14 +69,98 @@ void PaintSeatLabels(QPainter& painter, const TableScene& scene, const TableLayo
     } else if (seat == kWest) {
       box = QRect(hand.x, hand.y - gap - h, w, h);
     } else {
-      box = QRect(hand.right() - w, hand.y - gap - h, w, h);
+      box = QRect(hand.right() - w, hand.bottom() + gap, w, h);
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(chip);
+    painter.setBrush(scene.vulnerable[seat] ? QColor(200, 16, 46) : chip);
     painter.drawRoundedRect(box, h / 2.0, h / 2.0);
-    painter.setPen(text);
+    painter.setPen(scene.vulnerable[seat] ? QColor(Qt::white) : text);
     painter.drawText(box, Qt::AlignCenter, label);
   }
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+
+// One text in the panel, in red where it names a red suit.
+void PanelText(QPainter& painter, const QRect& box, int flags, const std::string& text) {
+  painter.setPen(HasRedSuit(text) ? QColor(200, 16, 46) : QColor(24, 26, 30));
+  painter.drawText(box, flags, FromUtf8(text));
+}
+
+// The contract panel: the contract and its declarer, the tricks each side has won, the auction
+// with suit symbols, and the button that shows the last trick.
+void PaintContractPanel(QPainter& painter, const TableScene& scene, const TableLayout& layout) {
+  const ContractPanel& panel = scene.panel;
+  if (!panel.shown || layout.panel.isEmpty()) return;
+  const PanelMetrics m = PanelMetricsFor(layout.metrics.scale);
+  const QRect box = ToQRect(layout.panel);
+  painter.setPen(QPen(QColor(40, 60, 40), 1));
+  painter.setBrush(QColor(255, 255, 255, 225));
+  painter.drawRoundedRect(box, m.pad, m.pad);
+  QFont bold("DejaVu Sans");
+  bold.setBold(true);
+  bold.setPixelSize(std::max(8, m.line * 13 / 17));
+  QFont plain = bold;
+  plain.setBold(false);
+  const int left = box.x() + m.pad;
+  const int width = box.width() - 2 * m.pad;
+  int y = box.y() + m.pad;
+  painter.setFont(bold);
+  PanelText(painter, QRect(left, y, width, m.line), Qt::AlignLeft | Qt::AlignVCenter,
+            ContractSymbolText(panel.contract));
+  y += m.line;
+  painter.setFont(plain);
+  PanelText(painter, QRect(left, y, width, m.line), Qt::AlignLeft | Qt::AlignVCenter,
+            "Tricks  NS " + std::to_string(panel.northSouthTricks) + "  \u00B7  EW " +
+                std::to_string(panel.eastWestTricks));
+  y += m.line;
+  const int column = width / 4;
+  painter.setFont(bold);
+  static constexpr std::array<const char*, 4> kHeads{"W", "N", "E", "S"};
+  for (int c = 0; c < 4; ++c) {
+    PanelText(painter, QRect(left + c * column, y, column, m.line), Qt::AlignCenter,
+              kHeads[static_cast<std::size_t>(c)]);
+  }
+  y += m.line;
+  painter.setPen(QColor(150, 160, 150));
+  painter.drawLine(left, y - 1, left + width, y - 1);
+  // The latest rows that fit, so the last calls always show.
+  painter.setFont(plain);
+  const int rows = AuctionRows(panel);
+  const int firstRow = rows - layout.panelAuctionRows;
+  const int firstColumn = (panel.dealer + 1) & 3;
+  for (std::size_t i = 0; i < panel.calls.size(); ++i) {
+    const int cell = firstColumn + static_cast<int>(i);
+    const int row = cell / 4 - firstRow;
+    if (row < 0) continue;
+    PanelText(painter, QRect(left + (cell % 4) * column, y + row * m.line, column, m.line),
+              Qt::AlignCenter, CallSymbolText(panel.calls[i]));
+  }
+  const QRect button = ToQRect(layout.lastTrickButton);
+  const bool on = panel.lastTrickAvailable;
+  painter.setPen(QPen(on ? QColor(30, 90, 50) : QColor(170, 176, 170), 1));
+  painter.setBrush(scene.showingLastTrick ? QColor(255, 236, 150) : QColor(236, 242, 236));
+  painter.drawRoundedRect(button, m.pad / 2.0, m.pad / 2.0);
+  painter.setFont(plain);
+  painter.setPen(on ? QColor(24, 26, 30) : QColor(160, 164, 160));
+  painter.drawText(button, Qt::AlignCenter,
+                   scene.showingLastTrick ? "Back to the table (L)" : "Last trick (L)");
+}
+
+// A caption over the trick while the last trick is held up.
+void PaintLastTrickCaption(QPainter& painter, const TableLayout& layout, QColor text) {
+  const qreal s = layout.metrics.scale;
+  QFont f("DejaVu Sans");
+  f.setBold(true);
+  f.setPixelSize(static_cast<int>(std::lround(13 * s)));
+  painter.setFont(f);
+  painter.setPen(text);
+  const Rect& north = layout.trick[kNorth];
+  const Rect& west = layout.trick[kWest];
+  const int h = static_cast<int>(std::lround(18 * s));
+  painter.drawText(
+      QRect(west.x, north.y - h - static_cast<int>(4 * s), layout.trick[kEast].right() - west.x, h),
+      Qt::AlignCenter, "Last trick");
 }
 
 // A picture for each start-screen button: a small fan of three cards, the front one showing the
@@ -122,8 +211,10 @@ void DrawFittedText(QPainter& painter, const QRectF& box, QFont font, const QStr
 
 TableLayout LayOutScene(const TableScene& scene, QSize size) {
   const TableMetrics metrics = MetricsForScale(ScaleForView(size.width(), size.height()));
-  return LayOutTable(metrics, AreaForView(size.width(), size.height()), scene.hands,
-                     scene.suitOrder);
+  TableLayout layout =
+      LayOutTable(metrics, AreaForView(size.width(), size.height()), scene.hands, scene.suitOrder);
+  if (scene.panel.shown) PlaceContractPanel(layout, AuctionRows(scene.panel));
+  return layout;
 }
 
 void PaintTable(QPainter& painter, QSize size, qreal dpr, const TableScene& scene,
@@ -137,6 +228,7 @@ void PaintTable(QPainter& painter, QSize size, qreal dpr, const TableScene& scen
   PaintTextLines(painter, scene, colors.text, scale);
   if (scene.phase >= kPhaseDealt && scene.phase <= kPhaseFinished) {
     PaintSeatLabels(painter, scene, layout, colors.text);
+    PaintContractPanel(painter, scene, layout);
     for (const PlacedCard& placed : layout.cards) {
       const bool lit = scene.highlightedCard.isValid() && placed.card == scene.highlightedCard;
       PaintCard(painter, placed, lit, art, scale, true);
@@ -149,6 +241,7 @@ void PaintTable(QPainter& painter, QSize size, qreal dpr, const TableScene& scen
     PaintCard(painter, PlacedCard{seat, c, layout.trick[seat]}, seat == scene.winningSeat, art,
               scale, true);
   }
+  if (scene.showingLastTrick) PaintLastTrickCaption(painter, layout, colors.text);
   if (IsSeat(scene.arrowSeat)) {
     const Rect& r = layout.arrow[scene.arrowSeat];
     painter.drawPixmap(QPoint(r.x, r.y), art.Arrow(scene.arrowSeat, r.w, r.h, dpr));
@@ -202,8 +295,11 @@ void PaintStartScreen(QPainter& painter, QSize size, QColor face, const StartScr
     cf.setPixelSize(static_cast<int>(10.5 * s));
     painter.setPen(QColor(235, 240, 236));
     const QRectF caption(r.left() + 4 * s, label.bottom(), r.width() - 8 * s, r.height() * 0.16);
-    DrawFittedText(painter, caption, cf,
-                   QString::fromLatin1(b.caption.data(), static_cast<qsizetype>(b.caption.size())));
+    // A mode still to come says so on its tile.
+    DrawFittedText(
+        painter, caption, cf,
+        on ? QString::fromLatin1(b.caption.data(), static_cast<qsizetype>(b.caption.size()))
+           : QString("Coming soon"));
   }
 }
 

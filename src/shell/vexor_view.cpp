@@ -1,11 +1,14 @@
 #include "shell/vexor_view.hpp"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "engine/capture.hpp"
+#include "shell/bidding_box.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/start_screen.hpp"
 #include "shell/table_painter.hpp"
@@ -58,7 +61,8 @@ CVexorView::CVexorView(CMainFrame& frame, bool startTimers) : QWidget(&frame), f
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint covers everything: no background erase
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(kMinTableWidth / 2, kMinTableHeight / 2);
+  // Below this the cards would be too small to read; the window keeps at least this much.
+  setMinimumSize(kMinTableWidth, kMinTableHeight);
   timer1_.setInterval(kTimer1Ms);
   timer2_.setInterval(kTimer2Ms);
   timer3_.setInterval(kTimer3Ms);
@@ -79,9 +83,13 @@ TableScene CVexorView::CurrentScene() const {
   SceneInputs in;
   in.showArrow = frame_.settings().doNotDisplayArrow == 0;
   if (flashing_ && flashPhase_) in.flashingCard = flashCard_;
+  in.lastTrick = lastTrick_;
+  in.playerNames = frame_.settings().names;
   TableScene scene = BuildTableScene(Engine(), frame_.state(), in);
-  // The card chosen with the keys is lit while the hint is not.
-  if (!scene.highlightedCard.isValid() && keyCard_.isValid() && UserMayPlay())
+  // The card chosen with the keys is lit, but not in the dark phase of the flashing hint when it
+  // is the hinted card.
+  const bool flashingHere = flashing_ && keyCard_ == flashCard_;
+  if (!scene.highlightedCard.isValid() && !flashingHere && keyCard_.isValid() && UserMayPlay())
     scene.highlightedCard = keyCard_;
   return scene;
 }
@@ -101,6 +109,31 @@ QPoint CVexorView::StartButtonCentre(int index) const {
   const StartScreenLayout layout = LayOutStartScreen(width(), height());
   const Rect r = layout.toView(kStartButtons[static_cast<std::size_t>(index)].rect);
   return QPoint(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+QString CVexorView::StartTileNotice(int index) const {
+  if (index < 0 || index >= static_cast<int>(kStartButtons.size())) return {};
+  const StartButton& b = kStartButtons[static_cast<std::size_t>(index)];
+  if (frame_.IsCommandEnabled(b.command)) return {};
+  return QString::fromLatin1(b.title.data(), static_cast<qsizetype>(b.title.size())) +
+         " is coming in a later version: this mode is still being built.";
+}
+
+bool CVexorView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && frame_.state().phase == kPhaseStart) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int hit =
+        StartButtonAt(LayOutStartScreen(width(), height()), help->pos().x(), help->pos().y());
+    const QString notice = StartTileNotice(hit);
+    if (notice.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), notice, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void CVexorView::PaintInto(QPixmap& buffer) {
@@ -131,7 +164,12 @@ void CVexorView::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, buffer_);
 }
 
-void CVexorView::resizeEvent(QResizeEvent*) { update(); }
+void CVexorView::resizeEvent(QResizeEvent*) {
+  if (BiddingBox* box = frame_.biddingBox(); box != nullptr && box->isVisible()) {
+    box->PlaceOverTable();
+  }
+  update();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Mouse and keys
@@ -166,6 +204,11 @@ void CVexorView::leaveEvent(QEvent*) {
 void CVexorView::ClickStartScreen(QPoint at) {
   const int hit = StartButtonAt(LayOutStartScreen(width(), height()), at.x(), at.y());
   if (hit < 0) return;
+  // A tile of a mode still to come says so rather than do nothing.
+  if (const QString notice = StartTileNotice(hit); !notice.isEmpty()) {
+    frame_.SetStatusMessage(notice.toStdString());
+    return;
+  }
   hoveredButton_ = -1;
   frame_.ExecuteCommand(kStartButtons[static_cast<std::size_t>(hit)].command);
 }
@@ -180,14 +223,30 @@ bool CVexorView::IsWaitingForTrickClose() const {
   return frame_.state().phase == kPhasePlay && GetCardsInTrick(Engine()) == 4;
 }
 
+void CVexorView::ToggleLastTrick() {
+  const bool available = CurrentScene().panel.lastTrickAvailable;
+  lastTrick_ = !lastTrick_ && available;
+  update();
+}
+
 void CVexorView::ClickTable(QPoint at) {
+  const TableLayout layout = CurrentLayout();
+  if (layout.lastTrickButton.contains(at.x(), at.y())) {
+    ToggleLastTrick();
+    return;
+  }
+  // A click while the last trick is up puts the table back first.
+  if (lastTrick_) {
+    ToggleLastTrick();
+    return;
+  }
   if (IsWaitingForTrickClose()) {
     FinishTrick();
     return;
   }
   if (!UserMayPlay()) return;
   const Seat seat = GetPlayerToAct(Engine());
-  const auto card = CardAt(CurrentLayout(), seat, at.x(), at.y());
+  const auto card = CardAt(layout, seat, at.x(), at.y());
   if (card) TryUserCard(*card);
 }
 
@@ -223,6 +282,14 @@ void CVexorView::MoveKeyboardCard(int step) {
 void CVexorView::keyPressEvent(QKeyEvent* event) {
   if (frame_.state().phase != kPhasePlay) {
     QWidget::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_L && event->modifiers() == Qt::NoModifier) {
+    ToggleLastTrick();
+    return;
+  }
+  if (lastTrick_) {
+    ToggleLastTrick();
     return;
   }
   switch (event->key()) {
@@ -291,6 +358,7 @@ bool CVexorView::PlayComputerCard(std::optional<Card> card, bool quiet) {
     return false;
   }
   noCardAt_ = -1;
+  lastTrick_ = false;
   const bool openingLead = e.play.cardsPlayed() == 0;
   PlayCard(e, *card);
   if (chosenByComputer && !quiet) frame_.SpeakCard(*card);
@@ -335,6 +403,8 @@ void CVexorView::ShowHint() {
     return;
   }
   flashCard_ = *hint;
+  // The hinted card is also the keyboard's choice: Enter plays it, the arrows move on from it.
+  if (UserMayPlay() && e.remaining[GetPlayerToAct(e)].holds(*hint)) keyCard_ = *hint;
   update();
 }
 
@@ -405,14 +475,23 @@ void CVexorView::EndOfDeal() {
   offer.print = frame_.features().printing;
   offer.onPrint = [this] { frame_.ExecuteCommand(kCmdPrintDeal); };
   offer.reviewBidding = GetCallCount(Engine()) > 0;
-  offer.reviewPlay = true;
+  offer.reviewPlay = Engine().play.cardsPlayed() > 0;
   offer.onReviewBidding = [this] { frame_.ExecuteCommand(kCmdReviewBidding); };
   offer.onReviewPlay = [this] { frame_.ExecuteCommand(kCmdReviewPlay); };
   offer.onSaveToLibrary = [this] { frame_.ExecuteCommand(kCmdSaveToPpl); };
   offer.storedDeal = frame_.PlayingStoredDeal();
   offer.onReadCommentary = [this] { frame_.ExecuteCommand(kCmdReadCommentary); };
   offer.onAnalyse = [this] { frame_.AnalyseDeal(CaptureDeal(Engine())); };
-  const DealCompleteChoice choice = frame_.ask().DealComplete(offer);
+  // Closing the box chooses nothing: the game ends only when the player says so, since an
+  // unscored deal would be lost.
+  DealCompleteChoice choice = frame_.ask().DealComplete(offer);
+  while (choice == DealCompleteChoice::kClosed) {
+    if (frame_.ConfirmAbandon()) {
+      choice = DealCompleteChoice::kMainMenu;
+      break;
+    }
+    choice = frame_.ask().DealComplete(offer);
+  }
   if (frame_.PlayingMatch()) {
     frame_.FinishMatchBoard(choice);
     return;
@@ -423,6 +502,7 @@ void CVexorView::EndOfDeal() {
   }
   switch (choice) {
     case DealCompleteChoice::kMainMenu:
+    case DealCompleteChoice::kClosed:
       frame_.AbandonGame();
       return;
     case DealCompleteChoice::kReplay:
@@ -470,7 +550,8 @@ void CVexorView::UpdateVisibleHands() {
 }
 
 void CVexorView::ShowCurrent() {
-  const Seat seat = GetPlayerToAct(Engine());
+  const Seat seat =
+      frame_.state().phase == kPhaseAuction ? Engine().auction.seatToAct : GetPlayerToAct(Engine());
   if (IsSeat(seat)) frame_.state().faceUp[seat] = true;
   update();
 }

@@ -52,6 +52,12 @@ class CVexorView : public QWidget {
   TableLayout CurrentLayout() const;
   std::optional<QRect> CardRect(Seat seat, Card card) const;
   QPoint StartButtonCentre(int index) const;
+  // What the start screen says of a tile whose mode is not built yet; empty for a working tile.
+  QString StartTileNotice(int index) const;
+  // The trick before the one on the table, held up by the panel's button or the L key until
+  // the next click or key.
+  void ToggleLastTrick();
+  bool IsShowingLastTrick() const { return lastTrick_; }
   bool IsFlashing() const { return flashing_; }
   Card FlashingCard() const { return flashCard_; }
   Card KeyboardCard() const { return keyCard_; }
@@ -60,6 +66,7 @@ class CVexorView : public QWidget {
   void RestartPlayTimers();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -100,6 +107,7 @@ class CVexorView : public QWidget {
   CardThinker thinker_;
   // A hint asked for while the computer thinks it out: shown when the thought ends.
   bool hintPending_ = false;
+  bool lastTrick_ = false;
 };
 
 }  // namespace vexor::shell

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "bidding/evaluation.hpp"
@@ -25,6 +26,7 @@ namespace {
 class ScriptedBiddingAsker : public BiddingAsker {
  public:
   bool ContractRebid(const QString& text, bool rebidEnabled) override {
+    if (onDialog) onDialog();
     contractTexts.push_back(text);
     lastRebidEnabled = rebidEnabled;
     if (rebids.empty()) return false;
@@ -33,6 +35,7 @@ class ScriptedBiddingAsker : public BiddingAsker {
     return r;
   }
   void ShowDialog(QDialog& dialog) override {
+    if (onDialog) onDialog();
     titles.push_back(dialog.windowTitle());
     if (auto* ev = dynamic_cast<HandEvaluationDialog*>(&dialog)) {
       hcpTotal = ev->CellText(0, 4);
@@ -43,6 +46,8 @@ class ScriptedBiddingAsker : public BiddingAsker {
     }
   }
 
+  // What a closing dialog does on a screen: the keyboard goes back to the main window.
+  std::function<void()> onDialog;
   std::deque<bool> rebids;
   std::vector<QString> contractTexts;
   bool lastRebidEnabled = false;
@@ -536,6 +541,46 @@ class BiddingBoxTest : public QObject {
     QVERIFY(!box()->FollowMode());
     QCOMPARE(asker_->messages.back(),
              std::string("Bridge Vexor|There are no more saved bids\nyou are on your own!"));
+  }
+
+  // After a dialog of the box closes, the box has the keyboard again: a call typed at once,
+  // into whatever has the focus, is made.
+  void typedCallsWorkAfterInterpretAndRebid_data() {
+    QTest::addColumn<bool>("rebid");
+    QTest::newRow("Interpret") << false;
+    QTest::newRow("Rebid") << true;
+  }
+  void typedCallsWorkAfterInterpretAndRebid() {
+    QFETCH(bool, rebid);
+    StartAuction(kBidDeal);
+    bidding_->onDialog = [this] {
+      QApplication::setActiveWindow(frame_.get());
+      view()->setFocus();
+    };
+    if (rebid) {
+      bidding_->rebids = {true};
+      SetAuction(kWest, {"1S", "P", "P"});
+      ClickCall(Call::Pass());
+      QCOMPARE(GetCallCount(engine()), 0);
+      SetDealer(engine(), kSouth);
+      ResetAuction(engine());
+      box()->Refresh();
+    } else {
+      SetAuction(kEast, {"P"});
+      QTest::mouseClick(box()->findChild<QPushButton*>("interpret"), Qt::LeftButton);
+      QCOMPARE(bidding_->titles.back(), QString("Auction Interpretation"));
+    }
+    QApplication::processEvents();
+    QVERIFY(box()->WaitsForUser());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    QCOMPARE(focus->window(), static_cast<QWidget*>(box()));
+    const int before = GetCallCount(engine());
+    QTest::keyClick(focus, Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(GetCallCount(engine()), before + 1);
+    QCOMPARE(GetCall(engine(), before), Call::Bid(1, kClubs));
   }
 
   void rebidStartsTheAuctionAgain() {

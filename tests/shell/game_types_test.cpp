@@ -222,7 +222,7 @@ class GameTypesTest : public QObject {
     QVERIFY(!games_->duplicates[0].tables[0].contract.empty());
     QVERIFY(games_->duplicates[0].tables[1].contract.empty());
     QCOMPARE(asker_->questions.back(),
-             std::string("Quick replay ? \n (do not pause after each trick)"));
+             std::string("Quick replay?\n(do not pause after each trick)"));
     QVERIFY(IsReplayInProgress(engine()));
     QCOMPARE(GetDealNumber(engine()), board);
     if (phase() == kPhasePlay) {
@@ -244,7 +244,7 @@ class GameTypesTest : public QObject {
       QCOMPARE(v.totals[winner], std::to_string(expected));
       QVERIFY(v.imps[1 - winner].empty());
     } else {
-      QVERIFY(v.imps[0].empty() && v.imps[1].empty());
+      QCOMPARE(v.imps, (std::array<std::string, 2>{"0", "0"}));  // a tie shows as nought
     }
     QCOMPARE(v.totalsLabel, std::string("1 Board Total"));
     // The next deal is a new board at table 1.
@@ -597,7 +597,7 @@ class GameTypesTest : public QObject {
     QCOMPARE(e.onlineSelectDealNumber, 1);
     QVERIFY(click("No"));      // "Pause After Trick"
     QVERIFY(click("Yes", 1));  // "Flowchart Number"
-    QVERIFY(click("Do Not  &Rotate Hands"));
+    QVERIFY(click("Do Not &Rotate Hands"));
     const vexor::settings::Settings more = sheet.Edited();
     QCOMPARE(more.pauseAfterTrick, 0);
     QCOMPARE(more.flowchartNumber, 1);
@@ -641,7 +641,8 @@ class GameTypesTest : public QObject {
     auto* text = dialog.findChild<QPlainTextEdit*>();
     QVERIFY(text != nullptr);
     const QStringList lines = text->toPlainText().split('\n');
-    QCOMPARE(lines.size(), 25);
+    QCOMPARE(lines.size(), 27);  // the headings, their rule and the 25 steps of the scale
+    QCOMPARE(lines.front(), QString("IMPs             Difference in points"));
     QCOMPARE(lines.back(), QString("24               4000 +"));
   }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <string>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +25,9 @@
 #include "engine/clock.hpp"
 #include "frame_fixture.hpp"
 #include "settings/option_set.hpp"
+#include "shell/bidding_box.hpp"
 #include "shell/help_window.hpp"
+#include "shell/suit_text.hpp"
 #include "shell/vexor_view.hpp"
 
 using namespace vexor;
@@ -90,6 +94,20 @@ class MainFrameTest : public QObject {
       QTest::keyClick(view(), Qt::Key_Return);
     }
     QCOMPARE(engine().play.cardsPlayed(), before + 1);
+  }
+
+  // Plays, closing tricks, until trick `n` (from 0) is on and the user is to play in it.
+  void PlayToTrick(int n) {
+    for (int guard = 0; guard < 60 * (n + 1) && GetTrickNumber(engine()) < n; ++guard) {
+      if (view()->IsWaitingForTrickClose()) {
+        view()->FinishTrick();
+      } else if (UserToPlay()) {
+        PlayUserCard(0);
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+    AdvanceToUser();
   }
 
   // Runs the play until the deal number changes or the phase leaves the play.
@@ -292,18 +310,34 @@ class MainFrameTest : public QObject {
     asker_->answers = {true};
     frame_->ExecuteCommand(kCmdClaim);
     QCOMPARE(asker_->questions.back(),
-             std::string("You can claim 9 tricks. Do you wish to claim?"));
+             std::string("You can claim 9 tricks of the 13 still to play and concede the other 4, "
+                         "which gives your side 9 tricks in all (4\u2660 goes down 1). Do you "
+                         "wish to claim?"));
     QVERIFY(computer_->settledUserClaim);
     QCOMPARE(asker_->dealCompletes, 1);
   }
 
+  // What Yes gives is in the question: the tricks claimed, those conceded, the side's total
+  // and the contract's result (4 spades by South, the user at the first trick).
   void userClaimTexts_data() {
     QTest::addColumn<int>("tricks");
     QTest::addColumn<QString>("text");
-    QTest::newRow("none")
-        << 0 << "You can't claim any tricks. Do you wish to concede the remaining tricks?";
-    QTest::newRow("one") << 1 << "You can only claim one trick. Do you wish to claim?";
-    QTest::newRow("two") << 2 << "You can claim 2 tricks. Do you wish to claim?";
+    QTest::newRow("none") << 0
+                          << "You can't claim any tricks. Conceding gives the other side all 13 "
+                             "tricks still to play, and your side 0 tricks in all (4\u2660 goes "
+                             "down 10). Do you wish to concede the remaining tricks?";
+    QTest::newRow("one") << 1
+                         << "You can only claim one trick of the 13 still to play and concede the "
+                            "other 12, which gives your side 1 trick in all (4\u2660 goes down 9). "
+                            "Do you wish to claim?";
+    QTest::newRow("ten") << 10
+                         << "You can claim 10 tricks of the 13 still to play and concede the other "
+                            "3, which gives your side 10 tricks in all (4\u2660 makes exactly). Do "
+                            "you wish to claim?";
+    QTest::newRow("all")
+        << 13
+        << "You can claim all 13 tricks still to play, which gives your side 13 "
+           "tricks in all (4\u2660 makes with 3 overtricks). Do you wish to claim?";
   }
   void userClaimTexts() {
     QFETCH(int, tricks);
@@ -315,6 +349,7 @@ class MainFrameTest : public QObject {
     frame_->ExecuteCommand(kCmdClaim);
     QVERIFY(!asker_->questions.empty());
     QCOMPARE(QString::fromStdString(asker_->questions.back()), text);
+    QCOMPARE(GetTrickNumber(engine()), 0);  // the counts above assume the first trick
     QVERIFY(!computer_->settledUserClaim);
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
   }
@@ -499,7 +534,7 @@ class MainFrameTest : public QObject {
     asker_->answers = {true};  // quick: no pause after each trick
     frame_->ExecuteCommand(kCmdAutoplay);
     QCOMPARE(asker_->questions.back(),
-             std::string("Quick autoplay ? \n (do not pause after each trick) "));
+             std::string("Quick autoplay?\n(do not pause after each trick)"));
     QVERIFY(frame_->state().autoplay);
     QCOMPARE(frame_->StatusPaneText(0), QString("Autoplay in Progress"));
     for (int guard = 0; guard < 80 && asker_->dealCompletes == 0; ++guard) view()->OnTimer(2);
@@ -684,8 +719,10 @@ class MainFrameTest : public QObject {
     frame_->ExecuteCommand(kCmdReviewPlay);
     QCOMPARE(asker_->reviews.back(), std::string("Play"));
     QCOMPARE(asker_->reviewRows.size(), std::size_t{1});
-    QCOMPARE(asker_->reviewRows[0][0], std::string("1."));
-    QCOMPARE(asker_->reviewRows[0][1], CardText(GetPlayedCard(engine(), 0, 0)));  // West's column
+    // The trick, its leader, then the cards in the seats' columns with suit symbols.
+    QCOMPARE(asker_->reviewRows[0][0], std::string("1"));
+    QCOMPARE(asker_->reviewRows[0][1], std::string("West"));
+    QCOMPARE(asker_->reviewRows[0][2], CardSymbolText(GetPlayedCard(engine(), 0, 0)));
   }
 
   void settingsSurviveARestart() {
@@ -853,6 +890,192 @@ class MainFrameTest : public QObject {
     frame_->ExecuteCommand(kCmdHelpSearch);
     QVERIFY(help->Find("Claiming"));
     QVERIFY(!help->Find("no such words anywhere"));
+  }
+
+  // Three tricks won and ten to play, and the play-out gives three more: the question says that
+  // seven are conceded, not that three is all the claim is worth.
+  void userClaimLaterInTheDealCountsWhatIsWon() {
+    StartDeal();
+    PlayToTrick(3);
+    QCOMPARE(GetTrickNumber(engine()), 3);
+    const int won = SideOf(GetPlayerToAct(engine())) == 0 ? GetNorthSouthTricks(engine())
+                                                          : GetEastWestTricks(engine());
+    computer_->userClaimTricks = 3;
+    asker_->answers = {false};
+    frame_->ExecuteCommand(kCmdClaim);
+    const QString question = QString::fromStdString(asker_->questions.back());
+    QVERIFY2(question.contains("You can claim 3 tricks of the 10 still to play and concede the "
+                               "other 7, which gives your side " +
+                               QString::number(won + 3) + " tricks in all"),
+             qPrintable(question));
+  }
+
+  // North and South both human: the hand to call is face up, the other down, and Show Current
+  // works in the auction; the players' names stand at their seats.
+  void twoHumansSeeTheirOwnHandOnTheirTurn() {
+    frame_->settings().playerType = {1, 0, 1, 0};
+    frame_->settings().names[kSouth] = "Anna";
+    frame_->settings().alwaysBid = 1;
+    FrameSetup setup;
+    setup.features.biddingBox = true;
+    setup.asker = asker_.get();
+    setup.computer = computer_.get();
+    setup.startTimers = false;
+    const settings::Settings kept = frame_->settings();
+    frame_.reset();
+    frame_ = std::make_unique<CMainFrame>(setup);
+    frame_->settings() = kept;
+    frame_->resize(1280, 800);
+    frame_->show();
+    asker_->dealNumber = 3;
+    ClickStartButton(1);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseAuction));
+    const Seat toAct = engine().auction.seatToAct;
+    for (int guard = 0; guard < 8 && !IsHumanSeat(engine(), engine().auction.seatToAct); ++guard)
+      frame_->biddingBox()->OnTimer(1);
+    const Seat human = engine().auction.seatToAct;
+    QVERIFY2(IsHumanSeat(engine(), human), qPrintable(QString::number(toAct)));
+    QVERIFY(frame_->state().faceUp[human]);
+    QVERIFY(!frame_->state().faceUp[PartnerOf(human)]);
+    QVERIFY(frame_->IsCommandEnabled(kCmdShowCurrent));
+    const TableScene scene = view()->CurrentScene();
+    QCOMPARE(scene.names[kSouth], std::string("Anna"));
+    QVERIFY(scene.names[kNorth].empty());  // "North Player" is no name of its own
+  }
+
+  // Esc on "Deal Complete" chooses nothing: the game ends only after the Abandon question, and
+  // "No" brings the box back, where the deal can still be scored and reviewed.
+  void closingDealCompleteAsksBeforeTheGameEnds() {
+    frame_->settings().gameType = kTypeRubber;
+    asker_->dealCompleteChoices = {DealCompleteChoice::kClosed, DealCompleteChoice::kClosed};
+    int reviewsFromTheBox = 0;
+    asker_->onModal = [&] {
+      if (frame_->state().phase == kPhaseFinished && asker_->dealCompletes == 2 &&
+          reviewsFromTheBox == 0) {
+        ++reviewsFromTheBox;
+        QVERIFY(frame_->IsCommandEnabled(kCmdReviewPlay));
+        asker_->lastOffer.onReviewPlay();
+      }
+    };
+    asker_->answers = {false, true};
+    StartDeal();
+    PlayOut(GetDealNumber(engine()));
+    QCOMPARE(asker_->dealCompletes, 2);
+    QCOMPARE(asker_->questions.back(),
+             std::string("Are you sure you want to abandon the current game?"));
+    QVERIFY(asker_->lastOffer.reviewPlay);
+    QCOMPARE(asker_->reviews.back(), std::string("Play"));
+    QCOMPARE(asker_->reviewRows.size(), std::size_t{13});
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+
+  void closingTheBiddingChoiceAsksBeforeTheGameEnds() {
+    asker_->biddingChoices = {BiddingChoice::kClosed, BiddingChoice::kSpecify};
+    asker_->answers = {false};
+    StartDeal();
+    QCOMPARE(asker_->questions.front(),
+             std::string("Are you sure you want to abandon the current game?"));
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+  }
+
+  void exitMidDealAsksFirst() {
+    StartDeal();
+    asker_->answers = {false};
+    frame_->ExecuteCommand(kCmdExit);
+    QVERIFY(frame_->isVisible());
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    QCOMPARE(asker_->questions.back(),
+             std::string("Are you sure you want to abandon the current game?"));
+  }
+
+  // A tile whose mode is not built says it is coming, on pointing and on clicking, and does
+  // nothing else; a working tile says nothing.
+  void startTilesOfModesToComeSaySo() {
+    const int match = 2;
+    QVERIFY(!frame_->IsCommandEnabled(kCmdMatch));
+    QCOMPARE(view()->StartTileNotice(match),
+             QString("Match is coming in a later version: this mode is still being built."));
+    QVERIFY(view()->StartTileNotice(1).isEmpty());
+    ClickStartButton(match);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+    QCOMPARE(frame_->StatusPaneText(0), view()->StartTileNotice(match));
+  }
+
+  // F2's card is the keyboard's card: Enter plays it.
+  void enterPlaysTheHintedCard() {
+    StartDeal();
+    AdvanceToUser();
+    QVERIFY(UserToPlay());
+    frame_->ExecuteCommand(kCmdHint);
+    QVERIFY(view()->IsFlashing());
+    const Card hinted = view()->FlashingCard();
+    QVERIFY(hinted.isValid());
+    QCOMPARE(view()->KeyboardCard(), hinted);
+    const int before = engine().play.cardsPlayed();
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Return);
+    QCOMPARE(engine().play.cardsPlayed(), before + 1);
+    QCOMPARE(GetPlayedCard(engine(), GetTrickNumber(engine()), GetCardsInTrick(engine()) - 1),
+             hinted);
+  }
+
+  // The last trick shows with the L key and with the panel's button, and goes at the next key.
+  void lastTrickShowsAndGoes() {
+    StartDeal();
+    PlayToTrick(1);
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_L);
+    QVERIFY(view()->IsShowingLastTrick());
+    const TableScene shown = view()->CurrentScene();
+    QVERIFY(shown.showingLastTrick);
+    QCOMPARE(shown.trick[GetTrickLeader(engine(), 0)], GetPlayedCard(engine(), 0, 0));
+    QCOMPARE(shown.winningSeat, GetTrickLeader(engine(), 1));
+    QTest::keyClick(view(), Qt::Key_Right);
+    QVERIFY(!view()->IsShowingLastTrick());
+    const Rect button = view()->CurrentLayout().lastTrickButton;
+    QVERIFY(!button.isEmpty());
+    QTest::mouseClick(view(), Qt::LeftButton, {},
+                      QPoint(button.x + button.w / 2, button.y + button.h / 2));
+    QVERIFY(view()->IsShowingLastTrick());
+  }
+
+  // The card-back button shows the colour chosen, not the factory pink.
+  void cardBackButtonShowsTheChosenColour() {
+    QAction* backs = nullptr;
+    for (QAction* a : frame_->findChildren<QAction*>()) {
+      if (a->text() == "&Card Backs") backs = a;
+    }
+    QVERIFY(backs != nullptr);
+    const auto centre = [backs] {
+      return backs->icon().pixmap(QSize(16, 16)).toImage().pixelColor(8, 12);
+    };
+    QVERIFY(centre().red() > centre().blue());  // pink at first
+    asker_->color = settings::MakeColorRef(20, 40, 200);
+    frame_->ExecuteCommand(kCmdCardBacks);
+    QVERIFY2(centre().blue() > centre().red() + 80, qPrintable(centre().name()));
+  }
+
+  // Every Help topic opens a page of its own; Esc closes the window.
+  void everyHelpTopicHasItsPage() {
+    const int topics[] = {kCmdHelpGettingStarted, kCmdHelpProgramOverview, kCmdHelpLearningBridge,
+                          kCmdHelpLearningWith,   kCmdHelpNewFeatures,     kCmdHelpUsingHelp,
+                          kCmdHelpProgram,        kCmdHelpMatch,           kCmdHelpChallenges,
+                          kCmdHelpLibrary,        kCmdHelpCompetition,     kCmdHelpDealGenerator};
+    QStringList pages;
+    for (int id : topics) {
+      frame_->ExecuteCommand(id);
+      auto* help = frame_->findChild<HelpWindow*>();
+      QVERIFY(help != nullptr);
+      QVERIFY2(help->CurrentPage() != "index.html", qPrintable(QString::number(id)));
+      QVERIFY(!help->PageText().trimmed().isEmpty());
+      pages << help->CurrentPage();
+    }
+    pages.removeDuplicates();
+    QCOMPARE(pages.size(), static_cast<qsizetype>(std::size(topics)));
+    auto* help = frame_->findChild<HelpWindow*>();
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
   }
 
   // Alt and a letter must reach one item: with two items on one letter the key only moves

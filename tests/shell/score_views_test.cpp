@@ -21,6 +21,8 @@ TEST(ScoreViews, ImpsTableEndsWithTheTopOfTheScale) {
   EXPECT_EQ(lines.front(), "0                0 - 10");
   EXPECT_EQ(lines[9], "9                370 - 420");
   EXPECT_EQ(lines.back(), "24               4000 +");
+  // The heading's second column starts where the points do.
+  EXPECT_EQ(ImpsTableHeading().find("Difference"), lines.front().find("0 - 10"));
 }
 
 TEST(ScoreViews, RubberDealJustScoredCarriesItsLabels) {
@@ -81,6 +83,16 @@ TEST(ScoreViews, DuplicateBoardShowsTheWinnersDifferenceAndImps) {
   EXPECT_EQ(v.totalsLabel, "1 Board Total");
   EXPECT_TRUE(v.clearEnabled);
   EXPECT_FALSE(v.skipReplayEnabled);  // at table 2
+}
+
+TEST(ScoreViews, ATiedBoardShowsNoughtOnBothSides) {
+  DuplicateBoard board;
+  ScoreDuplicateDeal(board, Result(3, kNotrump, kSouth, 9), kTableOne);
+  ScoreDuplicateDeal(board, Result(3, kNotrump, kSouth, 9), kTableTwo);
+  const DuplicateView v = MakeDuplicateView(board, kTableTwo, false, true);
+  EXPECT_EQ(v.difference, (std::array<std::string, 2>{"0", "0"}));
+  EXPECT_EQ(v.imps, (std::array<std::string, 2>{"0", "0"}));
+  EXPECT_EQ(v.totals, (std::array<std::string, 2>{"0", "0"}));
 }
 
 TEST(ScoreViews, UnplayedTableShowsNothingAndOffersNoButtons) {

@@ -1,11 +1,16 @@
 // The table's geometry, the picture built from a position, the status texts and the start
-// screen, without a window.
+// screen, without a window; and what the table tells the player beyond the cards: the contract
+// panel, the vulnerable seats, the last trick, the bidding box's place clear of the user's hand
+// at every window size, a table that fits small windows, the claim question and the reviews
+// with suit symbols.
 
 #include <gtest/gtest.h>
 
 #include "engine/shell_support.hpp"
+#include "shell/claim_text.hpp"
 #include "shell/frame_state.hpp"
 #include "shell/start_screen.hpp"
+#include "shell/suit_text.hpp"
 #include "shell/table_scene.hpp"
 
 namespace vexor::shell {
@@ -56,7 +61,8 @@ TEST(SuitOrder, TrumpsFirstColoursAlternate) {
 
 TEST(TableMetrics, CardsAre71By96AtFullScaleAndGrowWithTheWindow) {
   EXPECT_DOUBLE_EQ(ScaleForView(800, 560), 1.0);
-  EXPECT_DOUBLE_EQ(ScaleForView(300, 200), 1.0);  // never smaller
+  EXPECT_DOUBLE_EQ(ScaleForView(300, 200), kMinScale);  // smaller cards, down to a limit
+  EXPECT_DOUBLE_EQ(ScaleForView(640, 448), 0.8);
   EXPECT_DOUBLE_EQ(ScaleForView(1600, 1120), 2.0);
   const TableMetrics m = MetricsForScale(1.0);
   EXPECT_EQ(m.cardWidth, 71);
@@ -289,6 +295,271 @@ TEST(HandRotation, UndoGivesTheDealAsDealt) {
       EXPECT_EQ(e.remaining[s].mask[suit] & ~asDealt[s].mask[suit], 0);
     }
   }
+}
+
+// Plays `n` cards, closing every complete trick.
+void PlayAndCloseCards(EngineState& e, int n) {
+  for (int i = 0; i < n; ++i) {
+    PlayCard(e, FirstLegal(e));
+    if (IsTrickComplete(e)) {
+      CountTrick(e);
+      CloseTrick(e);
+    }
+  }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return !a.isEmpty() && !b.isEmpty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() &&
+         b.y < a.bottom();
+}
+
+// The table as the view lays it out for a view of this size, every hand face up.
+TableLayout FullTable(int width, int height, std::int32_t deal) {
+  RandomState r{};
+  const Hands hands = DealFromNumber(r, deal);
+  std::array<HandView, 4> views{};
+  for (Seat s = kNorth; s <= kWest; ++s) views[s] = HandView{hands[s], true};
+  TableLayout layout = LayOutTable(MetricsForScale(ScaleForView(width, height)),
+                                   AreaForView(width, height), views, SuitDisplayOrder(kSpades));
+  PlaceContractPanel(layout, 3);
+  return layout;
+}
+
+struct ViewSize {
+  int width;
+  int height;
+};
+// The minimum, the factory window's table at 100% and 200%, a wide laptop, a large screen.
+constexpr ViewSize kViewSizes[] = {{560, 340},  {640, 400},  {1024, 625}, {512, 312},
+                                   {1366, 625}, {1440, 825}, {2560, 1340}};
+
+TEST(SmallWindows, CardsShrinkAndNothingOverlaps) {
+  for (const ViewSize& v : kViewSizes) {
+    for (std::int32_t deal : {1, 2, 3, 4}) {
+      const TableLayout layout = FullTable(v.width, v.height, deal);
+      SCOPED_TRACE(std::to_string(v.width) + "x" + std::to_string(v.height));
+      for (Seat a = kNorth; a <= kWest; ++a) {
+        const Rect& hand = layout.handBounds[a];
+        EXPECT_GE(hand.x, 0);
+        EXPECT_GE(hand.y, 0);
+        EXPECT_LE(hand.right(), layout.area.width);
+        EXPECT_LE(hand.bottom(), layout.area.height);
+        EXPECT_FALSE(Overlap(hand, layout.panel)) << SeatName(a);
+        for (Seat b = a + 1; b <= kWest; ++b) EXPECT_FALSE(Overlap(hand, layout.handBounds[b]));
+        for (const Rect& card : layout.trick) EXPECT_FALSE(Overlap(hand, card)) << SeatName(a);
+      }
+    }
+  }
+  // A view smaller than the full scale gets smaller cards, not a cut-off table.
+  EXPECT_LT(FullTable(560, 340, 1).metrics.cardWidth, kCardWidth);
+}
+
+// The box's foot stays above the user's South hand, or the box goes beside the window, for
+// every window size and for screens that are roomy, just large enough and cramped.
+TEST(BiddingBoxPlace, NeverCoversTheUsersHand) {
+  constexpr int kBoxWidth = 330;
+  constexpr int kBoxHeight = 470;
+  const Rect screens[] = {{0, 0, 1920, 1080}, {0, 0, 1366, 768}, {0, 0, 1024, 700}};
+  for (const Rect& screen : screens) {
+    for (const ViewSize& v : kViewSizes) {
+      if (v.width > screen.w || v.height > screen.h) continue;
+      const Rect view{screen.x + (screen.w - v.width) / 2, screen.y + 60, v.width, v.height};
+      const Rect south = FullTable(v.width, v.height, 1).handBounds[kSouth];
+      const Rect southOnScreen{view.x + south.x, view.y + south.y, south.w, south.h};
+      const Rect box = PlaceBiddingBox(view, south, kBoxWidth, kBoxHeight, screen);
+      SCOPED_TRACE(std::to_string(v.width) + "x" + std::to_string(v.height) + " on " +
+                   std::to_string(screen.w));
+      EXPECT_FALSE(Overlap(box, southOnScreen));
+      EXPECT_GE(box.x, screen.x);
+      EXPECT_GE(box.y, screen.y);
+      EXPECT_LE(box.right(), screen.right());
+    }
+  }
+}
+
+TEST(BiddingBoxPlace, CentredJustAboveTheHandWhereThereIsRoom) {
+  const Rect view{100, 80, 1024, 625};
+  const Rect south{300, 500, 400, 107};
+  const Rect box = PlaceBiddingBox(view, south, 300, 400, Rect{0, 0, 1920, 1080});
+  EXPECT_EQ(box.bottom(), view.y + south.y - 8);
+  EXPECT_EQ(box.x, view.x + (1024 - 300) / 2);
+  // No room above on a short screen: beside the window.
+  const Rect beside = PlaceBiddingBox(Rect{0, 40, 1024, 400}, Rect{300, 290, 400, 107}, 300, 400,
+                                      Rect{0, 0, 1400, 480});
+  EXPECT_EQ(beside.x, 1024 + 8);
+}
+
+TEST(ContractPanel, ContractAuctionTricksAndVulnerableSeats) {
+  EngineState e;
+  ResetEngineState(e);
+  ApplyGameEvent(e, kEventFirstSingleDeal, DefaultEngineOptions());
+  MakeNumberedDeal(e, 3);
+  SetDealer(e, kNorth);
+  SetVulnerability(e, kVulEW);
+  ResetAuction(e);
+  for (const char* call : {"1S", "P", "4S", "P", "P", "P"})
+    ASSERT_TRUE(MakeCall(e, *ParseCall(call)));
+  FinishAuction(e);
+  StartPlay(e);
+  CloseTrick(e);
+  PlayAndCloseCards(e, 5);
+  FrameState frame;
+  frame.phase = kPhasePlay;
+  const TableScene scene = BuildTableScene(e, frame, SceneInputs{});
+  ASSERT_TRUE(scene.panel.shown);
+  EXPECT_EQ(ContractSymbolText(scene.panel.contract), "4\u2660 by North");
+  EXPECT_EQ(scene.panel.calls.size(), 6u);
+  EXPECT_EQ(scene.panel.dealer, kNorth);
+  // West, North, East, South: North's opening bid starts in the second column.
+  EXPECT_EQ(AuctionRows(scene.panel), 2);
+  EXPECT_EQ(scene.panel.northSouthTricks + scene.panel.eastWestTricks, 1);
+  EXPECT_TRUE(scene.panel.lastTrickAvailable);
+  EXPECT_EQ(scene.vulnerable, (std::array<bool, 4>{false, true, false, true}));
+  // Turned so that the user declares, the seats keep their own side's colours.
+  frame.handsRotated = 2;
+  EXPECT_EQ(BuildTableScene(e, frame, SceneInputs{}).panel.dealer, kSouth);
+}
+
+TEST(ContractPanel, TheLastTrickWithItsWinner) {
+  EngineState e = DealInPlay(kHearts, kSouth, 2);
+  FrameState frame;
+  frame.phase = kPhasePlay;
+  PlayAndCloseCards(e, 6);  // one trick closed, two cards of the next on the table
+  SceneInputs in;
+  in.lastTrick = true;
+  const TableScene scene = BuildTableScene(e, frame, in);
+  ASSERT_TRUE(scene.showingLastTrick);
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_EQ(scene.trick[(GetTrickLeader(e, 0) + p) & 3], GetPlayedCard(e, 0, p));
+  }
+  EXPECT_EQ(scene.winningSeat, GetTrickLeader(e, 1));
+  EXPECT_EQ(scene.arrowSeat, kNoSeat);
+  // Before the first trick is over there is none to show.
+  EngineState fresh = DealInPlay(kHearts, kSouth, 2);
+  PlayAndCloseCards(fresh, 2);
+  EXPECT_FALSE(BuildTableScene(fresh, frame, in).showingLastTrick);
+}
+
+TEST(ContractPanel, NamesOfTheirOwnStandAtTheSeats) {
+  EXPECT_EQ(ShownPlayerName(kSouth, "South Player"), "");
+  EXPECT_EQ(ShownPlayerName(kSouth, ""), "");
+  EXPECT_EQ(ShownPlayerName(kSouth, "Anna"), "Anna");
+}
+
+TEST(SuitText, CallsAndCardsWithSymbols) {
+  EXPECT_EQ(CallSymbolText(Call::Bid(1, kSpades)), "1\u2660");
+  EXPECT_EQ(CallSymbolText(Call::Bid(3, kNotrump)), "3NT");
+  EXPECT_EQ(CallSymbolText(Call::Bid(2, kDiamonds)), "2\u2666");
+  EXPECT_EQ(CallSymbolText(Call::Pass()), "Pass");
+  EXPECT_EQ(CallSymbolText(Call::Double()), "Dbl");
+  EXPECT_EQ(CardSymbolText(MakeCard(kHearts, 8)), "\u266510");
+  EXPECT_EQ(CardSymbolText(MakeCard(kClubs, 11)), "\u2663K");
+  EXPECT_TRUE(HasRedSuit("\u2665Q"));
+  EXPECT_FALSE(HasRedSuit("\u2660Q"));
+}
+
+TEST(SuitText, PlayReviewHasLeaderAndWinner) {
+  EngineState e = DealInPlay(kSpades, kSouth, 1);
+  PlayAndCloseCards(e, 6);
+  const ReviewTable review = PlayReview(e);
+  ASSERT_EQ(review.header.size(), 7u);
+  EXPECT_EQ(review.header[1], "Led by");
+  EXPECT_EQ(review.header[6], "Won by");
+  ASSERT_EQ(review.rows.size(), 2u);
+  EXPECT_EQ(review.rows[0][0], "1");
+  EXPECT_EQ(review.rows[0][1], "West");
+  EXPECT_EQ(review.rows[0][6], std::string(SeatName(GetTrickLeader(e, 1))));
+  EXPECT_EQ(review.rows[0][2], CardSymbolText(GetPlayedCard(e, 0, 0)));  // West led
+  EXPECT_EQ(review.rows[1][6], "");  // two cards of the second trick: no winner yet
+}
+
+TEST(SuitText, AuctionReviewInTheDealersColumn) {
+  EngineState e;
+  ResetEngineState(e);
+  ApplyGameEvent(e, kEventFirstSingleDeal, DefaultEngineOptions());
+  MakeNumberedDeal(e, 3);
+  SetDealer(e, kEast);
+  ResetAuction(e);
+  for (const char* call : {"1H", "P", "2H"}) ASSERT_TRUE(MakeCall(e, *ParseCall(call)));
+  const ReviewTable review = AuctionReview(e, kEast);
+  ASSERT_EQ(review.rows.size(), 2u);
+  EXPECT_EQ(review.rows[0], (std::vector<std::string>{"", "", "1\u2665", "Pass"}));
+  EXPECT_EQ(review.rows[1], (std::vector<std::string>{"2\u2665", "", "", ""}));
+}
+
+// The count is of the tricks still to play, and the question says what the rest comes to.
+TEST(ClaimQuestion, SaysWhatYesGives) {
+  const Contract fourSpades{4, kSpades, false, false, kSouth};
+  struct Case {
+    ClaimFacts facts;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{3, 10, 3, fourSpades, true},
+       "You can claim 3 tricks of the 10 still to play and concede the other 7, which gives your "
+       "side 6 tricks in all (4\u2660 goes down 4). Do you wish to claim?"},
+      {{10, 10, 3, fourSpades, true},
+       "You can claim all 10 tricks still to play, which gives your side 13 tricks in all (4\u2660 "
+       "makes with 3 overtricks). Do you wish to claim?"},
+      // A defender's claim: the declarer's result follows from the rest.
+      {{5, 8, 1, fourSpades, false},
+       "You can claim 5 tricks of the 8 still to play and concede the other 3, which gives your "
+       "side 6 tricks in all (4\u2660 goes down 3). Do you wish to claim?"},
+      {{1, 2, 9, fourSpades, true},
+       "You can only claim one trick of the 2 still to play and concede the other 1, which gives "
+       "your side 10 tricks in all (4\u2660 makes exactly). Do you wish to claim?"},
+      {{0, 4, 9, fourSpades, true},
+       "You can't claim any tricks. Conceding gives the other side all 4 tricks still to play, and "
+       "your side 9 tricks in all (4\u2660 goes down 1). Do you wish to concede the remaining "
+       "tricks?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClaimQuestion(c.facts), c.text);
+}
+
+TEST(ClaimQuestion, FactsFromThePosition) {
+  EngineState e = DealInPlay(kSpades, kSouth, 1);
+  PlayAndCloseCards(e, 13);  // three tricks closed and one card led to the fourth
+  const ClaimFacts facts = ClaimFactsFor(e, 4);
+  EXPECT_EQ(facts.stillToPlay, 10);
+  EXPECT_EQ(facts.claimable, 4);
+  const Seat toPlay = GetPlayerToAct(e);
+  EXPECT_EQ(facts.wonSoFar, SideOf(toPlay) == 0 ? GetNorthSouthTricks(e) : GetEastWestTricks(e));
+  EXPECT_EQ(facts.claimerDeclares, SideOf(toPlay) == SideOf(kSouth));
+}
+
+TEST(StatusText, NoBidderOnceTheAuctionIsOverAndTheDealerTurnsWithTheHands) {
+  EngineState e;
+  ResetEngineState(e);
+  ApplyGameEvent(e, kEventFirstSingleDeal, DefaultEngineOptions());
+  MakeNumberedDeal(e, 3);
+  SetDealer(e, kWest);
+  ResetAuction(e);
+  FrameState frame;
+  frame.phase = kPhaseAuction;
+  EXPECT_EQ(StatusMessageText(frame, e), "West's Bid");
+  for (const char* call : {"1S", "P", "P", "P"}) ASSERT_TRUE(MakeCall(e, *ParseCall(call)));
+  EXPECT_EQ(StatusMessageText(frame, e), "");
+  frame.phase = kPhasePlay;
+  frame.handsRotated = 2;
+  EXPECT_EQ(StatusPaneTexts(frame, e)[1], "Dealer: East");
+}
+
+TEST(VisibleHands, TwoHumansSeeTheHandWhoseTurnItIs) {
+  EngineState e;
+  ResetEngineState(e);
+  EngineOptions block = DefaultEngineOptions();
+  block.playerType = {1, 0, 1, 0};
+  ApplyGameEvent(e, kEventFirstSingleDeal, block);
+  MakeNumberedDeal(e, 4);
+  SetDealer(e, kSouth);
+  ResetAuction(e);
+  FrameState frame;
+  frame.phase = kPhaseAuction;
+  EXPECT_EQ(VisibleHands(frame, e), (std::array<bool, 4>{false, false, true, false}));
+  ASSERT_TRUE(MakeCall(e, Call::Pass()));  // West, a computer seat, to call: both down
+  EXPECT_EQ(VisibleHands(frame, e), (std::array<bool, 4>{}));
+  ASSERT_TRUE(MakeCall(e, Call::Pass()));
+  EXPECT_EQ(VisibleHands(frame, e), (std::array<bool, 4>{true, false, false, false}));
 }
 
 }  // namespace
