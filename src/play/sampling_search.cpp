@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "model/contract_score.hpp"
 #include "play/card_play.hpp"
 #include "play/declarer.hpp"
 #include "play/level.hpp"
 #include "play/relative.hpp"
-#include "play/solver/contract_score.hpp"
 #include "play/solver/parallel_solver.hpp"
 
 namespace vexor {
@@ -196,8 +196,8 @@ std::array<int, 14> BuildScoreTable(const PlayView& v, const PlayPosition& posit
   const bool vulnerable = IsSeatVulnerable(position.vulnerability, c.declarer);
   for (int k = 0; k < 14; ++k) {
     const int declarerTricks = v.onDeclarerSide ? v.declarerTricks + k : 13 - v.defenceTricks - k;
-    const int score = DuplicateContractScore(c.level, c.strain, c.doubling(),
-                                             std::clamp(declarerTricks, 0, 13), vulnerable);
+    const int score = ContractScoreTotal(c.level, c.strain, c.doubling(),
+                                         std::clamp(declarerTricks, 0, 13), vulnerable);
     table[static_cast<std::size_t>(k)] = v.onDeclarerSide ? score : -score;
   }
   return table;

@@ -1,38 +1,17 @@
 #pragma once
-// The score of one contract: the arithmetic every scorer (duplicate, rubber, Chicago, matches,
-// the play search) rests on, and the honours that only the rubber-style sheets count.
+// A contract's score as the sheets use it: its parts by name, the score of a recorded contract,
+// and the honours that only the rubber-style sheets count. The arithmetic itself sits in the
+// model, so that the card play scores contracts with the same function.
 
 #include <array>
 #include <string_view>
 
 #include "model/auction.hpp"
 #include "model/cards.hpp"
+#include "model/contract_score.hpp"
 #include "model/deal.hpp"
 
 namespace vexor {
-
-// The eight parts of a contract's score, in the order the records and dialogs use. The
-// undertrick penalty is held as a positive number.
-struct ContractScore {
-  int trickScore = 0;
-  int overtrickScore = 0;
-  int undertrickPenalty = 0;
-  int partScoreBonus = 0;
-  int gameBonus = 0;
-  int slamBonus = 0;
-  int doubledBonus = 0;
-  int redoubledBonus = 0;
-
-  // Positive for the declaring side when the contract made, negative when it failed.
-  constexpr int total() const {
-    return bonuses() + trickScore + overtrickScore - undertrickPenalty;
-  }
-  // Part-score, game, slam, doubled and redoubled bonuses together.
-  constexpr int bonuses() const {
-    return partScoreBonus + gameBonus + slamBonus + doubledBonus + redoubledBonus;
-  }
-  friend constexpr bool operator==(const ContractScore&, const ContractScore&) = default;
-};
 
 struct ContractScorePart {
   std::string_view name;
@@ -51,21 +30,8 @@ inline constexpr std::array<ContractScorePart, 8> kContractScoreParts = {{
     {"redoubled bonus", &ContractScore::redoubledBonus},
 }};
 
-// Tricks over (>= 0) or under (< 0) the contract.
-constexpr int OverUnder(int level, int declarerTricks) { return declarerTricks - (level + 6); }
-
-// 2 redoubled, 1 doubled, 0 neither. The redoubled mark alone (an imported contract may carry
-// it without the doubled mark) still means redoubled, so every scorer agrees on such a record.
-constexpr int DoublingOf(bool doubled, bool redoubled) { return redoubled ? 2 : doubled ? 1 : 0; }
-
-// The score of a contract for the declaring side. Level 0 (passed out), or a level or strain
-// that names no contract, scores nothing. `overUnder` is held within what 13 tricks allow.
-ContractScore ScoreContract(int level, Strain strain, bool doubled, bool redoubled, int overUnder,
-                            bool vulnerable);
+// The score of a played contract for the declaring side (nothing when passed out).
 ContractScore ScoreContract(const Contract& contract, int declarerTricks, bool vulnerable);
-
-// The penalty for `undertricks` down (positive), doubling as DoublingOf gives it.
-int UndertrickPenalty(int undertricks, int doubling, bool vulnerable);
 
 // Honours for the rubber and Chicago sheets: 150 for four aces in one hand at notrump; in a
 // suit 150 for all five trump honours in one hand, 100 for four. Positive when that hand is on

@@ -52,6 +52,8 @@ TEST(ScoreContract, EveryContractDoublingVulnerabilityAndTrickCountScoresAsTheLa
             ASSERT_EQ(s.total(), expected)
                 << level << StrainLetter(strain) << std::string(doubling, 'X')
                 << (vulnerable ? " vul " : " nv ") << tricks << " tricks";
+            // The card play's one-number form (its search and par) must agree.
+            ASSERT_EQ(ContractScoreTotal(level, strain, doubling, tricks, vulnerable), expected);
             // A failed contract scores nothing but its penalty; a made one has no penalty.
             if (expected < 0) {
               ASSERT_EQ(s, ContractScore{.undertrickPenalty = -expected});
@@ -64,6 +66,11 @@ TEST(ScoreContract, EveryContractDoublingVulnerabilityAndTrickCountScoresAsTheLa
       }
     }
   }
+}
+
+TEST(ContractScoreTotal, NoContractScoresNothing) {
+  EXPECT_EQ(ContractScoreTotal(0, kSpades, 0, 13, false), 0);
+  EXPECT_EQ(ContractScoreTotal(8, kNotrump, 0, 13, true), 0);
 }
 
 struct KeyScore {

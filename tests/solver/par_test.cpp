@@ -1,32 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "play/solver/contract_score.hpp"
 #include "play/solver/solver.hpp"
-#include "scoring/contract_score.hpp"
 
 namespace vexor {
 namespace {
-
-// The solver keeps its own copy of the duplicate score so the card play needs nothing from the
-// scorers; the two must never disagree.
-TEST(DuplicateContractScore, MatchesTheScorer) {
-  for (int level = 1; level <= 7; ++level) {
-    for (Strain strain = kClubs; strain <= kNotrump; ++strain) {
-      for (int doubling = 0; doubling <= 2; ++doubling) {
-        for (int tricks = 0; tricks <= 13; ++tricks) {
-          for (const bool vulnerable : {false, true}) {
-            const int expected = ScoreContract(level, strain, doubling >= 1, doubling == 2,
-                                               tricks - level - 6, vulnerable)
-                                     .total();
-            EXPECT_EQ(DuplicateContractScore(level, strain, doubling, tricks, vulnerable), expected)
-                << level << StrainShort(strain) << " x" << doubling << " " << tricks;
-          }
-        }
-      }
-    }
-  }
-  EXPECT_EQ(DuplicateContractScore(0, kSpades, 0, 13, false), 0);
-}
 
 DoubleDummyTable TableOf(const std::array<std::array<int, 5>, 4>& rows) {
   DoubleDummyTable t;

@@ -55,6 +55,13 @@ constexpr unsigned TopRun(unsigned holding, unsigned others) {
   return holding & ~((HighestBitOf(others) << 1) - 1);
 }
 
+// Whether `card` takes the trick from `winner`, the card winning it so far: a higher card of
+// its suit, or a trump on a card of another suit (no suit is trumps at notrump).
+constexpr bool Beats(CardMask card, CardMask winner, int trump) {
+  const int suit = SuitOfCard(card);
+  return suit == SuitOfCard(winner) ? card > winner : suit == trump;
+}
+
 constexpr CardMask MaskOfCard(Card c) { return FromSuitBits(static_cast<unsigned>(c.bit), c.suit); }
 
 }  // namespace vexor::solver

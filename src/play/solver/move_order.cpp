@@ -170,13 +170,11 @@ void SearchEngine::weighFollow(const Trick& trick, int pos, int seat, Move* move
     return nextTrump != 0 && (s != trump_ || nextTrump > SuitBits(card, s));
   };
   const bool partnerHolds = partnerWinning && !beatenLater(trick.winner);
-  const int winnerSuit = SuitOfCard(trick.winner);
   for (int i = 0; i < count; ++i) {
     Move& m = moves[i];
     const int rank = RankOf(m.card);
     const int s = SuitOfCard(m.card);
-    const bool beats =
-        s == winnerSuit ? m.card > trick.winner : (trump_ != kNotrump && s == trump_);
+    const bool beats = Beats(m.card, trick.winner, trump_);
     int w;
     if (partnerHolds) {
       w = 50 - rank;  // partner has the trick: play low

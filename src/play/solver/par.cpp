@@ -10,7 +10,7 @@
 #include <set>
 #include <tuple>
 
-#include "play/solver/contract_score.hpp"
+#include "model/contract_score.hpp"
 #include "play/solver/solver.hpp"
 
 namespace vexor {
@@ -82,8 +82,8 @@ class ParGame {
     const Strain strain = StrainOfBid(bid);
     const int tricks = table_.tricks[declarer][strain];
     const bool makes = tricks >= level + 6;
-    const int score = DuplicateContractScore(level, strain, makes ? 0 : 1, tricks,
-                                             IsSeatVulnerable(vulnerability_, declarer));
+    const int score = ContractScoreTotal(level, strain, makes ? 0 : 1, tricks,
+                                         IsSeatVulnerable(vulnerability_, declarer));
     return SideOf(declarer) == 0 ? score : -score;
   }
 

@@ -37,21 +37,7 @@ int SearchEngine::solve(const SearchPosition& position, const Clock* clock, std:
   root = Trick{};
   root.leader = position.leader;
   for (int i = 0; i < position.played; ++i) {
-    const CardMask c = position.trick[static_cast<std::size_t>(i)];
-    const int seat = (position.leader + i) & 3;
-    if (i == 0) {
-      root.ledSuit = SuitOfCard(c);
-      root.winner = c;
-      root.winnerSeat = seat;
-    } else {
-      const bool sameSuit = SuitOfCard(c) == SuitOfCard(root.winner);
-      if ((sameSuit && c > root.winner) ||
-          (!sameSuit && trump_ != kNotrump && SuitOfCard(c) == trump_)) {
-        root.winner = c;
-        root.winnerSeat = seat;
-      }
-    }
-    root.cards |= c;
+    root.play(position.trick[static_cast<std::size_t>(i)], (position.leader + i) & 3, trump_);
   }
   rootPlayed_ = position.played;
   const int toPlay = (position.leader + position.played) & 3;
@@ -94,8 +80,7 @@ bool SearchEngine::lastTrick(int leader, int need, CardMask& relevant) const {
     const int seat = (leader + i) & 3;
     const CardMask c = hand_[seat];
     all |= c;
-    const bool sameSuit = SuitOfCard(c) == SuitOfCard(winner);
-    if ((sameSuit && c > winner) || (!sameSuit && trump_ != kNotrump && SuitOfCard(c) == trump_)) {
+    if (Beats(c, winner, trump_)) {
       winner = c;
       winnerSeat = seat;
     }
@@ -188,19 +173,7 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
     const std::uint64_t lengthBit = LengthBit(seat, suit);
     hand_[seat] ^= card;
     lengths_ -= lengthBit;
-    if (pos == 0) {
-      trick.ledSuit = SuitOfCard(card);
-      trick.winner = card;
-      trick.winnerSeat = seat;
-    } else {
-      const bool sameSuit = SuitOfCard(card) == SuitOfCard(trick.winner);
-      if ((sameSuit && card > trick.winner) ||
-          (!sameSuit && trump_ != kNotrump && SuitOfCard(card) == trump_)) {
-        trick.winner = card;
-        trick.winnerSeat = seat;
-      }
-    }
-    trick.cards |= card;
+    trick.play(card, seat, trump_);
 
     CardMask childRelevant = 0;
     bool result;

@@ -44,6 +44,18 @@ class SearchEngine {
     int leader = 0;
     int winnerSeat = 0;
     int ledSuit = 0;
+
+    void play(CardMask card, int seat, int trump) {
+      if (cards == 0) {
+        ledSuit = SuitOfCard(card);
+        winner = card;
+        winnerSeat = seat;
+      } else if (Beats(card, winner, trump)) {
+        winner = card;
+        winnerSeat = seat;
+      }
+      cards |= card;
+    }
   };
   struct Move {
     CardMask card;
