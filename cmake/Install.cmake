@@ -7,6 +7,12 @@ set(VEXOR_APP_ID org.bridgevexor.BridgeVexor)
 set(VEXOR_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/bridge-vexor/help)
+# The prepared tournament sessions and challenge sets, found beside the help by their indexes.
+install(FILES ${PROJECT_SOURCE_DIR}/data/acbl.lis ${PROJECT_SOURCE_DIR}/data/chldgs.lis
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bridge-vexor)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/tournaments DESTINATION ${CMAKE_INSTALL_DATADIR}/bridge-vexor)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/challenges DESTINATION ${CMAKE_INSTALL_DATADIR}/bridge-vexor
+        PATTERN source EXCLUDE)
 install(FILES ${VEXOR_PACKAGING_DIR}/vexor.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(VEXOR_BUILD_GUI)
   install(FILES ${VEXOR_PACKAGING_DIR}/${VEXOR_APP_ID}.desktop

@@ -55,6 +55,8 @@ vexor::shell::Features ProgramFeatures() {
   f.statistics = true;
   f.printing = true;
   f.match = true;
+  f.tournaments = true;
+  f.challenges = true;
   return f;
 }
 

@@ -27,6 +27,7 @@
 #include "shell/interpretation_dialog.hpp"
 #include "shell/library_dialogs.hpp"
 #include "shell/match_dialogs.hpp"
+#include "shell/prepared_dialogs.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/sound_player.hpp"
 #include "shell/suit_text.hpp"
@@ -299,6 +300,11 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   libraryAsker_ = setup.libraryAsker != nullptr ? setup.libraryAsker : ownLibraryAsker_.get();
   if (setup.matchAsker == nullptr) ownMatchAsker_ = std::make_unique<MatchDialogs>(this);
   matchAsker_ = setup.matchAsker != nullptr ? setup.matchAsker : ownMatchAsker_.get();
+  if (setup.preparedAsker == nullptr) ownPreparedAsker_ = std::make_unique<PreparedDialogs>(this);
+  preparedAsker_ = setup.preparedAsker != nullptr ? setup.preparedAsker : ownPreparedAsker_.get();
+  preparedFolder_ = setup.preparedFolder;
+  progressFolder_ = setup.progressFolder;
+  competitionLimits_ = setup.competition;
 
   LoadStoredSettings();
   startTimers_ = setup.startTimers;
@@ -595,10 +601,11 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     case kCmdMatch:
       return (features_.match || features_.gameModes) && phase == kPhaseStart;
     case kCmdChallenges:
+      return (features_.challenges || features_.gameModes) && phase == kPhaseStart;
     case kCmdTournament:
-      return features_.gameModes && phase == kPhaseStart;
+      return (features_.tournaments || features_.gameModes) && phase == kPhaseStart;
     case kCmdResetClocks:
-      return features_.gameModes && phase != kPhaseStart;
+      return (features_.gameModes && phase != kPhaseStart) || clock_.has_value();
     case kCmdBeginRecording:
       return features_.library && phase == kPhaseStart && !IsRecording();
     case kCmdStopRecording:
@@ -837,6 +844,15 @@ void CMainFrame::ExecuteCommand(int id) {
       break;
     case kCmdMatch:
       OpenMatch();
+      break;
+    case kCmdTournament:
+      StartTournament();
+      break;
+    case kCmdChallenges:
+      StartChallenges();
+      break;
+    case kCmdResetClocks:
+      ResetCompetitionClock();
       break;
     default:
       if (HelpPageFor(id) != "index.html" || id == kCmdHelpContents || id == kCmdHelpSearch)
@@ -1177,6 +1193,7 @@ void CMainFrame::AbandonGame() {
   storedDeal_.reset();
   match_.reset();
   matchQuick_ = false;
+  LeavePreparedPlay();
   storedDealBidsAtOnce_ = false;
   enteringOnTable_ = false;
   editing_.reset();

@@ -11,8 +11,11 @@
 #include <optional>
 
 #include "formats/ppl_file.hpp"
+#include "formats/tournament_files.hpp"
+#include "modes/competition_clock.hpp"
 #include "modes/game_flow.hpp"
 #include "modes/match_flow.hpp"
+#include "modes/tournament.hpp"
 #include "settings/settings.hpp"
 #include "shell/asker.hpp"
 #include "shell/commands.hpp"
@@ -20,6 +23,7 @@
 #include "shell/frame_state.hpp"
 #include "shell/game_asker.hpp"
 #include "shell/library_asker.hpp"
+#include "shell/prepared_asker.hpp"
 #include "shell/print_pages.hpp"
 #include "shell/table_painter.hpp"
 
@@ -53,16 +57,22 @@ struct Features {
   bool generatedDeals = false;
   bool dealGenerator = false;
   bool match = false;
+  bool tournaments = false;
+  bool challenges = false;
 };
 
 struct FrameSetup {
-  Asker* asker = nullptr;                // nothing: real dialogs
-  ComputerPlayer* computer = nullptr;    // nothing: the engine
-  GameAsker* gameAsker = nullptr;        // nothing: the score, deal and option dialogs
-  BiddingAsker* biddingAsker = nullptr;  // nothing: the "Contract" and information dialogs
-  LibraryAsker* libraryAsker = nullptr;  // nothing: the personal play library's dialogs
-  MatchAsker* matchAsker = nullptr;      // nothing: the bridge match's dialogs
-  bool startTimers = true;               // tests step the view's loop themselves
+  Asker* asker = nullptr;                  // nothing: real dialogs
+  ComputerPlayer* computer = nullptr;      // nothing: the engine
+  GameAsker* gameAsker = nullptr;          // nothing: the score, deal and option dialogs
+  BiddingAsker* biddingAsker = nullptr;    // nothing: the "Contract" and information dialogs
+  LibraryAsker* libraryAsker = nullptr;    // nothing: the personal play library's dialogs
+  MatchAsker* matchAsker = nullptr;        // nothing: the bridge match's dialogs
+  PreparedAsker* preparedAsker = nullptr;  // nothing: the tournament and challenge dialogs
+  std::string preparedFolder;              // "": the tournaments and challenges installed
+  std::string progressFolder;              // "": the user's folder keeps the session standings
+  CompetitionLimits competition{};         // boards and minutes of a session; 0: no limit
+  bool startTimers = true;                 // tests step the view's loop themselves
   Features features{};
 };
 
@@ -158,6 +168,22 @@ class CMainFrame : public QMainWindow {
   // imported game); a record that is not four whole hands is refused with a message.
   void AnalyseDeal(const PplDeal& record);
 
+  // Tournament replays and bridge challenges (main_frame_prepared.cpp).
+  void StartTournament();
+  void StartChallenges();
+  bool PlayingTournament() const { return tournament_.has_value(); }
+  bool PlayingChallenge() const { return challengeSet_.has_value(); }
+  const std::optional<TournamentSession>& tournament() const { return tournament_; }
+  // At the end of a tournament board: it is scored, the scores shown, the next board dealt.
+  void FinishTournamentBoard();
+  // "Reset Time Clocks": the session's time used goes back to nothing.
+  void ResetCompetitionClock();
+  const std::optional<CompetitionClock>& competitionClock() const { return clock_; }
+  // The card a challenge asks the computer for now, when its recorded line still holds.
+  std::optional<Card> RequiredChallengeCardNow() const;
+  // False, with the challenge's message shown, for a card the challenge refuses.
+  bool AcceptsUserCard(Card card);
+
   // Sound (main_frame_sound.cpp): a computer player's call or card spoken, the praise at the end
   // of a deal the user's side declared and made; nothing while sound is off.
   void SpeakCall(Call call);
@@ -252,7 +278,18 @@ class CMainFrame : public QMainWindow {
                                                         bool& bidsAtOnce);
   bool AppendToLibrary(const std::string& path, const PplDeal& deal);
   bool RetrieveStoredDeal();
+  // How a stored deal starts: the library asks whether it is played as entered; a tournament
+  // board is bid afresh; a challenge is played in its stored contract.
+  enum class StoredStart { kAskAsEntered, kBidAfresh, kAsStored };
   bool StartStoredDeal();
+  std::filesystem::path PreparedDataFolder() const;
+  std::filesystem::path ProgressFolder() const;
+  std::optional<IndexEntry> ChooseIndexEntry(const std::filesystem::path& path, int groupLines,
+                                             std::string_view title, std::string_view prompt);
+  void PlayNextTournamentBoard();
+  void ShowTournamentLines();
+  bool ChooseChallengeDeal();
+  void LeavePreparedPlay();
   bool EnterStoredDeal();
   bool EditStoredDeal();
   void DeleteStoredDeal();
@@ -303,6 +340,17 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<MatchFlow> match_;  // the match being played
   bool matchQuick_ = false;           // the computer's board runs without pauses
   int recordedDeals_ = 0;
+  std::unique_ptr<PreparedAsker> ownPreparedAsker_;
+  PreparedAsker* preparedAsker_ = nullptr;
+  std::string preparedFolder_;
+  std::string progressFolder_;
+  CompetitionLimits competitionLimits_{};
+  StoredStart storedStart_ = StoredStart::kAskAsEntered;
+  std::optional<TournamentSession> tournament_;
+  int tournamentBoard_ = 0;
+  std::vector<std::string> tournamentNames_;  // tournament, session and session type
+  std::optional<CompetitionClock> clock_;
+  std::optional<IndexEntry> challengeSet_;
   bool startTimers_ = true;
   bool saved_ = false;
   bool statsReadable_ = true;  // false: the file on disk stays as it is

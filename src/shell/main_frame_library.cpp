@@ -258,23 +258,34 @@ bool CMainFrame::StartStoredDeal() {
     state_.showMode = kShowAllHands;
   }
   game_ = StartGame(kTypeSingleDeal, kSourceUserEntered);
-  SetPlayMode(Engine(), kModeLibrary);
-  const LoadOutcome loaded = LoadDealRecord(Engine(), kEventStoredContract, options_, deal);
+  const int mode = storedStart_ == StoredStart::kBidAfresh  ? kModeTournament
+                   : storedStart_ == StoredStart::kAsStored ? kModeChallenge
+                                                            : kModeLibrary;
+  SetPlayMode(Engine(), mode);
+  // A challenge is played in its stored contract after its stored auction.
+  const bool asStored = storedStart_ == StoredStart::kAsStored && HasContract(deal);
+  const LoadOutcome loaded = LoadDealRecord(
+      Engine(), asStored ? kEventStoredAuction : kEventStoredContract, options_, deal);
   if (loaded.result == LoadResult::kRefused) {
     ask().Message(kTitle, "This deal can not be played: its record is damaged.");
     AbandonGame();
     return false;
   }
   Engine().dealKind = kDealUserEntered;
-  state_.mode = kModeLibrary;
+  state_.mode = mode;
   state_.phase = kPhaseDealt;
   view_->UpdateVisibleHands();
   Repaint();
   RefreshStatus();
   UpdateCommands();
 
-  const bool asEntered =
-      !storedDealBidsAtOnce_ && !enteringOnTable_ && ask().Question(kTitle, kAsEnteredQuestion);
+  if (asStored) {
+    ExecuteCommand(kCmdAuctionOver);
+    return true;
+  }
+  // A tournament board is bid afresh, as the field bid it.
+  const bool asEntered = storedStart_ == StoredStart::kAskAsEntered && !storedDealBidsAtOnce_ &&
+                         !enteringOnTable_ && ask().Question(kTitle, kAsEnteredQuestion);
   if (!asEntered || deal.callCount > 0 || !HasContract(deal)) ResetAuction(Engine());
   if (asEntered && deal.callCount > 0) {
     // The user makes the stored calls again; the bidding box holds them to the record.
@@ -294,8 +305,9 @@ bool CMainFrame::StartStoredDeal() {
     return true;
   }
   if (RunBiddingChoice() == ChoiceOutcome::kNextDeal) {
+    const bool library = storedStart_ == StoredStart::kAskAsEntered;
     AbandonGame();
-    LibraryMenu();
+    if (library) LibraryMenu();
   }
   return true;
 }
@@ -312,6 +324,14 @@ void CMainFrame::FinishStoredDeal(DealCompleteChoice choice) {
       LibraryMenu();
       return;
     case DealCompleteChoice::kNextDeal:  // "Play Another Deal"
+      if (challengeSet_) {
+        // Another deal of the same challenge set.
+        const IndexEntry set = *challengeSet_;
+        AbandonGame();
+        challengeSet_ = set;
+        if (!ChooseChallengeDeal()) AbandonGame();
+        return;
+      }
       AbandonGame();
       LibraryMenu();
       return;
@@ -328,7 +348,14 @@ void CMainFrame::ReadCommentary() {
     return;
   }
   if (!storedDeal_) return;
-  const std::string& text = storedDeal_->commentary;
+  std::string text = storedDeal_->commentary;
+  // The footnotes explain calls of the stored auction, numbered as the bidding shows them.
+  for (int i = 0; i < kPplFootnoteCount; ++i) {
+    const std::size_t n = static_cast<std::size_t>(i);
+    if (storedDeal_->footnoteBids[n] == kPplNoFootnote || storedDeal_->footnotes[n].empty())
+      continue;
+    text += "\n" + std::to_string(i + 1) + ". " + storedDeal_->footnotes[n];
+  }
   ask().Message("Commentary", text.empty() ? "There is no commentary for this deal." : text);
 }
 

@@ -251,7 +251,7 @@ void CVexorView::ClickTable(QPoint at) {
 }
 
 void CVexorView::TryUserCard(Card card) {
-  if (!IsLegalCard(Engine(), card) || !CheckUserCard(card)) return;
+  if (!IsLegalCard(Engine(), card) || !frame_.AcceptsUserCard(card) || !CheckUserCard(card)) return;
   keyCard_ = Card{};
   PlayComputerCard(card);
   frame_.UpdateCommands();
@@ -332,6 +332,8 @@ bool CVexorView::PlayComputerCard(std::optional<Card> card, bool quiet) {
   warned_ = false;
   warnedCard_ = Card{};
   if (!card && e.play.cardsPlayed() == 0) card = frame_.TakeSpecifiedLead();
+  // A challenge's defenders play the recorded defence, so the taught position arises.
+  if (!card) card = frame_.RequiredChallengeCardNow();
   if (!card) {
     const int position = e.play.cardsPlayed();
     if (!frame_.computer().CanChooseCards() || noCardAt_ == position) return false;
@@ -467,6 +469,10 @@ void CVexorView::EndOfDeal() {
   frame_.PraiseMadeContract();
   if (frame_.MatchScoresAtOnce()) {
     frame_.FinishMatchBoard(DealCompleteChoice::kScore);
+    return;
+  }
+  if (frame_.PlayingTournament()) {
+    frame_.FinishTournamentBoard();
     return;
   }
   DealCompleteOffer offer;

@@ -1,0 +1,279 @@
+// The main frame's part in the prepared-deal modes. A tournament replay: the tournament,
+// session and session type chosen from their lists, each board played as a single deal and
+// matchpointed against the field, the "ACBL Score" dialog after it, the standings saved after
+// every board, and the competition clock running while the session is played. A bridge
+// challenge: a set and one of its deals chosen, the stored contract set, and the user's cards
+// held to the recorded line up to its last critical trick.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "engine/clock.hpp"
+#include "modes/challenges.hpp"
+#include "scoring/contract_score.hpp"
+#include "scoring/duplicate.hpp"
+#include "shell/main_frame.hpp"
+#include "shell/prepared_asker.hpp"
+#include "shell/qt_settings.hpp"
+#include "shell/vexor_view.hpp"
+
+namespace vexor::shell {
+
+namespace {
+
+constexpr std::string_view kTitle = "Bridge Vexor";
+constexpr std::string_view kTimeUpText =
+    "The competition's time is up. The session is saved after its last board played.";
+constexpr std::string_view kBoardsDoneText =
+    "The competition's boards have been played. The session is saved and can be resumed.";
+
+std::vector<std::string> Names(const IndexFile& index) {
+  std::vector<std::string> names;
+  for (const IndexEntry& e : index.entries) names.push_back(e.name);
+  return names;
+}
+
+// The user's result as the field's are kept: North-South's score, 0 for a passed-out deal.
+int NorthSouthResult(const DealResult& deal) {
+  if (!IsPlayedContract(deal.contract)) return 0;
+  const Seat declarer = deal.contract.declarer;
+  const ContractScore score = ScoreContract(deal.contract, deal.declarerTricks,
+                                            IsSeatVulnerable(deal.vulnerability, declarer));
+  return NorthSouthScore(score, declarer);
+}
+
+std::string ScoreText(int nsScore) { return nsScore == 0 ? "PASS" : std::to_string(nsScore); }
+
+ScoreSheet BuildScoreSheet(const TournamentSession& session, const std::string& userContract) {
+  const TournamentStandings& s = session.standings();
+  ScoreSheet sheet;
+  sheet.lastBoard = session.isOver();
+  const std::string board = std::to_string(s.boardsDone);
+  sheet.boardHeading = sheet.lastBoard ? "LAST BOARD SCORES:" : "Scores For Board: " + board;
+  sheet.cumulativeHeading =
+      sheet.lastBoard ? "FINAL CUMULATIVE SCORES:" : "Cumulative After Board: " + board;
+  for (std::size_t i = 0; i < s.board.size(); ++i) {
+    const ScoredResult& r = s.board[i];
+    const bool user = r.pair == s.userPair();
+    sheet.board.push_back({static_cast<int>(i) + 1, r.pair, user ? userContract : "",
+                           ScoreText(r.nsScore), MatchpointText(r.halfPoints), user});
+  }
+  const std::vector<int> order = RankingOrder(s);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int pair = order[i];
+    sheet.cumulative.push_back({static_cast<int>(i) + 1, pair, "", "",
+                                MatchpointText(s.halfPoints[static_cast<std::size_t>(pair - 1)]),
+                                pair == s.userPair()});
+  }
+  sheet.userNote = s.userName + "'s scores are displayed in red.";
+  return sheet;
+}
+
+}  // namespace
+
+std::filesystem::path CMainFrame::PreparedDataFolder() const {
+  if (!preparedFolder_.empty()) return preparedFolder_;
+  const QString installed = QCoreApplication::applicationDirPath() + "/../share/bridge-vexor";
+  if (QFileInfo::exists(installed + "/" + QString::fromUtf8(kTournamentIndexFile.data())))
+    return QDir(installed).absolutePath().toStdString();
+  return VEXOR_DATA_DIR;
+}
+
+std::filesystem::path CMainFrame::ProgressFolder() const {
+  if (!progressFolder_.empty()) return progressFolder_;
+  return std::filesystem::path(UserDataFolder().toStdString());
+}
+
+std::optional<IndexEntry> CMainFrame::ChooseIndexEntry(const std::filesystem::path& path,
+                                                       int groupLines, std::string_view title,
+                                                       std::string_view prompt) {
+  const IndexFile index = ReadIndexFile(path, groupLines);
+  if (!index.ok()) {
+    ask().Message(kTitle, index.error);
+    return std::nullopt;
+  }
+  ModalScope scope(*this);
+  const auto pick = preparedAsker_->ChooseEntry(title, prompt, Names(index));
+  if (!pick || *pick < 0 || *pick >= static_cast<int>(index.entries.size())) return std::nullopt;
+  return index.entries[static_cast<std::size_t>(*pick)];
+}
+
+void CMainFrame::LeavePreparedPlay() {
+  tournament_.reset();
+  tournamentBoard_ = 0;
+  challengeSet_.reset();
+  clock_.reset();
+  storedStart_ = StoredStart::kAskAsEntered;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tournament replay
+
+void CMainFrame::StartTournament() {
+  const std::filesystem::path folder = PreparedDataFolder();
+  const auto tournament = ChooseIndexEntry(folder / kTournamentIndexFile, kNameFileGroup,
+                                           kTournamentsTitle, kTournamentsPrompt);
+  if (!tournament) return;
+  const auto sessionEntry = ChooseIndexEntry(folder / tournament->files[0], kNameFileGroup,
+                                             kSessionsTitle, kSessionsPrompt);
+  if (!sessionEntry) return;
+  const auto type = ChooseIndexEntry(folder / sessionEntry->files[0], kSessionTypeGroup,
+                                     kSessionTypeTitle, kSessionTypePrompt);
+  if (!type) return;
+  std::string error;
+  auto session = TournamentSession::Open(folder, ProgressFolder(), *type, error);
+  if (!session) {
+    ask().Message(kTitle, error);
+    return;
+  }
+  std::optional<std::string> name;
+  {
+    ModalScope scope(*this);
+    name = preparedAsker_->AskPlayerName(session->savedName());
+  }
+  if (!name) return;
+  session->setUserName(*name);
+  tournamentNames_ = {tournament->name, sessionEntry->name, type->name};
+  if (session->isOver()) {
+    ask().Message(kTitle, kSessionDoneText);
+    ModalScope scope(*this);
+    preparedAsker_->ShowScores(BuildScoreSheet(*session, ""));
+    return;
+  }
+  tournament_ = std::move(session);
+  clock_.emplace(competitionLimits_);
+  clock_->start(TickCount());
+  PlayNextTournamentBoard();
+}
+
+void CMainFrame::PlayNextTournamentBoard() {
+  std::vector<std::string> reports;
+  const auto board = tournament_->nextBoard(reports);
+  for (const std::string& r : reports) ask().Message(kTitle, r);
+  if (!board) {
+    ask().Message(kTitle, kLastBoardText);
+    AbandonGame();
+    return;
+  }
+  tournamentBoard_ = *board;
+  storedDeal_ = tournament_->deal(*board);
+  storedStart_ = StoredStart::kBidAfresh;
+  state_.phase = kPhaseBetween;
+  if (StartStoredDeal()) ShowTournamentLines();
+}
+
+void CMainFrame::ShowTournamentLines() {
+  if (!tournament_) return;
+  state_.matchLines = tournamentNames_;
+  state_.matchLines.push_back("Board " + std::to_string(tournamentBoard_) + " of " +
+                              std::to_string(tournament_->results().boards));
+  if (clock_ && competitionLimits_.minutes > 0)
+    state_.matchLines.push_back("Time left: " + ClockText(clock_->left(TickCount())));
+  Repaint();
+}
+
+void CMainFrame::FinishTournamentBoard() {
+  UndoRotation();
+  const DealResult result = GetDealResult(Engine());
+  const std::string contract =
+      IsPlayedContract(result.contract)
+          ? ContractText(result.contract) + " " +
+                std::string(SeatName(result.contract.declarer).substr(0, 1))
+          : "PASS";
+  std::string error;
+  if (!tournament_->recordBoard(tournamentBoard_, NorthSouthResult(result), error))
+    ask().Message(kTitle, error);
+  clock_->boardDone();
+  bool goOn = false;
+  {
+    ModalScope scope(*this);
+    goOn = preparedAsker_->ShowScores(BuildScoreSheet(*tournament_, contract));
+  }
+  if (tournament_->isOver()) {
+    ask().Message(kTitle, kLastBoardText);
+    AbandonGame();
+    return;
+  }
+  if (goOn && clock_->isTimeUp(TickCount())) {
+    ask().Message(kTitle, kTimeUpText);
+    goOn = false;
+  } else if (goOn && clock_->areBoardsDone()) {
+    ask().Message(kTitle, kBoardsDoneText);
+    goOn = false;
+  }
+  if (!goOn) {
+    AbandonGame();
+    return;
+  }
+  PlayNextTournamentBoard();
+}
+
+void CMainFrame::ResetCompetitionClock() {
+  if (clock_) clock_->reset(TickCount());
+  ShowTournamentLines();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bridge challenges
+
+void CMainFrame::StartChallenges() {
+  const std::filesystem::path folder = PreparedDataFolder();
+  const IndexFile index = ReadChallengeIndex(folder);
+  if (!index.ok()) {
+    ask().Message(kTitle, index.error);
+    return;
+  }
+  std::optional<int> pick;
+  {
+    ModalScope scope(*this);
+    pick = preparedAsker_->ChooseEntry(kChallengesTitle, kChallengesPrompt, Names(index));
+  }
+  if (!pick || *pick < 0 || *pick >= static_cast<int>(index.entries.size())) return;
+  challengeSet_ = index.entries[static_cast<std::size_t>(*pick)];
+  if (!ChooseChallengeDeal()) {
+    LeavePreparedPlay();
+    AbandonGame();
+  }
+}
+
+bool CMainFrame::ChooseChallengeDeal() {
+  const PplLibrary library = ReadChallengeSet(PreparedDataFolder(), *challengeSet_);
+  if (!library.status.ok()) {
+    ask().Message(kTitle, library.status.message);
+    return false;
+  }
+  const auto index = AskDealFromList(library);
+  if (!index) return false;
+  const PplEntry& entry = library.entries[static_cast<std::size_t>(*index)];
+  if (!entry.problem.empty()) {
+    ask().Message(kTitle, "Deal " + std::to_string(*index + 1) +
+                              " can not be played: " + entry.problem + ".");
+    return false;
+  }
+  storedDeal_ = entry.deal;
+  storedStart_ = StoredStart::kAsStored;
+  state_.phase = kPhaseBetween;
+  const IndexEntry set = *challengeSet_;
+  if (!StartStoredDeal()) return false;
+  state_.matchLines = {set.name, entry.deal.name, entry.deal.description};
+  Repaint();
+  return true;
+}
+
+// The recorded line holds only while the challenge's deal is played as stored.
+std::optional<Card> CMainFrame::RequiredChallengeCardNow() const {
+  if (!challengeSet_ || !storedDeal_ || state_.phase != kPhasePlay) return std::nullopt;
+  return RequiredChallengeCard(*storedDeal_, Engine().play);
+}
+
+bool CMainFrame::AcceptsUserCard(Card card) {
+  if (!challengeSet_ || !storedDeal_ || state_.phase != kPhasePlay) return true;
+  const std::string refusal = CheckChallengeCard(*storedDeal_, Engine().play, card);
+  if (refusal.empty()) return true;
+  ask().Message(kChallengesTitle, refusal);
+  return false;
+}
+
+}  // namespace vexor::shell

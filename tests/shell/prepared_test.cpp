@@ -1,0 +1,291 @@
+// Tournament replays and bridge challenges in the window: a session's boards played and
+// matchpointed, left after two boards and resumed at the third; a challenge whose wrong card is
+// refused and whose recorded card is played, with its commentary after the deal.
+
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "engine/clock.hpp"
+#include "formats/ppl_file.hpp"
+#include "frame_fixture.hpp"
+#include "game_fixture.hpp"
+#include "library_fixture.hpp"
+#include "modes/challenges.hpp"
+#include "shell/vexor_view.hpp"
+
+using namespace vexor;
+using namespace vexor::shell;
+using namespace vexor::shell::testing;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptedPreparedAsker : public PreparedAsker {
+ public:
+  std::optional<int> ChooseEntry(std::string_view title, std::string_view prompt,
+                                 const std::vector<std::string>& names) override {
+    lists.push_back(std::string(title) + "|" + std::string(prompt));
+    listNames.push_back(names);
+    return entry;
+  }
+  std::optional<std::string> AskPlayerName(std::string_view suggested) override {
+    suggestedNames.emplace_back(suggested);
+    return name;
+  }
+  bool ShowScores(const ScoreSheet& sheet) override {
+    sheets.push_back(sheet);
+    if (goOn.empty()) return false;
+    const bool g = goOn.front();
+    goOn.pop_front();
+    return g;
+  }
+
+  std::optional<int> entry = 0;
+  std::optional<std::string> name = "Ann";
+  std::deque<bool> goOn;  // "&OK" (true) or "E&xit" after each board
+  std::vector<std::string> lists;
+  std::vector<std::vector<std::string>> listNames;
+  std::vector<std::string> suggestedNames;
+  std::vector<ScoreSheet> sheets;
+};
+
+std::uint32_t FixedTicks() { return 4242; }
+
+}  // namespace
+
+class PreparedTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedAsker> asker_;
+  std::unique_ptr<ScriptedComputer> computer_;
+  std::unique_ptr<ScriptedGameAsker> gameAsker_;
+  std::unique_ptr<ScriptedLibraryAsker> library_;
+  std::unique_ptr<ScriptedPreparedAsker> prepared_;
+  std::unique_ptr<CMainFrame> frame_;
+  fs::path progress_;
+
+  CVexorView* view() { return frame_->view(); }
+  EngineState& engine() { return Engine(); }
+
+  void MakeFrame() {
+    FrameSetup setup;
+    setup.asker = asker_.get();
+    setup.computer = computer_.get();
+    setup.gameAsker = gameAsker_.get();
+    setup.libraryAsker = library_.get();
+    setup.preparedAsker = prepared_.get();
+    setup.preparedFolder = VEXOR_DATA_DIR;
+    setup.progressFolder = progress_.string();
+    setup.startTimers = false;
+    setup.features.library = true;
+    setup.features.tournaments = true;
+    setup.features.challenges = true;
+    frame_ = std::make_unique<CMainFrame>(setup);
+    frame_->resize(1280, 800);
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+  }
+
+  // The computer plays every seat to the end of the board, which is then scored.
+  void AutoplayBoard() {
+    asker_->answers.push_back(true);  // quick: no pause after each trick
+    frame_->ExecuteCommand(kCmdAutoplay);
+    const std::size_t before = prepared_->sheets.size();
+    for (int guard = 0; guard < 100 && prepared_->sheets.size() == before; ++guard)
+      view()->OnTimer(2);
+    QCOMPARE(prepared_->sheets.size(), before + 1);
+  }
+
+  bool UserToPlay() { return GetCardsInTrick(engine()) < 4 && IsHumanToPlay(engine(), true); }
+
+  void AdvanceToUser() {
+    for (int guard = 0; guard < 60 && !UserToPlay(); ++guard) {
+      if (view()->IsWaitingForTrickClose()) {
+        view()->FinishTrick();
+      } else {
+        view()->OnTimer(1);
+      }
+    }
+  }
+
+  void ClickCard(Card card) {
+    const auto rect = view()->CardRect(GetPlayerToAct(engine()), card);
+    QVERIFY(rect.has_value());
+    QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
+  }
+
+  // A legal card of the seat to play other than `card`, or none.
+  std::optional<Card> OtherLegalCard(Card card) {
+    const Seat seat = GetPlayerToAct(engine());
+    for (Suit s = kClubs; s <= kSpades; ++s) {
+      for (int r = 0; r < kRankCount; ++r) {
+        const Card c = MakeCard(s, r);
+        if (c != card && engine().remaining[seat].holds(c) && IsLegalCard(engine(), c)) return c;
+      }
+    }
+    return std::nullopt;
+  }
+
+ private slots:
+  void init() {
+    SetTickSource(FixedTicks);
+    FreshSettings();
+    progress_ = fs::temp_directory_path() /
+                ("vexor_prepared_test_" + std::to_string(QCoreApplication::applicationPid()));
+    fs::remove_all(progress_);
+    fs::create_directories(progress_);
+    asker_ = std::make_unique<ScriptedAsker>();
+    computer_ = std::make_unique<ScriptedComputer>();
+    gameAsker_ = std::make_unique<ScriptedGameAsker>();
+    library_ = std::make_unique<ScriptedLibraryAsker>();
+    prepared_ = std::make_unique<ScriptedPreparedAsker>();
+    MakeFrame();
+  }
+  void cleanup() {
+    frame_.reset();
+    fs::remove_all(progress_);
+    QSettings(kOrganization, kApplication).clear();
+    SetTickSource(nullptr);
+  }
+
+  void theStartScreenTilesOpenTournamentsAndChallenges() {
+    QVERIFY(frame_->IsCommandEnabled(kCmdTournament));
+    QVERIFY(frame_->IsCommandEnabled(kCmdChallenges));
+    prepared_->entry.reset();  // Cancel at the first list
+    QTest::mouseClick(view(), Qt::LeftButton, {}, view()->StartButtonCentre(0));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, view()->StartButtonCentre(4));
+    const std::vector<std::string> expected{"ACBL Tournaments|Select Tournament: ",
+                                            "Bridge Challenges|Select challenge:"};
+    QCOMPARE(prepared_->lists, expected);
+    QCOMPARE(prepared_->listNames[0], std::vector<std::string>{"Orebro 2011, Silver 1"});
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+
+  void aSessionIsReplayedForTwoBoardsLeftAndResumed() {
+    prepared_->goOn = {true, false};  // OK after board 1, Exit after board 2
+    frame_->ExecuteCommand(kCmdTournament);
+    const std::vector<std::string> lists{
+        "ACBL Tournaments|Select Tournament: ", "Tournament Sessions|Select Session: ",
+        "Session Type|Select Session Type: "};
+    QCOMPARE(prepared_->lists, lists);
+    QCOMPARE(prepared_->suggestedNames, std::vector<std::string>{""});
+    QVERIFY(frame_->PlayingTournament());
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    QCOMPARE(frame_->state().matchLines.at(1), std::string("Boards 1-21"));
+    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board 1 of 21"));
+    // A tournament board is bid afresh: the library's question is not asked.
+    QVERIFY(std::find(asker_->questions.begin(), asker_->questions.end(),
+                      "Do you wish to bid and play the hands as entered?") ==
+            asker_->questions.end());
+
+    AutoplayBoard();
+    const ScoreSheet& first = prepared_->sheets[0];
+    QCOMPARE(first.boardHeading, std::string("Scores For Board: 1"));
+    QCOMPARE(first.cumulativeHeading, std::string("Cumulative After Board: 1"));
+    QCOMPARE(first.userNote, std::string("Ann's scores are displayed in red."));
+    QVERIFY(!first.lastBoard);
+    // The field's 40 North-South results and the user's, one of them in red.
+    QCOMPARE(first.board.size(), std::size_t{41});
+    QCOMPARE(std::count_if(first.board.begin(), first.board.end(),
+                           [](const ScoreSheetRow& r) { return r.user; }),
+             std::ptrdiff_t{1});
+    QCOMPARE(first.cumulative.size(), std::size_t{81});
+    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board 2 of 21"));
+
+    AutoplayBoard();
+    QCOMPARE(prepared_->sheets[1].boardHeading, std::string("Scores For Board: 2"));
+    // Exit: back at the start screen, two boards saved.
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+    QVERIFY(!frame_->PlayingTournament());
+    const fs::path saved = progress_ / "tournaments" / "orebro_2011_silver_1_boards_1_21.sav";
+    QVERIFY(fs::exists(saved));
+
+    // Chosen again, the session goes on with board 3 under the saved name.
+    frame_.reset();
+    MakeFrame();
+    frame_->ExecuteCommand(kCmdTournament);
+    QCOMPARE(prepared_->suggestedNames.back(), std::string("Ann"));
+    QVERIFY(frame_->PlayingTournament());
+    QCOMPARE(frame_->tournament()->standings().boardsDone, 2);
+    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board 3 of 21"));
+    const PplDeal& third = frame_->tournament()->deal(3);
+    QCOMPARE(engine().dealt[kSouth].mask[kSpades],
+             static_cast<std::uint32_t>(0) + third.hands[kSouth].mask[kSpades]);
+    frame_->AbandonGame();
+    QVERIFY(!frame_->PlayingTournament());
+  }
+
+  void aChallengeRefusesAWrongCardAndTakesTheRecordedOne() {
+    library_->deal = 0;
+    frame_->ExecuteCommand(kCmdChallenges);
+    QVERIFY(frame_->PlayingChallenge());
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
+    AdvanceToUser();
+    QVERIFY(UserToPlay());
+    const auto required = frame_->RequiredChallengeCardNow();
+    QVERIFY(required.has_value());
+    const auto wrong = OtherLegalCard(*required);
+    QVERIFY(wrong.has_value());
+    const int before = engine().play.cardsPlayed();
+
+    ClickCard(*wrong);
+    QCOMPARE(engine().play.cardsPlayed(), before);
+    QCOMPARE(asker_->messages.back(), "Bridge Challenges|" + std::string(kWrongChallengeCardText));
+
+    ClickCard(*required);
+    QCOMPARE(engine().play.cardsPlayed(), before + 1);
+    QCOMPARE(engine().play.played[static_cast<std::size_t>(before / 4)]
+                                 [static_cast<std::size_t>(before % 4)],
+             *required);
+
+    // Autoplay follows the recorded line; after the deal the commentary is read.
+    bool read = false;
+    asker_->onModal = [&] {
+      if (asker_->dealCompletes == 1 && !read && asker_->lastOffer.onReadCommentary) {
+        read = true;
+        QVERIFY(asker_->lastOffer.storedDeal);
+        asker_->lastOffer.onReadCommentary();
+      }
+    };
+    asker_->answers.push_back(true);
+    asker_->dealCompleteChoices = {DealCompleteChoice::kMainMenu};
+    frame_->ExecuteCommand(kCmdAutoplay);
+    for (int guard = 0; guard < 100 && asker_->dealCompletes == 0; ++guard) view()->OnTimer(2);
+    asker_->onModal = nullptr;
+    QVERIFY(read);
+    const auto commentary =
+        std::find_if(asker_->messages.begin(), asker_->messages.end(),
+                     [](const std::string& m) { return m.rfind("Commentary|", 0) == 0; });
+    QVERIFY(commentary != asker_->messages.end());
+    QVERIFY(commentary->size() > std::string("Commentary|").size() + 40);
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+    QVERIFY(!frame_->PlayingChallenge());
+  }
+
+  void aMissingChallengeIndexIsToldAndNothingStarts() {
+    frame_.reset();
+    FrameSetup setup;
+    setup.asker = asker_.get();
+    setup.computer = computer_.get();
+    setup.preparedAsker = prepared_.get();
+    setup.preparedFolder = progress_.string();  // no index files here
+    setup.startTimers = false;
+    setup.features.tournaments = true;
+    setup.features.challenges = true;
+    frame_ = std::make_unique<CMainFrame>(setup);
+    frame_->ExecuteCommand(kCmdChallenges);
+    frame_->ExecuteCommand(kCmdTournament);
+    QCOMPARE(asker_->messages.size(), std::size_t{2});
+    QCOMPARE(asker_->messages[0], "Bridge Vexor|" + std::string(kMissingIndexMessage));
+    QCOMPARE(asker_->messages[1], "Bridge Vexor|" + std::string(kMissingIndexMessage));
+    QVERIFY(prepared_->lists.empty());
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+};
+
+QTEST_MAIN(PreparedTest)
+#include "prepared_test.moc"
