@@ -52,7 +52,9 @@ class ScriptedPreparedAsker : public PreparedAsker {
   std::vector<ScoreSheet> sheets;
 };
 
-std::uint32_t FixedTicks() { return 4242; }
+// The tests move the time themselves; nothing waits for the real clock.
+std::uint32_t gTicks = 4242;
+std::uint32_t TestTicks() { return gTicks; }
 
 }  // namespace
 
@@ -71,8 +73,9 @@ class PreparedTest : public QObject {
   CVexorView* view() { return frame_->view(); }
   EngineState& engine() { return Engine(); }
 
-  void MakeFrame() {
+  void MakeFrame(CompetitionLimits competition = {}) {
     FrameSetup setup;
+    setup.competition = competition;
     setup.asker = asker_.get();
     setup.computer = computer_.get();
     setup.gameAsker = gameAsker_.get();
@@ -132,7 +135,8 @@ class PreparedTest : public QObject {
 
  private slots:
   void init() {
-    SetTickSource(FixedTicks);
+    gTicks = 4242;
+    SetTickSource(TestTicks);
     FreshSettings();
     progress_ = fs::temp_directory_path() /
                 ("vexor_prepared_test_" + std::to_string(QCoreApplication::applicationPid()));
@@ -217,6 +221,27 @@ class PreparedTest : public QObject {
              static_cast<std::uint32_t>(0) + third.hands[kSouth].mask[kSpades]);
     frame_->AbandonGame();
     QVERIFY(!frame_->PlayingTournament());
+  }
+
+  void theSessionEndsWhenTheCompetitionTimeIsUpAndResetGivesItBack() {
+    frame_.reset();
+    MakeFrame({0, 1});  // one minute, any number of boards
+    prepared_->goOn = {true, true};
+    frame_->ExecuteCommand(kCmdTournament);
+    QCOMPARE(frame_->state().matchLines.at(4), std::string("Time left: 1:00"));
+    gTicks += 50'000;
+    QVERIFY(frame_->IsCommandEnabled(kCmdResetClocks));
+    frame_->ExecuteCommand(kCmdResetClocks);
+    QCOMPARE(frame_->state().matchLines.at(4), std::string("Time left: 1:00"));
+    AutoplayBoard();  // board 1 played within the minute
+    QVERIFY(frame_->PlayingTournament());
+    gTicks += 61'000;
+    AutoplayBoard();  // board 2 ends after it: the session stops, saved
+    QCOMPARE(asker_->messages.back(),
+             std::string("Bridge Vexor|The competition's time is up. The session is saved after "
+                         "its last board played."));
+    QVERIFY(!frame_->PlayingTournament());
+    QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
   }
 
   void aChallengeRefusesAWrongCardAndTakesTheRecordedOne() {
