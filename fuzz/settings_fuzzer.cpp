@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto end = text.find('\n');
     const std::string_view value = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    const SettingSpec& spec = table[row];
+    const SettingSpec& setting = table[row];
     if (row % 2 == 1) {
-      store.WriteRaw(spec.section, UpperCase(spec.name), value);
+      store.WriteRaw(setting.section, UpperCase(setting.name), value);
     } else {
-      store.WriteRaw(spec.section, spec.name, value);
+      store.WriteRaw(setting.section, setting.name, value);
     }
   }
   const Settings loaded = Sanitized(LoadSettings(store));
