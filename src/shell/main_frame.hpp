@@ -245,6 +245,9 @@ class CMainFrame : public QMainWindow {
   ChoiceOutcome RunBiddingChoice();
   bool SpecifyContract();
   void UndoRotation();
+  // Before a library deal or a match board: the bidding box closed, the hands as dealt, the
+  // automatic bidding and play and every table mark of the last deal cleared.
+  void ClearTableForStoredBoard();
   void ToggleShowMode(int mode);
   void PickColor(int id);
   void RefreshToolbarIcons();

@@ -188,6 +188,18 @@ std::optional<PplLibrary> CMainFrame::OpenLibrary(const std::string& path) {
   return library;
 }
 
+void CMainFrame::ClearTableForStoredBoard() {
+  CloseBiddingBox();
+  UndoRotation();
+  state_.autobid = false;
+  state_.autoplay = false;
+  state_.pauseDuringReplay = false;
+  state_.showMode = kShowNone;
+  specifiedLead_.reset();
+  view_->StopFlashing();
+  SetStatusMessage("");
+}
+
 bool CMainFrame::RetrieveStoredDeal() {
   const auto path = AskLibraryFile(LibraryFiles::kRetrieve, false);
   if (!path) return false;
@@ -242,15 +254,7 @@ bool CMainFrame::RetrieveStoredDeal() {
 bool CMainFrame::StartStoredDeal() {
   if (!storedDeal_) return false;
   const PplDeal deal = *storedDeal_;
-  CloseBiddingBox();
-  UndoRotation();
-  state_.autobid = false;
-  state_.autoplay = false;
-  state_.pauseDuringReplay = false;
-  state_.showMode = kShowNone;
-  specifiedLead_.reset();
-  view_->StopFlashing();
-  SetStatusMessage("");
+  ClearTableForStoredBoard();
   options_ = settings::BuildEngineOptions(settings_);
   // A deal being entered is bid and played by the user for every seat, all hands face up.
   if (enteringOnTable_) {

@@ -63,15 +63,7 @@ void CMainFrame::ContinueMatch(MatchStep step) {
 bool CMainFrame::StartMatchBoard() {
   const std::int32_t deal = match_->NextDeal();
   if (deal == 0) return false;
-  CloseBiddingBox();
-  UndoRotation();
-  state_.autobid = false;
-  state_.autoplay = false;
-  state_.pauseDuringReplay = false;
-  state_.showMode = kShowNone;
-  specifiedLead_.reset();
-  view_->StopFlashing();
-  SetStatusMessage("");
+  ClearTableForStoredBoard();
 
   // Every player meets the board as dealt: the dealer and vulnerability follow its number.
   options_ = settings::BuildEngineOptions(settings_);
