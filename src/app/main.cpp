@@ -147,7 +147,7 @@ int WriteScreenshot(const QString& file, const QString& sizeText, bool startScre
   frame.show();
   if (auction) {
     vexor::shell::SetUpAuctionDeal(vexor::Engine());
-    frame.state().phase = vexor::shell::kPhaseAuction;
+    frame.state().phase = vexor::kPhaseAuction;
     frame.view()->UpdateVisibleHands();
     frame.SetStatusMessage("");
     frame.UpdateCommands();
@@ -164,7 +164,7 @@ int WriteScreenshot(const QString& file, const QString& sizeText, bool startScre
   if (!startScreen) {
     vexor::shell::SetUpMidPlayDeal(vexor::Engine());
     frame.ShowPlayInProgress();
-    if (allHands) frame.ExecuteCommand(vexor::shell::kCmdShowAll);
+    if (allHands) frame.ExecuteCommand(vexor::kCmdShowAll);
   }
   QApplication::processEvents();
   const bool ok = frame.grab().save(file);

@@ -13,7 +13,7 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
-#include "shell/commands.hpp"
+#include "session/commands.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/vexor_view.hpp"
 

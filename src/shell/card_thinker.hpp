@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/engine.hpp"
-#include "shell/computer_play.hpp"
+#include "session/computer_play.hpp"
 
 namespace vexor::shell {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "shell/asker.hpp"
+#include "session/asker.hpp"
 
 class QLineEdit;
 

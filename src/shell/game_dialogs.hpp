@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "shell/game_asker.hpp"
+#include "session/game_asker.hpp"
 
 class QCheckBox;
 class QComboBox;

@@ -13,7 +13,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/commands.hpp"
+#include "session/commands.hpp"
 
 namespace vexor::shell {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/library_asker.hpp"
+#include "session/library_asker.hpp"
 
 namespace vexor::shell {
 

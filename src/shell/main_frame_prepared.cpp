@@ -15,7 +15,7 @@
 #include "scoring/contract_score.hpp"
 #include "scoring/duplicate.hpp"
 #include "shell/main_frame.hpp"
-#include "shell/prepared_asker.hpp"
+#include "session/prepared_asker.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/vexor_view.hpp"
 

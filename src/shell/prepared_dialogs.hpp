@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "shell/prepared_asker.hpp"
+#include "session/prepared_asker.hpp"
 
 namespace vexor::shell {
 

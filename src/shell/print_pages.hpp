@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "shell/score_views.hpp"
+#include "session/score_views.hpp"
 #include "shell/stats_view.hpp"
 
 namespace vexor::shell {

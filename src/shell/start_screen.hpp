@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/commands.hpp"
+#include "session/commands.hpp"
 #include "shell/table_layout.hpp"
 
 namespace vexor::shell {

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "scoring/player_stats.hpp"
-#include "shell/asker.hpp"
+#include "session/asker.hpp"
 #include "shell/stats_view.hpp"
 
 class QComboBox;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/frame_state.hpp"
+#include "session/frame_state.hpp"
 #include "shell/table_layout.hpp"
 
 namespace vexor::shell {

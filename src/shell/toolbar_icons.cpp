@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "shell/commands.hpp"
+#include "session/commands.hpp"
 
 namespace vexor::shell {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/asker.hpp"
-#include "shell/computer_play.hpp"
+#include "session/asker.hpp"
+#include "session/computer_play.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_asker.hpp"
+#include "session/game_asker.hpp"
 
 namespace vexor::shell::testing {
 

@@ -11,6 +11,7 @@
 
 #include "shell/library_dialogs.hpp"
 
+using namespace vexor;
 using namespace vexor::shell;
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/library_asker.hpp"
+#include "session/library_asker.hpp"
 
 namespace vexor::shell::testing {
 

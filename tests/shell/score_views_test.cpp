@@ -1,7 +1,7 @@
 // The score dialogs' texts: sheet rows above and below the line with the labels of the deal
 // just scored, the duplicate board of both tables, and the IMP scale.
 
-#include "shell/score_views.hpp"
+#include "session/score_views.hpp"
 
 #include <gtest/gtest.h>
 

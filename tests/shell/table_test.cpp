@@ -8,7 +8,7 @@
 
 #include "engine/shell_support.hpp"
 #include "shell/claim_text.hpp"
-#include "shell/frame_state.hpp"
+#include "session/frame_state.hpp"
 #include "shell/start_screen.hpp"
 #include "shell/suit_text.hpp"
 #include "shell/table_scene.hpp"

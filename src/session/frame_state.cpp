@@ -1,8 +1,8 @@
-#include "shell/frame_state.hpp"
+#include "session/frame_state.hpp"
 
 #include <algorithm>
 
-namespace vexor::shell {
+namespace vexor {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::array<std::string, 6> StatusPaneTexts(const FrameState& frame, const Engine
   return panes;
 }
 
-}  // namespace vexor::shell
+}  // namespace vexor

@@ -1,8 +1,8 @@
-#include "shell/score_views.hpp"
+#include "session/score_views.hpp"
 
 #include <cstdio>
 
-namespace vexor::shell {
+namespace vexor {
 
 namespace {
 
@@ -184,4 +184,4 @@ std::vector<std::string> ImpsTableLines() {
   return lines;
 }
 
-}  // namespace vexor::shell
+}  // namespace vexor

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "engine/engine.hpp"
-#include "shell/asker.hpp"
+#include "session/asker.hpp"
 
-namespace vexor::shell {
+namespace vexor {
 
 class ComputerPlayer {
  public:
@@ -50,4 +50,4 @@ class EngineComputerPlayer : public ComputerPlayer {
   std::optional<SpecifiedContract> EstimateContract(const EngineState& e) override;
 };
 
-}  // namespace vexor::shell
+}  // namespace vexor

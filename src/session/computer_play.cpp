@@ -1,11 +1,11 @@
-#include "shell/computer_play.hpp"
+#include "session/computer_play.hpp"
 
 #include "bidding/evaluation.hpp"
 #include "engine/par_contract.hpp"
 
 #include "play/level.hpp"
 
-namespace vexor::shell {
+namespace vexor {
 
 // Every answer is the engine's.
 bool EngineComputerPlayer::CanChooseCards() const { return true; }
@@ -65,4 +65,4 @@ std::optional<SpecifiedContract> EngineComputerPlayer::EstimateContract(const En
   return contract;
 }
 
-}  // namespace vexor::shell
+}  // namespace vexor

@@ -10,11 +10,11 @@
 
 #include "modes/hand_entry.hpp"
 #include "scoring/player_stats.hpp"
+#include "session/asker.hpp"
+#include "session/score_views.hpp"
 #include "settings/settings.hpp"
-#include "shell/asker.hpp"
-#include "shell/score_views.hpp"
 
-namespace vexor::shell {
+namespace vexor {
 
 // The file dialog of "Save Current Score" and "Load Score" for one kind of score file.
 struct ScoreFileChoice {
@@ -62,4 +62,4 @@ class GameAsker {
   }
 };
 
-}  // namespace vexor::shell
+}  // namespace vexor

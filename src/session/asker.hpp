@@ -16,7 +16,7 @@
 #include "play/deal_review.hpp"
 #include "settings/settings.hpp"
 
-namespace vexor::shell {
+namespace vexor {
 
 // kClosed: the box was closed with Esc or its close button, which chooses nothing.
 enum class BiddingChoice { kBid, kSpecify, kRotate, kNextDeal, kAbandon, kClosed };
@@ -84,4 +84,4 @@ class Asker {
   virtual void ShowDealReview(const DealToReview&) {}
 };
 
-}  // namespace vexor::shell
+}  // namespace vexor

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexor::shell {
+namespace vexor {
 
 // One row of the "ACBL Score" dialog, in both of its views.
 struct ScoreSheetRow {
@@ -43,4 +43,4 @@ class PreparedAsker {
   virtual bool ShowScores(const ScoreSheet& sheet) = 0;
 };
 
-}  // namespace vexor::shell
+}  // namespace vexor

@@ -9,7 +9,7 @@
 
 #include "engine/engine.hpp"
 
-namespace vexor::shell {
+namespace vexor {
 
 enum TablePhase : int {
   kPhaseStart = 0,     // no game: the start screen
@@ -50,4 +50,4 @@ Seat SeatNamedByStatus(const FrameState& frame, const EngineState& e);
 // The contract as pane 4 shows it: "4 H* by South".
 std::string ContractPaneText(const EngineState& e);
 
-}  // namespace vexor::shell
+}  // namespace vexor

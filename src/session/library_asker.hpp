@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexor::shell {
+namespace vexor {
 
 enum class LibraryChoice { kRetrieve, kEnter, kDelete, kEdit, kReturn };
 
@@ -62,4 +62,4 @@ class LibraryAsker {
   virtual void ShowRecording(std::optional<std::string> fileName) = 0;
 };
 
-}  // namespace vexor::shell
+}  // namespace vexor

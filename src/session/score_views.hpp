@@ -11,7 +11,7 @@
 #include "scoring/duplicate.hpp"
 #include "scoring/rubber.hpp"
 
-namespace vexor::shell {
+namespace vexor {
 
 // One side's cell of a sheet row: the points and, for the deal just scored, what they are for.
 struct SheetCell {
@@ -75,4 +75,4 @@ std::vector<std::string> ImpsTableLines();
 // The heading above the lines' two columns.
 std::string ImpsTableHeading();
 
-}  // namespace vexor::shell
+}  // namespace vexor

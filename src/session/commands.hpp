@@ -2,7 +2,7 @@
 // The program's command ids: every menu item, toolbar button, accelerator and start-screen
 // button posts one of these, and one update function enables and checks them all.
 
-namespace vexor::shell {
+namespace vexor {
 
 enum CommandId : int {
   kCmdSaveScore = 32783,
@@ -81,4 +81,4 @@ enum CommandId : int {
   kCmdAbandonInternal = 61639,
 };
 
-}  // namespace vexor::shell
+}  // namespace vexor
