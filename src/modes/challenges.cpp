@@ -20,6 +20,12 @@ IndexFile ReadChallengeIndex(const std::filesystem::path& dataDir) {
   return ReadIndexFile(dataDir / kChallengeIndexFile, kNameFileGroup);
 }
 
+std::optional<IndexEntry> ChooseChallengeSet(const std::filesystem::path& dataDir,
+                                             ListChooser& chooser) {
+  return ChooseFromIndex(dataDir / kChallengeIndexFile, kNameFileGroup, kChallengesTitle,
+                         kChallengesPrompt, chooser);
+}
+
 PplLibrary ReadChallengeSet(const std::filesystem::path& dataDir, const IndexEntry& set) {
   PplLibrary library;
   if (set.files.size() != 1) {

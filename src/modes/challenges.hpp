@@ -15,6 +15,7 @@
 #include "model/cards.hpp"
 #include "model/play.hpp"
 #include "model/ppl_deal.hpp"
+#include "modes/index_choice.hpp"
 
 namespace vexor {
 
@@ -26,6 +27,10 @@ inline constexpr std::string_view kWrongChallengeCardText =
 
 // The challenge index of the data folder; a missing one gives kMissingIndexMessage.
 IndexFile ReadChallengeIndex(const std::filesystem::path& dataDir);
+// "Bridge Challenges": a set picked from the index; none when the index is missing or damaged
+// (told) or the user cancels.
+std::optional<IndexEntry> ChooseChallengeSet(const std::filesystem::path& dataDir,
+                                             ListChooser& chooser);
 // The deals of one set; the status says why a set cannot be opened.
 PplLibrary ReadChallengeSet(const std::filesystem::path& dataDir, const IndexEntry& set);
 

@@ -165,43 +165,26 @@ bool TournamentSession::recordBoard(int board, int userNsScore, std::string& err
   return WriteSessionProgress(progressPath_, ProgressOf(standings_), error);
 }
 
-namespace {
-
-std::vector<std::string> Names(const IndexFile& index) {
-  std::vector<std::string> names;
-  for (const auto& e : index.entries) names.push_back(e.name);
-  return names;
+std::optional<ChosenSessionType> ChooseSessionType(const std::filesystem::path& dataDir,
+                                                   ListChooser& chooser) {
+  const auto tournament = ChooseFromIndex(dataDir / kTournamentIndexFile, kNameFileGroup,
+                                          kTournamentsTitle, kTournamentsPrompt, chooser);
+  if (!tournament) return std::nullopt;
+  const auto session = ChooseFromIndex(dataDir / tournament->files[0], kNameFileGroup,
+                                       kSessionsTitle, kSessionsPrompt, chooser);
+  if (!session) return std::nullopt;
+  const auto type = ChooseFromIndex(dataDir / session->files[0], kSessionTypeGroup,
+                                    kSessionTypeTitle, kSessionTypePrompt, chooser);
+  if (!type) return std::nullopt;
+  return ChosenSessionType{{tournament->name, session->name, type->name}, *type};
 }
-
-// One step of the choosing: the index read and an entry picked; none on a problem or Cancel.
-std::optional<IndexEntry> ChooseEntry(const std::filesystem::path& path, int groupLines,
-                                      std::string_view title, std::string_view prompt,
-                                      TournamentAsker& asker) {
-  const IndexFile index = ReadIndexFile(path, groupLines);
-  if (!index.ok()) {
-    asker.tell(index.error);
-    return std::nullopt;
-  }
-  const auto pick = asker.choose(title, prompt, Names(index));
-  if (!pick || *pick < 0 || *pick >= static_cast<int>(index.entries.size())) return std::nullopt;
-  return index.entries[static_cast<std::size_t>(*pick)];
-}
-
-}  // namespace
 
 void RunTournamentReplay(const std::filesystem::path& dataDir,
                          const std::filesystem::path& progressDir, TournamentAsker& asker) {
-  const auto tournament = ChooseEntry(dataDir / kTournamentIndexFile, kNameFileGroup,
-                                      kTournamentsTitle, kTournamentsPrompt, asker);
-  if (!tournament) return;
-  const auto sessionEntry = ChooseEntry(dataDir / tournament->files[0], kNameFileGroup,
-                                        kSessionsTitle, kSessionsPrompt, asker);
-  if (!sessionEntry) return;
-  const auto type = ChooseEntry(dataDir / sessionEntry->files[0], kSessionTypeGroup,
-                                kSessionTypeTitle, kSessionTypePrompt, asker);
-  if (!type) return;
+  const auto chosen = ChooseSessionType(dataDir, asker);
+  if (!chosen) return;
   std::string error;
-  auto session = TournamentSession::Open(dataDir, progressDir, *type, error);
+  auto session = TournamentSession::Open(dataDir, progressDir, chosen->type, error);
   if (!session) {
     asker.tell(error);
     return;

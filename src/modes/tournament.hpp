@@ -13,6 +13,7 @@
 #include "formats/ppl_file.hpp"
 #include "formats/tournament_files.hpp"
 #include "model/ppl_deal.hpp"
+#include "modes/index_choice.hpp"
 
 namespace vexor {
 
@@ -101,15 +102,22 @@ class TournamentSession {
   std::filesystem::path progressPath_;
 };
 
+// The session type reached through the three lists, with the names chosen on the way
+// (tournament, session, session type).
+struct ChosenSessionType {
+  std::vector<std::string> names;
+  IndexEntry type;
+};
+
+// "ACBL Tournaments", then the tournament's "Tournament Sessions", then the session's "Session
+// Type"; none when a list cannot be read (told) or the user cancels at any step.
+std::optional<ChosenSessionType> ChooseSessionType(const std::filesystem::path& dataDir,
+                                                   ListChooser& chooser);
+
 // What the replay asks the user, through the window or a test's script.
-class TournamentAsker {
+class TournamentAsker : public ListChooser {
  public:
-  virtual ~TournamentAsker() = default;
-  // An entry of the list, or none for Cancel.
-  virtual std::optional<int> choose(std::string_view title, std::string_view prompt,
-                                    const std::vector<std::string>& names) = 0;
   virtual std::optional<std::string> askName(std::string_view suggested) = 0;
-  virtual void tell(std::string_view message) = 0;
   // Plays the board; the user's North-South score, or none when the user leaves.
   virtual std::optional<int> playBoard(int board, const PplDeal& deal) = 0;
   // The board's scores and the standings; false when the user chooses to leave (Exit).

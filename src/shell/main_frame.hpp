@@ -287,8 +287,6 @@ class CMainFrame : public QMainWindow {
   bool StartStoredDeal();
   std::filesystem::path PreparedDataFolder() const;
   std::filesystem::path ProgressFolder() const;
-  std::optional<IndexEntry> ChooseIndexEntry(const std::filesystem::path& path, int groupLines,
-                                             std::string_view title, std::string_view prompt);
   void PlayNextTournamentBoard();
   void ShowTournamentLines();
   bool ChooseChallengeDeal();

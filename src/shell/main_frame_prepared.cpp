@@ -29,11 +29,21 @@ constexpr std::string_view kTimeUpText =
 constexpr std::string_view kBoardsDoneText =
     "The competition's boards have been played. The session is saved and can be resumed.";
 
-std::vector<std::string> Names(const IndexFile& index) {
-  std::vector<std::string> names;
-  for (const IndexEntry& e : index.entries) names.push_back(e.name);
-  return names;
-}
+// The lists asked through the prepared-deal dialogs, their problems told in a message box.
+class FrameListChooser : public ListChooser {
+ public:
+  FrameListChooser(CMainFrame& frame, PreparedAsker& asker) : frame_(frame), asker_(asker) {}
+  std::optional<int> choose(std::string_view title, std::string_view prompt,
+                            const std::vector<std::string>& names) override {
+    CMainFrame::ModalScope scope(frame_);
+    return asker_.ChooseEntry(title, prompt, names);
+  }
+  void tell(std::string_view message) override { frame_.ask().Message(kTitle, message); }
+
+ private:
+  CMainFrame& frame_;
+  PreparedAsker& asker_;
+};
 
 // The user's result as the field's are kept: North-South's score, 0 for a passed-out deal.
 int NorthSouthResult(const DealResult& deal) {
@@ -86,20 +96,6 @@ std::filesystem::path CMainFrame::ProgressFolder() const {
   return std::filesystem::path(UserDataFolder().toStdString());
 }
 
-std::optional<IndexEntry> CMainFrame::ChooseIndexEntry(const std::filesystem::path& path,
-                                                       int groupLines, std::string_view title,
-                                                       std::string_view prompt) {
-  const IndexFile index = ReadIndexFile(path, groupLines);
-  if (!index.ok()) {
-    ask().Message(kTitle, index.error);
-    return std::nullopt;
-  }
-  ModalScope scope(*this);
-  const auto pick = preparedAsker_->ChooseEntry(title, prompt, Names(index));
-  if (!pick || *pick < 0 || *pick >= static_cast<int>(index.entries.size())) return std::nullopt;
-  return index.entries[static_cast<std::size_t>(*pick)];
-}
-
 void CMainFrame::LeavePreparedPlay() {
   tournament_.reset();
   tournamentBoard_ = 0;
@@ -113,17 +109,11 @@ void CMainFrame::LeavePreparedPlay() {
 
 void CMainFrame::StartTournament() {
   const std::filesystem::path folder = PreparedDataFolder();
-  const auto tournament = ChooseIndexEntry(folder / kTournamentIndexFile, kNameFileGroup,
-                                           kTournamentsTitle, kTournamentsPrompt);
-  if (!tournament) return;
-  const auto sessionEntry = ChooseIndexEntry(folder / tournament->files[0], kNameFileGroup,
-                                             kSessionsTitle, kSessionsPrompt);
-  if (!sessionEntry) return;
-  const auto type = ChooseIndexEntry(folder / sessionEntry->files[0], kSessionTypeGroup,
-                                     kSessionTypeTitle, kSessionTypePrompt);
-  if (!type) return;
+  FrameListChooser chooser(*this, *preparedAsker_);
+  auto chosen = ChooseSessionType(folder, chooser);
+  if (!chosen) return;
   std::string error;
-  auto session = TournamentSession::Open(folder, ProgressFolder(), *type, error);
+  auto session = TournamentSession::Open(folder, ProgressFolder(), chosen->type, error);
   if (!session) {
     ask().Message(kTitle, error);
     return;
@@ -135,7 +125,7 @@ void CMainFrame::StartTournament() {
   }
   if (!name) return;
   session->setUserName(*name);
-  tournamentNames_ = {tournament->name, sessionEntry->name, type->name};
+  tournamentNames_ = std::move(chosen->names);
   if (session->isOver()) {
     ask().Message(kTitle, kSessionDoneText);
     ModalScope scope(*this);
@@ -219,19 +209,9 @@ void CMainFrame::ResetCompetitionClock() {
 // Bridge challenges
 
 void CMainFrame::StartChallenges() {
-  const std::filesystem::path folder = PreparedDataFolder();
-  const IndexFile index = ReadChallengeIndex(folder);
-  if (!index.ok()) {
-    ask().Message(kTitle, index.error);
-    return;
-  }
-  std::optional<int> pick;
-  {
-    ModalScope scope(*this);
-    pick = preparedAsker_->ChooseEntry(kChallengesTitle, kChallengesPrompt, Names(index));
-  }
-  if (!pick || *pick < 0 || *pick >= static_cast<int>(index.entries.size())) return;
-  challengeSet_ = index.entries[static_cast<std::size_t>(*pick)];
+  FrameListChooser chooser(*this, *preparedAsker_);
+  challengeSet_ = ChooseChallengeSet(PreparedDataFolder(), chooser);
+  if (!challengeSet_) return;
   if (!ChooseChallengeDeal()) {
     LeavePreparedPlay();
     AbandonGame();

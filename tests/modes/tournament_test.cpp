@@ -208,5 +208,21 @@ TEST_F(TournamentFolder, CancelAtAnyStepPlaysNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "t/afternoon.sav"));
 }
 
+TEST_F(TournamentFolder, TheListsGiveTheChosenNamesAndRefuseAnAnswerOffTheList) {
+  ScriptedAsker asker;
+  asker.picks = {0, 0, 0};
+  const auto chosen = ChooseSessionType(dir_, asker);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->names, (std::vector<std::string>{"Spring Pairs", "Afternoon", "Matchpoints"}));
+  EXPECT_EQ(chosen->type.files, (std::vector<std::string>{"t/afternoon.ppl", "t/afternoon.res"}));
+  for (const int answer : {-1, 1}) {
+    ScriptedAsker off;
+    off.picks = {0, answer};
+    EXPECT_FALSE(ChooseSessionType(dir_, off).has_value()) << answer;
+    EXPECT_TRUE(off.picks.empty()) << answer;  // the third list is never asked
+    EXPECT_TRUE(off.told.empty()) << answer;
+  }
+}
+
 }  // namespace
 }  // namespace vexor
