@@ -84,8 +84,10 @@ class BiddingBox : public QDialog {
   // Moves the box clear of the user's hand for the window's present size and place.
   void PlaceOverTable();
 
-  // Timer 1 (the computer's calls), 2 (the computer's calls while autobidding), 3 (the hint's
-  // flashing). Public so tests step them without waiting.
+  // The box's timers by number. Public so tests step them without waiting.
+  static constexpr int kComputerCallTimer = 1;
+  static constexpr int kAutobidTimer = 2;  // the computer's calls for the user's seat too
+  static constexpr int kHintFlashTimer = 3;
   void OnTimer(int timer);
 
   // A call of the user's (a button, or Enter on the selection); false when refused.
@@ -121,14 +123,14 @@ class BiddingBox : public QDialog {
   void reject() override;  // Esc clears the selection; the box closes only with the auction
 
  private:
-  friend class AuctionArea;
-
   void BuildControls();
   void EnableButtons();
   void MarkSeatToAct();
   bool HandleKey(int key);
   static bool ClaimsKey(const QKeyEvent& key);
   void Select(std::optional<Call> call);
+  // The button that makes `call`: its bid button, Pass, or Double (which redoubles too).
+  QPushButton* ButtonFor(Call call) const;
   // The box takes the keyboard back, with the focus on the selected call or on Pass.
   void TakeFocus();
   std::optional<Call> PreviousCall() const;
@@ -138,7 +140,10 @@ class BiddingBox : public QDialog {
   // The recorded next call of follow mode, when there is one the auction allows.
   std::optional<Call> RecordedCall() const;
   bool PassesHintDisplay(Call call);
-  void MakeAndFollow(Call call);
+  // The recorded auction's footnotes on the call just made, in follow mode.
+  void ShowFootnotes(int callNumber);
+  // "There are no more saved bids": follow mode ends with the record.
+  void EndFollowMode();
   // Footnotes, redraw, the end of the auction, the seat to act; false when the auction ended
   // and the play is starting (the box is closing).
   bool AfterCall();
@@ -153,16 +158,21 @@ class BiddingBox : public QDialog {
 
   std::array<QLabel*, 4> seatLabels_{};
   AuctionArea* area_ = nullptr;
-  std::array<BidButton*, 35> bids_{};
+  static constexpr int kLevels = 7;
+  static constexpr int kStrains = 5;
+  static constexpr std::size_t BidIndex(Call bid) {
+    return static_cast<std::size_t>(kLevels * bid.strain() + bid.level() - 1);
+  }
+  std::array<BidButton*, kLevels * kStrains> bids_{};
   QPushButton* pass_ = nullptr;
   QPushButton* double_ = nullptr;
   QPushButton* flowcharts_ = nullptr;
   QPushButton* hint_ = nullptr;
   QPushButton* interpret_ = nullptr;
   QPushButton* evaluation_ = nullptr;
-  QTimer timer1_;
-  QTimer timer2_;
-  QTimer timer3_;
+  QTimer computerCallTimer_;
+  QTimer autobidTimer_;
+  QTimer hintFlashTimer_;
 
   std::optional<Call> selected_;
   int selectedLevel_ = -1;
