@@ -14,9 +14,10 @@
 #include "modes/challenges.hpp"
 #include "scoring/contract_score.hpp"
 #include "scoring/duplicate.hpp"
-#include "shell/main_frame.hpp"
 #include "session/prepared_asker.hpp"
+#include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
+#include "shell/score_sheet.hpp"
 #include "shell/vexor_view.hpp"
 
 namespace vexor::shell {
@@ -52,33 +53,6 @@ int NorthSouthResult(const DealResult& deal) {
   const ContractScore score = ScoreContract(deal.contract, deal.declarerTricks,
                                             IsSeatVulnerable(deal.vulnerability, declarer));
   return NorthSouthScore(score, declarer);
-}
-
-std::string ScoreText(int nsScore) { return nsScore == 0 ? "PASS" : std::to_string(nsScore); }
-
-ScoreSheet BuildScoreSheet(const TournamentSession& session, const std::string& userContract) {
-  const TournamentStandings& s = session.standings();
-  ScoreSheet sheet;
-  sheet.lastBoard = session.isOver();
-  const std::string board = std::to_string(s.boardsDone);
-  sheet.boardHeading = sheet.lastBoard ? "LAST BOARD SCORES:" : "Scores For Board: " + board;
-  sheet.cumulativeHeading =
-      sheet.lastBoard ? "FINAL CUMULATIVE SCORES:" : "Cumulative After Board: " + board;
-  for (std::size_t i = 0; i < s.board.size(); ++i) {
-    const ScoredResult& r = s.board[i];
-    const bool user = r.pair == s.userPair();
-    sheet.board.push_back({static_cast<int>(i) + 1, r.pair, user ? userContract : "",
-                           ScoreText(r.nsScore), MatchpointText(r.halfPoints), user});
-  }
-  const std::vector<int> order = RankingOrder(s);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const int pair = order[i];
-    sheet.cumulative.push_back({static_cast<int>(i) + 1, pair, "", "",
-                                MatchpointText(s.halfPoints[static_cast<std::size_t>(pair - 1)]),
-                                pair == s.userPair()});
-  }
-  sheet.userNote = s.userName + "'s scores are displayed in red.";
-  return sheet;
 }
 
 }  // namespace
@@ -129,7 +103,7 @@ void CMainFrame::StartTournament() {
   if (session->isOver()) {
     ask().Message(kTitle, kSessionDoneText);
     ModalScope scope(*this);
-    preparedAsker_->ShowScores(BuildScoreSheet(*session, ""));
+    preparedAsker_->ShowScores(BuildScoreSheet(session->standings(), true, ""));
     return;
   }
   tournament_ = std::move(session);
@@ -179,7 +153,8 @@ void CMainFrame::FinishTournamentBoard() {
   bool goOn = false;
   {
     ModalScope scope(*this);
-    goOn = preparedAsker_->ShowScores(BuildScoreSheet(*tournament_, contract));
+    goOn = preparedAsker_->ShowScores(
+        BuildScoreSheet(tournament_->standings(), tournament_->isOver(), contract));
   }
   if (tournament_->isOver()) {
     ask().Message(kTitle, kLastBoardText);

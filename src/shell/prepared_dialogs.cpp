@@ -84,33 +84,46 @@ std::optional<std::string> PreparedDialogs::AskPlayerName(std::string_view sugge
   return edit->text().trimmed().toStdString();
 }
 
-bool PreparedDialogs::ShowScores(const ScoreSheet& sheet) {
-  QDialog dialog(parent_);
-  dialog.setWindowTitle("ACBL Score");
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* heading = new QLabel(Q(sheet.boardHeading), &dialog);
-  layout->addWidget(heading);
-  auto* pages = new QStackedWidget(&dialog);
-  pages->addWidget(ScoreTable(sheet.board, true, &dialog));
-  pages->addWidget(ScoreTable(sheet.cumulative, false, &dialog));
-  layout->addWidget(pages);
-  auto* note = new QLabel(Q(sheet.userNote), &dialog);
+AcblScoreDialog::AcblScoreDialog(const ScoreSheet& sheet, QWidget* parent)
+    : QDialog(parent), sheet_(sheet) {
+  setWindowTitle("ACBL Score");
+  auto* layout = new QVBoxLayout(this);
+  heading_ = new QLabel(Q(sheet_.boardHeading), this);
+  layout->addWidget(heading_);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(ScoreTable(sheet_.board, true, this));
+  pages_->addWidget(ScoreTable(sheet_.cumulative, false, this));
+  layout->addWidget(pages_);
+  auto* note = new QLabel(Q(sheet_.userNote), this);
   note->setStyleSheet("color: red");
   layout->addWidget(note);
-  auto* buttons = new QDialogButtonBox(&dialog);
-  auto* ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
-  auto* cumulative = buttons->addButton("Cumulative", QDialogButtonBox::ActionRole);
-  auto* exit = buttons->addButton("E&xit", QDialogButtonBox::RejectRole);
-  ok->setEnabled(!sheet.lastBoard);
-  // "Cumulative" goes back and forth between the board and the standings.
-  QObject::connect(cumulative, &QPushButton::clicked, &dialog, [&] {
-    const bool toStandings = pages->currentIndex() == 0;
-    pages->setCurrentIndex(toStandings ? 1 : 0);
-    heading->setText(Q(toStandings ? sheet.cumulativeHeading : sheet.boardHeading));
-  });
-  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  QObject::connect(exit, &QPushButton::clicked, &dialog, &QDialog::reject);
+  auto* buttons = new QDialogButtonBox(this);
+  ok_ = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
+  cumulative_ = buttons->addButton("Cumulative", QDialogButtonBox::ActionRole);
+  exit_ = buttons->addButton("E&xit", QDialogButtonBox::RejectRole);
+  ok_->setEnabled(!sheet_.lastBoard);
+  QObject::connect(cumulative_, &QPushButton::clicked, this, [this] { TurnPage(); });
+  QObject::connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  QObject::connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
   layout->addWidget(buttons);
+}
+
+QString AcblScoreDialog::heading() const { return heading_->text(); }
+
+bool AcblScoreDialog::showsStandings() const { return pages_->currentIndex() == 1; }
+
+const QTableWidget* AcblScoreDialog::shownTable() const {
+  return qobject_cast<const QTableWidget*>(pages_->currentWidget());
+}
+
+void AcblScoreDialog::TurnPage() {
+  const bool toStandings = !showsStandings();
+  pages_->setCurrentIndex(toStandings ? 1 : 0);
+  heading_->setText(Q(toStandings ? sheet_.cumulativeHeading : sheet_.boardHeading));
+}
+
+bool PreparedDialogs::ShowScores(const ScoreSheet& sheet) {
+  AcblScoreDialog dialog(sheet, parent_);
   return dialog.exec() == QDialog::Accepted && !sheet.lastBoard;
 }
 

@@ -1,11 +1,42 @@
 #pragma once
 // The prepared-deal modes' dialogs as the windows show them: the answers to PreparedAsker.
 
+#include <QDialog>
 #include <QWidget>
 
 #include "session/prepared_asker.hpp"
 
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
 namespace vexor::shell {
+
+// "ACBL Score": the board's results with their matchpoints; "Cumulative" turns to the standings
+// and back. "&OK" accepts (the next board), "E&xit" rejects; after the last board "&OK" is off.
+class AcblScoreDialog : public QDialog {
+ public:
+  AcblScoreDialog(const ScoreSheet& sheet, QWidget* parent);
+
+  QString heading() const;
+  bool showsStandings() const;
+  // The table on show: the board's or the standings'.
+  const QTableWidget* shownTable() const;
+  QPushButton* okButton() const { return ok_; }
+  QPushButton* cumulativeButton() const { return cumulative_; }
+  QPushButton* exitButton() const { return exit_; }
+
+ private:
+  void TurnPage();
+
+  ScoreSheet sheet_;
+  QLabel* heading_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cumulative_ = nullptr;
+  QPushButton* exit_ = nullptr;
+};
 
 class PreparedDialogs : public PreparedAsker {
  public:
