@@ -8,13 +8,10 @@
 #include <array>
 
 #include "play/decision.hpp"
+#include "play/honours.hpp"
 
 namespace vexor {
 
-// Relative honours: the five highest cards still out in a suit.
-inline constexpr int kAce = 0x1000, kKing = 0x800, kQueen = 0x400, kJack = 0x200, kTen = 0x100;
-inline constexpr int kNine = 0x80;
-inline constexpr int kTopFive = 0x1F00;
 // A candidate card that leaves the choice to the lead handler of the suit's honours.
 inline constexpr int kHandlerChooses = 0x1FFF;
 

@@ -34,7 +34,6 @@ enum HonourIndex : int {
 };
 
 constexpr int IndexOf(int topHonours) { return (topHonours >> 8) & 31; }
-constexpr bool Has(int holding, int cards) { return (holding & cards) == cards; }
 
 int UnseenTrumps(const PlayView& v) { return v.trump == kNotrump ? 0 : v.unseenCount[v.trump]; }
 

@@ -10,7 +10,6 @@ namespace vexor {
 
 namespace {
 
-constexpr bool Has(int holding, int cards) { return (holding & cards) == cards; }
 
 struct Follow {
   DeclarerContext& c;
