@@ -23,10 +23,14 @@ inline constexpr int kJackTen = kJack | kTen;
 inline constexpr int kTenNine = kTen | kNine;
 inline constexpr int kNineEight = kNine | kEight;
 
+// Real ranks, where a rule reads the cards as dealt rather than against the cards still out.
+inline constexpr int kRealKing = 0x800, kRealJack = 0x200, kRealSeven = 0x20;
+
 // Masks of a holding's top cards: the three, four and five highest still out.
 inline constexpr int kTopThree = kAce | kKing | kQueen;
 inline constexpr int kTopFour = kTopThree | kJack;
 inline constexpr int kTopFive = kTopFour | kTen;
+inline constexpr int kTopSeven = kTopFive | kNine | kEight;
 // The spot cards below the jack (the real two to ten).
 inline constexpr int kBelowJack = kJack - 1;
 
