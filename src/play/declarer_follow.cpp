@@ -10,7 +10,6 @@ namespace vexor {
 
 namespace {
 
-
 struct Follow {
   DeclarerContext& c;
   PlayView& v;
