@@ -23,15 +23,12 @@
 #include "model/deal.hpp"
 #include "settings/option_set.hpp"
 #include "shell/deal_review_dialog.hpp"
+#include "shell/qt_text.hpp"
 #include "shell/suit_text.hpp"
 
 namespace vexor::shell {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QComboBox* Combo(QWidget* parent, const QStringList& items, int current) {
   auto* box = new QComboBox(parent);

@@ -17,6 +17,7 @@
 #include <array>
 
 #include "bidding/registry.hpp"
+#include "shell/qt_text.hpp"
 
 namespace vexor::shell {
 
@@ -33,18 +34,14 @@ constexpr int kFixedCallLines = 3;
 constexpr int kJumpLines = 4;
 constexpr const char* kNoIntroduction = "There is no introduction for this flowchart.";
 
-constexpr std::array<const char*, 5> kStrainSingular{"Club", "Diamond", "Heart", "Spade",
-                                                     "Notrump"};
-constexpr std::array<const char*, 5> kStrainPlural{"Clubs", "Diamonds", "Hearts", "Spades",
-                                                   "Notrump"};
-
 QString FixedCallText(int code) {
   const Call call{code};
   if (call.isPass()) return "Pass";
   if (call.isDouble()) return "Double";
   if (call.isRedouble()) return "Redouble";
-  const auto& names = call.level() == 1 ? kStrainSingular : kStrainPlural;
-  return QString("%1 %2").arg(call.level()).arg(names[static_cast<std::size_t>(call.strain())]);
+  const std::string_view strain =
+      call.level() == 1 ? StrainSingular(call.strain()) : StrainPlural(call.strain());
+  return QString("%1 %2").arg(call.level()).arg(Q(strain));
 }
 
 const Flowchart& ChartAt(int index) { return *FlowchartAt(index); }

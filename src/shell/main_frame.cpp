@@ -29,6 +29,7 @@
 #include "shell/match_dialogs.hpp"
 #include "shell/prepared_dialogs.hpp"
 #include "shell/qt_settings.hpp"
+#include "shell/qt_text.hpp"
 #include "shell/sound_player.hpp"
 #include "shell/suit_text.hpp"
 #include "shell/toolbar_icons.hpp"
@@ -269,10 +270,6 @@ constexpr std::array<int, 6> kPaneWidths{115, 85, 65, 65, 85, 95};
 constexpr std::array<const char*, 6> kPaneWidestText{"Deal: 2147483647", "Dealer: North",
                                                      "Vul: Neither",     "7 N** by North",
                                                      "NS Tricks: 13",    "EW Tricks: 13"};
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string ReplaceFirst(std::string text, std::string_view key, std::string_view value) {
   const std::size_t at = text.find(key);

@@ -4,13 +4,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "shell/qt_text.hpp"
+
 namespace vexor::shell {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The stored spelling of `name` among `keys`, or an empty string.
 QString StoredSpelling(const QStringList& keys, const QString& name) {
@@ -25,7 +23,7 @@ QString StoredSpelling(const QStringList& keys, const QString& name) {
 class SectionScope {
  public:
   SectionScope(QSettings& settings, std::string_view section) : settings_(settings) {
-    const QString wanted = ToQString(section);
+    const QString wanted = Q(section);
     const QString stored = StoredSpelling(settings.childGroups(), wanted);
     settings_.beginGroup(stored.isEmpty() ? wanted : stored);
   }
@@ -42,7 +40,7 @@ class SectionScope {
 std::optional<std::string> QtSettingsBackend::Read(std::string_view section,
                                                    std::string_view name) const {
   SectionScope scope(settings_, section);
-  const QString key = StoredSpelling(settings_.childKeys(), ToQString(name));
+  const QString key = StoredSpelling(settings_.childKeys(), Q(name));
   if (key.isEmpty()) return std::nullopt;
   return settings_.value(key).toString().toStdString();
 }
@@ -50,11 +48,11 @@ std::optional<std::string> QtSettingsBackend::Read(std::string_view section,
 void QtSettingsBackend::Write(std::string_view section, std::string_view name,
                               std::string_view value) {
   SectionScope scope(settings_, section);
-  const QString wanted = ToQString(name);
+  const QString wanted = Q(name);
   for (const QString& key : settings_.childKeys()) {
     if (key != wanted && key.compare(wanted, Qt::CaseInsensitive) == 0) settings_.remove(key);
   }
-  settings_.setValue(wanted, ToQString(value));
+  settings_.setValue(wanted, Q(value));
 }
 
 QString SettingsSaveFailure(const QSettings& settings) {
