@@ -62,4 +62,16 @@ std::string ClockText(std::int64_t milliseconds) {
   return text;
 }
 
+std::string TimePauseText(const CompetitionClock& clock, std::int64_t now) {
+  const CompetitionLimits& limits = clock.limits();
+  std::string text(kClocksStoppedText);
+  text += limits.minutes > 0 ? "\nTime left: " + ClockText(clock.left(now))
+                             : "\nTime used: " + ClockText(clock.used(now));
+  if (limits.boards > 0) {
+    text += "\nBoards played: " + std::to_string(clock.boardsDone()) + " of " +
+            std::to_string(limits.boards);
+  }
+  return text;
+}
+
 }  // namespace vexor

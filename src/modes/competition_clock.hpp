@@ -10,7 +10,10 @@
 namespace vexor {
 
 inline constexpr std::string_view kCompetitionSettingsTitle = "Competition Settings";
+inline constexpr std::string_view kCompetitionBoardsLabel = "Boards:";
+inline constexpr std::string_view kCompetitionMinutesLabel = "Time in min:";
 inline constexpr std::string_view kTimePauseTitle = "Time Pause";
+inline constexpr std::string_view kClocksStoppedText = "The competition clocks are stopped.";
 inline constexpr int kMaxCompetitionBoards = 99;
 inline constexpr int kMaxCompetitionMinutes = 24 * 60;
 inline constexpr std::int64_t kMillisecondsPerMinute = 60'000;
@@ -40,6 +43,7 @@ class CompetitionClock {
   bool isTimeUp(std::int64_t now) const;
   bool areBoardsDone() const { return limits_.boards > 0 && boardsDone_ >= limits_.boards; }
   bool isPaused() const { return !running_; }
+  const CompetitionLimits& limits() const { return limits_; }
   int boardsDone() const { return boardsDone_; }
 
  private:
@@ -52,5 +56,9 @@ class CompetitionClock {
 
 // "12:05": minutes and seconds, rounded down.
 std::string ClockText(std::int64_t milliseconds);
+
+// What "Time Pause" says: the clocks stopped, the time left (or used, without a time limit) and
+// the boards played against their number when there is one.
+std::string TimePauseText(const CompetitionClock& clock, std::int64_t now);
 
 }  // namespace vexor

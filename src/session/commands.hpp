@@ -72,6 +72,7 @@ enum CommandId : int {
   kCmdResetClocks = 32898,
   kCmdBeginRecording = 32899,
   kCmdStopRecording = 32900,
+  kCmdTimePause = 32901,  // the competition clocks stopped while its dialog is open
   kCmdCompetitionSetup = 32902,
   kCmdLibrary = 61624,
   kCmdMatch = 61625,

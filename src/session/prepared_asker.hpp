@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "modes/competition_clock.hpp"
+
 namespace vexor {
 
 // One row of the "ACBL Score" dialog, in both of its views.
@@ -41,6 +43,11 @@ class PreparedAsker {
   virtual std::optional<std::string> AskPlayerName(std::string_view suggested) = 0;
   // "ACBL Score": true for "&OK" (the next board), false for "E&xit" and after the last board.
   virtual bool ShowScores(const ScoreSheet& sheet) = 0;
+  // "Competition Settings": the boards and minutes entered, or nothing on Cancel.
+  virtual std::optional<CompetitionLimits> AskCompetitionLimits(
+      const CompetitionLimits& current) = 0;
+  // "Time Pause": shows `text` and returns when the user goes on; the clocks stand still meanwhile.
+  virtual void ShowTimePause(std::string_view text) = 0;
 };
 
 }  // namespace vexor

@@ -197,6 +197,9 @@ constexpr CommandSpec kCommandSpecs[] = {
     {kCmdDealGenerator, "Deal Generator", "", false},
     {kCmdChallenges, "Bridge Challenges", "", false},
     {kCmdTournament, "ACBL Tournament Replay", "", false},
+    {kCmdResetClocks, "Reset Time Cloc&ks", "", false},
+    {kCmdTimePause, "T&ime Pause", "", false},
+    {kCmdCompetitionSetup, "Co&mpetition Settings...", "", false},
     {kCmdAbandonInternal, "Abandon", "", false},
 };
 
@@ -218,7 +221,7 @@ const MenuSpec kMenus[] = {
     {"&Game",
      {kCmdDisplayScore, kCmdReviewBidding, kCmdReviewPlay, kCmdReadCommentary, 0, kCmdAutobid,
       kCmdAutoplay, kCmdClaim, kCmdTakeBack, kCmdForward, kCmdHint, 0, kCmdNextDeal,
-      kCmdAbandonGame}},
+      kCmdAbandonGame, 0, kCmdResetClocks, kCmdTimePause, kCmdCompetitionSetup}},
     {"H&ands", {kCmdShowAll, kCmdShowEastWest, kCmdShowNorthSouth, kCmdShowCurrent}},
     {"&Learn",
      {kCmdFlowcharts, kCmdHandEvaluation, kCmdAuctionInterpretation, kCmdPlayerStatistics}},
@@ -607,8 +610,10 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       return features_.library && phase == kPhaseStart && !IsRecording();
     case kCmdStopRecording:
       return features_.library && IsRecording();
+    case kCmdTimePause:
+      return clock_.has_value() && phase != kPhaseStart;
     case kCmdCompetitionSetup:
-      return features_.gameModes && phase == kPhaseStart;
+      return (features_.tournaments || features_.gameModes) && phase == kPhaseStart;
     case kCmdAuctionOver:
       return phase == kPhaseDealt || phase == kPhaseAuction;
     default:
@@ -850,6 +855,12 @@ void CMainFrame::ExecuteCommand(int id) {
       break;
     case kCmdResetClocks:
       ResetCompetitionClock();
+      break;
+    case kCmdTimePause:
+      TimePause();
+      break;
+    case kCmdCompetitionSetup:
+      CompetitionSettings();
       break;
     default:
       if (HelpPageFor(id) != "index.html" || id == kCmdHelpContents || id == kCmdHelpSearch)

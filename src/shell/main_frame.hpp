@@ -16,7 +16,6 @@
 #include "modes/game_flow.hpp"
 #include "modes/match_flow.hpp"
 #include "modes/tournament.hpp"
-#include "settings/settings.hpp"
 #include "session/asker.hpp"
 #include "session/commands.hpp"
 #include "session/computer_play.hpp"
@@ -24,6 +23,7 @@
 #include "session/game_asker.hpp"
 #include "session/library_asker.hpp"
 #include "session/prepared_asker.hpp"
+#include "settings/settings.hpp"
 #include "shell/print_pages.hpp"
 #include "shell/table_painter.hpp"
 
@@ -179,6 +179,11 @@ class CMainFrame : public QMainWindow {
   // "Reset Time Clocks": the session's time used goes back to nothing.
   void ResetCompetitionClock();
   const std::optional<CompetitionClock>& competitionClock() const { return clock_; }
+  // "Time Pause": the clocks stand still until the user goes on. "Competition Settings": the
+  // boards and minutes of the sessions started from now on.
+  void TimePause();
+  void CompetitionSettings();
+  const CompetitionLimits& competitionLimits() const { return competitionLimits_; }
   // The card a challenge asks the computer for now, when its recorded line still holds.
   std::optional<Card> RequiredChallengeCardNow() const;
   // False, with the challenge's message shown, for a card the challenge refuses.
@@ -198,8 +203,8 @@ class CMainFrame : public QMainWindow {
   // Counts the question and message boxes open during the play, so the timers stand still.
   class ModalScope {
    public:
-    explicit ModalScope(CMainFrame& frame) : frame_(frame) { ++frame_.modalDepth_; }
-    ~ModalScope() { --frame_.modalDepth_; }
+    explicit ModalScope(CMainFrame& frame) : frame_(frame) { frame_.EnterModal(); }
+    ~ModalScope() { frame_.LeaveModal(); }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
@@ -212,6 +217,9 @@ class CMainFrame : public QMainWindow {
 
  private:
   class GuardedAsker;
+  // The first dialog to open stops the competition clock, the last to close starts it again.
+  void EnterModal();
+  void LeaveModal();
 
   void BuildActions();
   void BuildMenus();

@@ -180,6 +180,38 @@ void CMainFrame::ResetCompetitionClock() {
   ShowTournamentLines();
 }
 
+void CMainFrame::EnterModal() {
+  if (modalDepth_++ == 0 && clock_) clock_->pause(TickCount());
+}
+
+void CMainFrame::LeaveModal() {
+  if (--modalDepth_ == 0 && clock_) clock_->resume(TickCount());
+}
+
+void CMainFrame::TimePause() {
+  if (!clock_) return;
+  {
+    ModalScope scope(*this);
+    preparedAsker_->ShowTimePause(TimePauseText(*clock_, TickCount()));
+  }
+  ShowTournamentLines();
+}
+
+void CMainFrame::CompetitionSettings() {
+  std::optional<CompetitionLimits> limits;
+  {
+    ModalScope scope(*this);
+    limits = preparedAsker_->AskCompetitionLimits(competitionLimits_);
+  }
+  if (!limits) return;
+  const std::string problem = CheckCompetitionLimits(*limits);
+  if (!problem.empty()) {
+    ask().Message(kCompetitionSettingsTitle, problem);
+    return;
+  }
+  competitionLimits_ = *limits;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bridge challenges
 

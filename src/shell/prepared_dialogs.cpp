@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -120,6 +122,49 @@ void AcblScoreDialog::TurnPage() {
   const bool toStandings = !showsStandings();
   pages_->setCurrentIndex(toStandings ? 1 : 0);
   heading_->setText(Q(toStandings ? sheet_.cumulativeHeading : sheet_.boardHeading));
+}
+
+CompetitionSettingsDialog::CompetitionSettingsDialog(const CompetitionLimits& current,
+                                                     QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(Q(kCompetitionSettingsTitle));
+  auto* form = new QFormLayout(this);
+  const auto spin = [this](int value, int most) {
+    auto* box = new QSpinBox(this);
+    box->setRange(0, most);
+    box->setSpecialValueText("No limit");
+    box->setValue(value);
+    return box;
+  };
+  boards_ = spin(current.boards, kMaxCompetitionBoards);
+  minutes_ = spin(current.minutes, kMaxCompetitionMinutes);
+  form->addRow(Q(kCompetitionBoardsLabel), boards_);
+  form->addRow(Q(kCompetitionMinutesLabel), minutes_);
+  form->addRow(OkCancel(*this));
+}
+
+CompetitionLimits CompetitionSettingsDialog::limits() const {
+  return {boards_->value(), minutes_->value()};
+}
+
+std::optional<CompetitionLimits> PreparedDialogs::AskCompetitionLimits(
+    const CompetitionLimits& current) {
+  CompetitionSettingsDialog dialog(current, parent_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.limits();
+}
+
+void PreparedDialogs::ShowTimePause(std::string_view text) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(Q(kTimePauseTitle));
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(Q(text), &dialog));
+  auto* buttons = new QDialogButtonBox(&dialog);
+  auto* resume = buttons->addButton("&Resume", QDialogButtonBox::AcceptRole);
+  resume->setDefault(true);
+  QObject::connect(resume, &QPushButton::clicked, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  dialog.exec();
 }
 
 bool PreparedDialogs::ShowScores(const ScoreSheet& sheet) {

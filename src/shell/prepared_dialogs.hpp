@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
 
@@ -38,6 +39,19 @@ class AcblScoreDialog : public QDialog {
   QPushButton* exit_ = nullptr;
 };
 
+// "Competition Settings": the number of boards and the time limit, 0 for none.
+class CompetitionSettingsDialog : public QDialog {
+ public:
+  CompetitionSettingsDialog(const CompetitionLimits& current, QWidget* parent);
+  CompetitionLimits limits() const;
+  QSpinBox* boardsBox() const { return boards_; }
+  QSpinBox* minutesBox() const { return minutes_; }
+
+ private:
+  QSpinBox* boards_ = nullptr;
+  QSpinBox* minutes_ = nullptr;
+};
+
 class PreparedDialogs : public PreparedAsker {
  public:
   explicit PreparedDialogs(QWidget* parent) : parent_(parent) {}
@@ -45,6 +59,8 @@ class PreparedDialogs : public PreparedAsker {
                                  const std::vector<std::string>& names) override;
   std::optional<std::string> AskPlayerName(std::string_view suggested) override;
   bool ShowScores(const ScoreSheet& sheet) override;
+  std::optional<CompetitionLimits> AskCompetitionLimits(const CompetitionLimits& current) override;
+  void ShowTimePause(std::string_view text) override;
 
  private:
   QWidget* parent_;

@@ -53,5 +53,16 @@ TEST(CompetitionClock, LimitsAndText) {
   EXPECT_EQ(ClockText(-3), "0:00");
 }
 
+TEST(CompetitionClock, TimePauseTellsWhatIsLeft) {
+  CompetitionClock timed({4, 10});
+  timed.start(0);
+  timed.boardDone();
+  EXPECT_EQ(TimePauseText(timed, 3 * kMinute),
+            "The competition clocks are stopped.\nTime left: 7:00\nBoards played: 1 of 4");
+  CompetitionClock untimed;
+  untimed.start(0);
+  EXPECT_EQ(TimePauseText(untimed, 90'000), "The competition clocks are stopped.\nTime used: 1:30");
+}
+
 }  // namespace
 }  // namespace vexor

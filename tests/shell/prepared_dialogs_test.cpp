@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -102,6 +103,26 @@ class PreparedDialogsTest : public QObject {
     dialog.show();
     QTest::mouseClick(dialog.exitButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Rejected));
+  }
+
+  void competitionSettingsAskBoardsAndMinutes() {
+    CompetitionSettingsDialog dialog({4, 30}, nullptr);
+    QCOMPARE(dialog.windowTitle(), QString("Competition Settings"));
+    QStringList labels;
+    for (const QLabel* l : dialog.findChildren<QLabel*>()) labels << l->text();
+    QVERIFY(labels.contains("Boards:"));
+    QVERIFY(labels.contains("Time in min:"));
+    QCOMPARE(dialog.boardsBox()->value(), 4);
+    QCOMPARE(dialog.minutesBox()->value(), 30);
+    // The boxes hold only what a session can use; 0 is no limit.
+    QCOMPARE(dialog.boardsBox()->maximum(), kMaxCompetitionBoards);
+    QCOMPARE(dialog.minutesBox()->maximum(), kMaxCompetitionMinutes);
+    QCOMPARE(dialog.minutesBox()->minimum(), 0);
+    dialog.boardsBox()->setValue(0);
+    dialog.minutesBox()->setValue(45);
+    QCOMPARE(dialog.limits().boards, 0);
+    QCOMPARE(dialog.limits().minutes, 45);
+    QCOMPARE(dialog.boardsBox()->text(), QString("No limit"));
   }
 
   void okGoesOnToTheNextBoard() {

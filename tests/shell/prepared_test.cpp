@@ -37,10 +37,20 @@ class ScriptedPreparedAsker : public PreparedAsker {
   }
   bool ShowScores(const ScoreSheet& sheet) override {
     sheets.push_back(sheet);
+    if (whileOpen) whileOpen();
     if (goOn.empty()) return false;
     const bool g = goOn.front();
     goOn.pop_front();
     return g;
+  }
+
+  std::optional<CompetitionLimits> AskCompetitionLimits(const CompetitionLimits& current) override {
+    shownLimits.push_back(current);
+    return limits;
+  }
+  void ShowTimePause(std::string_view text) override {
+    pauses.emplace_back(text);
+    if (whileOpen) whileOpen();
   }
 
   std::optional<int> entry = 0;
@@ -50,6 +60,10 @@ class ScriptedPreparedAsker : public PreparedAsker {
   std::vector<std::vector<std::string>> listNames;
   std::vector<std::string> suggestedNames;
   std::vector<ScoreSheet> sheets;
+  std::optional<CompetitionLimits> limits;  // the "Competition Settings" answer; none: Cancel
+  std::vector<CompetitionLimits> shownLimits;
+  std::vector<std::string> pauses;
+  std::function<void()> whileOpen;  // runs inside "Time Pause" and "ACBL Score"
 };
 
 // The tests move the time themselves; nothing waits for the real clock.
@@ -242,6 +256,66 @@ class PreparedTest : public QObject {
                          "its last board played."));
     QVERIFY(!frame_->PlayingTournament());
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+
+  void competitionSettingsSetTheLimitsOfTheNextSession() {
+    QVERIFY(frame_->IsCommandEnabled(kCmdCompetitionSetup));
+    QVERIFY(!frame_->IsCommandEnabled(kCmdTimePause));
+    const struct {
+      std::optional<CompetitionLimits> answer;
+      int boards, minutes;  // the limits after it
+      const char* message;  // "": none
+    } cases[] = {
+        {CompetitionLimits{0, 1}, 0, 1, ""},
+        {CompetitionLimits{150, 5}, 0, 1,
+         "Competition Settings|The number of boards must be from 0 to 99."},
+        {CompetitionLimits{3, -2}, 0, 1,
+         "Competition Settings|The time must be from 0 to 1440 minutes."},
+        {std::nullopt, 0, 1, ""},  // Cancel
+    };
+    for (const auto& c : cases) {
+      const std::size_t messages = asker_->messages.size();
+      prepared_->limits = c.answer;
+      frame_->ExecuteCommand(kCmdCompetitionSetup);
+      QCOMPARE(frame_->competitionLimits().boards, c.boards);
+      QCOMPARE(frame_->competitionLimits().minutes, c.minutes);
+      if (*c.message == 0) {
+        QCOMPARE(asker_->messages.size(), messages);
+      } else {
+        QCOMPARE(asker_->messages.back(), std::string(c.message));
+      }
+    }
+    QCOMPARE(prepared_->shownLimits.back().minutes, 1);  // the dialog opens on the limits set
+    prepared_->goOn = {true};
+    frame_->ExecuteCommand(kCmdTournament);
+    QCOMPARE(frame_->state().matchLines.at(4), std::string("Time left: 1:00"));
+    QVERIFY(!frame_->IsCommandEnabled(kCmdCompetitionSetup));
+  }
+
+  void theCompetitionClockStandsStillWhileADialogIsOpen() {
+    frame_.reset();
+    MakeFrame({0, 1});
+    prepared_->goOn = {true, true};
+    frame_->ExecuteCommand(kCmdTournament);
+    gTicks += 10'000;  // ten seconds at the table
+    // Ten minutes in "Time Pause", in a message box and in "ACBL Score" cost nothing.
+    prepared_->whileOpen = [] { gTicks += 600'000; };
+    asker_->onModal = [] { gTicks += 600'000; };
+    QVERIFY(frame_->IsCommandEnabled(kCmdTimePause));
+    frame_->ExecuteCommand(kCmdTimePause);
+    QCOMPARE(prepared_->pauses.back(),
+             std::string("The competition clocks are stopped.\nTime left: 0:50"));
+    QCOMPARE(frame_->state().matchLines.at(4), std::string("Time left: 0:50"));
+    frame_->ask().Message("Bridge Vexor", "A message");
+    QCOMPARE(frame_->competitionClock()->left(TickCount()), std::int64_t{50'000});
+    asker_->onModal = nullptr;
+    AutoplayBoard();  // the board's score looked at for ten minutes: the session goes on
+    QVERIFY(frame_->PlayingTournament());
+    QCOMPARE(frame_->state().matchLines.at(4), std::string("Time left: 0:50"));
+    prepared_->whileOpen = nullptr;
+    gTicks += 51'000;  // at the table, the time runs out
+    AutoplayBoard();
+    QVERIFY(!frame_->PlayingTournament());
   }
 
   void aChallengeRefusesAWrongCardAndTakesTheRecordedOne() {
