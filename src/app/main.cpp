@@ -40,8 +40,8 @@ const char* ArgumentAfter(int argc, char* argv[], const char* name) {
 }
 
 // The features that are finished; the rest stay disabled in the menus.
-vexor::shell::Features ProgramFeatures() {
-  vexor::shell::Features f;
+vexor::Features ProgramFeatures() {
+  vexor::Features f;
   f.biddingBox = true;
   f.handEvaluation = true;
   f.auctionInterpretation = true;
@@ -146,7 +146,7 @@ int WriteScreenshot(const QString& file, const QString& sizeText, bool startScre
   frame.resize(size);
   frame.show();
   if (auction) {
-    vexor::shell::SetUpAuctionDeal(vexor::Engine());
+    vexor::shell::SetUpAuctionDeal(frame.engine());
     frame.state().phase = vexor::kPhaseAuction;
     frame.view()->UpdateVisibleHands();
     frame.SetStatusMessage("");
@@ -162,7 +162,7 @@ int WriteScreenshot(const QString& file, const QString& sizeText, bool startScre
     return ok ? 0 : 1;
   }
   if (!startScreen) {
-    vexor::shell::SetUpMidPlayDeal(vexor::Engine());
+    vexor::shell::SetUpMidPlayDeal(frame.engine());
     frame.ShowPlayInProgress();
     if (allHands) frame.ExecuteCommand(vexor::kCmdShowAll);
   }

@@ -7,11 +7,6 @@
 
 namespace vexor {
 
-EngineState& Engine() {
-  static EngineState state;
-  return state;
-}
-
 void ResetEngineState(EngineState& e) { e = EngineState{}; }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 // The engine: the one current deal, its auction and play, and the game events that start each
-// deal. Every function is a verb on an EngineState; the program owns exactly one (Engine()),
+// deal. Every function is a verb on an EngineState; the game session owns the program's one,
 // and tests, the search and claim play-outs work on their own copies.
 
 #include <cstdint>
@@ -105,8 +105,6 @@ struct EngineState {
   PlayerStatsBook stats{};
 };
 
-// The program's one engine state.
-EngineState& Engine();
 // Back to the zeroed state of program start (tests call this first).
 void ResetEngineState(EngineState& e);
 

@@ -73,7 +73,7 @@ std::optional<Call> BiddingBox::FlashingCall() const {
 
 std::vector<std::vector<QString>> BiddingBox::ShownRows() const {
   std::vector<std::vector<QString>> rows;
-  for (const ShownCall& cell : LayOutCalls(Engine(), FlashingCall(), flashPhase_)) {
+  for (const ShownCall& cell : LayOutCalls(engineState(), FlashingCall(), flashPhase_)) {
     while (static_cast<int>(rows.size()) <= cell.row) rows.emplace_back(kColumns);
     rows[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)] =
         Q(CallText(cell.call));
@@ -100,7 +100,8 @@ void AuctionArea::paintEvent(QPaintEvent*) {
     painter.fillRect(QRectF(0, top + row * rowHeight, width(), rowHeight), kBandColour);
   }
   painter.setFont(CallFont(font(), static_cast<int>(line * kCallTextHeight), false));
-  for (const ShownCall& cell : LayOutCalls(Engine(), box_.FlashingCall(), box_.FlashPhase())) {
+  for (const ShownCall& cell :
+       LayOutCalls(box_.engineState(), box_.FlashingCall(), box_.FlashPhase())) {
     const QRectF slot(cell.column * columnWidth, top + cell.row * rowHeight, columnWidth,
                       rowHeight);
     if (cell.flashing) {

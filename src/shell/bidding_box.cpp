@@ -42,8 +42,10 @@ BiddingBox::BiddingBox(CMainFrame& frame, BiddingAsker& asker, std::optional<Ppl
 
 BiddingBox::~BiddingBox() = default;
 
+EngineState& BiddingBox::engineState() const { return frame_.engine(); }
+
 bool BiddingBox::WaitsForUser() const {
-  const EngineState& engine = Engine();
+  const EngineState& engine = engineState();
   return !closing_ && frame_.state().phase == kPhaseAuction && !IsAuctionComplete(engine) &&
          IsHumanSeat(engine, GetPlayerToAct(engine)) && !frame_.state().autobid;
 }
@@ -54,7 +56,7 @@ void BiddingBox::Command(int id) {
 }
 
 bool BiddingBox::UserCall(Call call) {
-  EngineState& engine = Engine();
+  EngineState& engine = engineState();
   if (!WaitsForUser() || !IsLegalCall(engine, call)) return false;
   bool required = false;
   if (follow_ && record_) {
@@ -75,7 +77,7 @@ bool BiddingBox::UserCall(Call call) {
 }
 
 bool BiddingBox::AfterCall() {
-  EngineState& engine = Engine();
+  EngineState& engine = engineState();
   // With two human seats the hand to call is the one face up.
   if (GetHumanCount(engine) >= 2 && frame_.view() != nullptr) frame_.view()->UpdateVisibleHands();
   ShowFootnotes(GetCallCount(engine));
@@ -115,7 +117,7 @@ bool BiddingBox::AfterCall() {
 }
 
 void BiddingBox::ComputerCall() {
-  EngineState& engine = Engine();
+  EngineState& engine = engineState();
   if (follow_ && record_) {
     const auto recorded = RecordedCall();
     if (recorded && MakeCall(engine, *recorded)) {
@@ -145,19 +147,19 @@ void BiddingBox::OnTimer(int timer) {
     return;
   }
   if (timer == kAutobidTimer && !frame_.state().autobid) return;
-  if (IsAuctionComplete(Engine()) || WaitsForUser()) return;
+  if (IsAuctionComplete(engineState()) || WaitsForUser()) return;
   ComputerCall();
 }
 
 void BiddingBox::TakeBack() {
   StopFlashing();
-  TakeBackCall(Engine());
+  TakeBackCall(engineState());
   AfterCall();
 }
 
 void BiddingBox::Forward() {
   StopFlashing();
-  ForwardCall(Engine());
+  ForwardCall(engineState());
   AfterCall();
 }
 

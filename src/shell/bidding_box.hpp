@@ -98,6 +98,8 @@ class BiddingBox : public QDialog {
 
   // Whether the seat to act waits for the user's call.
   bool WaitsForUser() const;
+  // The game's engine state, which the box bids into.
+  EngineState& engineState() const;
   // Marks the seat to act and enables the buttons again (autobid turned on or off).
   void Refresh();
 

@@ -128,7 +128,7 @@ void BiddingBox::BuildControls() {
   }
   connect(pass_, &QPushButton::clicked, this, [this] { UserCall(Call::Pass()); });
   connect(double_, &QPushButton::clicked, this,
-          [this] { UserCall(IsRedoubleLegal(Engine()) ? Call::Redouble() : Call::Double()); });
+          [this] { UserCall(IsRedoubleLegal(engineState()) ? Call::Redouble() : Call::Double()); });
   outer->addLayout(calls);
 
   auto* tools = new QHBoxLayout();
@@ -187,17 +187,17 @@ QString BiddingBox::SeatLabelText(int column) const {
 }
 
 void BiddingBox::MarkSeatToAct() {
-  const Seat toAct = GetPlayerToAct(Engine());
+  const Seat toAct = GetPlayerToAct(engineState());
   for (Seat seat = kNorth; seat <= kWest; ++seat) {
     const std::size_t column = ColumnOf(seat);
     const QString name = kColumnNames[column];
-    const bool marked = seat == toAct && !IsAuctionComplete(Engine());
+    const bool marked = seat == toAct && !IsAuctionComplete(engineState());
     seatLabels_[column]->setText(marked ? name + kToActMark.data() : name);
   }
 }
 
 void BiddingBox::EnableButtons() {
-  const EngineState& engine = Engine();
+  const EngineState& engine = engineState();
   const bool user = WaitsForUser();
   const int lowest = GetLowestLegalBid(engine);
   for (BidButton* button : bids_) {

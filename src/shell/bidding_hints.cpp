@@ -17,7 +17,7 @@ constexpr std::string_view kHintDisplayTitle = "Hint Display";
 }  // namespace
 
 std::optional<Call> BiddingBox::RecordedCall() const {
-  const EngineState& engine = Engine();
+  const EngineState& engine = engineState();
   const auto recorded = RecordedNextCall(engine, *record_);
   // A stored call that the auction does not allow (a damaged record) counts as the end of the
   // record: the user could never make it, and the auction would stand still.
@@ -47,7 +47,7 @@ bool BiddingBox::PassesHintDisplay(Call call) {
   const int mode = frame_.settings().hintDisplay;
   if (mode != settings::kHintAnnounceIfDifferent && mode != settings::kHintDisplayIfDifferent)
     return true;
-  if (call == frame_.computer().ChooseCall(Engine())) return true;
+  if (call == frame_.computer().ChooseCall(engineState())) return true;
   if (mode == settings::kHintAnnounceIfDifferent) {
     // The same call made again after the warning stands.
     if (warnedCall_ == call) return true;
@@ -65,7 +65,7 @@ bool BiddingBox::PassesHintDisplay(Call call) {
 void BiddingBox::ShowHint() {
   std::optional<Call> hinted;
   if (follow_ && record_) hinted = RecordedCall();
-  if (!hinted) hinted = frame_.computer().ChooseCall(Engine());
+  if (!hinted) hinted = frame_.computer().ChooseCall(engineState());
   Select(hinted);
   flashCall_ = hinted;
   flashing_ = true;

@@ -51,7 +51,7 @@ void BiddingBox::Select(std::optional<Call> call) {
 }
 
 std::optional<Call> BiddingBox::PreviousCall() const {
-  const EngineState& engine = Engine();
+  const EngineState& engine = engineState();
   const int lowest = GetLowestLegalBid(engine);
   const Call topCall = BidsRemain(lowest) ? kTopBid : Call::Pass();
   if (!selected_) return Call::Pass();
@@ -68,7 +68,7 @@ std::optional<Call> BiddingBox::PreviousCall() const {
 }
 
 std::optional<Call> BiddingBox::NextCall() const {
-  const EngineState& engine = Engine();
+  const EngineState& engine = engineState();
   const int lowest = GetLowestLegalBid(engine);
   const auto doubleOrPass = [&engine]() {
     if (IsRedoubleLegal(engine)) return Call::Redouble();
@@ -86,7 +86,7 @@ std::optional<Call> BiddingBox::NextCall() const {
 }
 
 void BiddingBox::SelectLevel(int level) {
-  const int lowest = GetLowestLegalBid(Engine());
+  const int lowest = GetLowestLegalBid(engineState());
   if (!BidsRemain(lowest) || Call::Bid(level, kNotrump).value < lowest) return;
   const Strain kept = selected_ && selected_->isBid() ? selected_->strain() : Strain{-1};
   if (kept >= kClubs && Call::Bid(level, kept).value >= lowest) {
@@ -98,7 +98,7 @@ void BiddingBox::SelectLevel(int level) {
 }
 
 void BiddingBox::SelectStrain(Strain strain) {
-  const EngineState& engine = Engine();
+  const EngineState& engine = engineState();
   if (selectedLevel_ < 1) {
     // D alone is the double.
     if (strain == kDiamonds && IsDoubleLegal(engine)) Select(Call::Double());
@@ -109,7 +109,7 @@ void BiddingBox::SelectStrain(Strain strain) {
 }
 
 bool BiddingBox::HandleKey(int key) {
-  const EngineState& engine = Engine();
+  const EngineState& engine = engineState();
   const auto selectIfLegal = [this, &engine](std::optional<Call> call) {
     if (call && IsLegalCall(engine, *call)) Select(call);
   };

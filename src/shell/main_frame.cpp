@@ -109,6 +109,86 @@ class CMainFrame::GuardedAsker : public Asker {
   Asker& inner_;
 };
 
+// The score, deal and option dialogs stop the timers in the same way.
+class CMainFrame::GuardedGameAsker : public GameAsker {
+ public:
+  GuardedGameAsker(CMainFrame& frame, GameAsker& inner) : frame_(frame), inner_(inner) {}
+
+  void RubberScore(const std::function<SheetView()>& view,
+                   const std::function<void()>& clear) override {
+    ModalScope scope(frame_);
+    inner_.RubberScore(view, clear);
+  }
+  void ChicagoScore(const SheetView& view) override {
+    ModalScope scope(frame_);
+    inner_.ChicagoScore(view);
+  }
+  bool DuplicateScore(const std::function<DuplicateView()>& view,
+                      const std::function<void()>& clear) override {
+    ModalScope scope(frame_);
+    return inner_.DuplicateScore(view, clear);
+  }
+  std::optional<HandEntry> EnterHand(Asker& ask) override {
+    ModalScope scope(frame_);
+    return inner_.EnterHand(ask);
+  }
+  std::optional<std::string> OpenGeneratedDeals(std::string_view directory) override {
+    ModalScope scope(frame_);
+    return inner_.OpenGeneratedDeals(directory);
+  }
+  std::optional<settings::Settings> Gameplay(const settings::Settings& current,
+                                             bool online) override {
+    ModalScope scope(frame_);
+    return inner_.Gameplay(current, online);
+  }
+  std::optional<settings::Settings> Players(const settings::Settings& current) override {
+    ModalScope scope(frame_);
+    return inner_.Players(current);
+  }
+  std::optional<settings::Settings> Bidding(const settings::Settings& current) override {
+    ModalScope scope(frame_);
+    return inner_.Bidding(current);
+  }
+  void PlayerStatistics(PlayerStatsBook& book, Asker& ask) override {
+    ModalScope scope(frame_);
+    inner_.PlayerStatistics(book, ask);
+  }
+  std::optional<std::string> ScoreFile(const ScoreFileChoice& choice, bool save,
+                                       std::string_view directory) override {
+    ModalScope scope(frame_);
+    return inner_.ScoreFile(choice, save, directory);
+  }
+
+ private:
+  CMainFrame& frame_;
+  GameAsker& inner_;
+};
+
+// The session's window: the view, the bidding box, the status bar and the commands.
+class CMainFrame::SessionWindow : public TableWindow {
+ public:
+  explicit SessionWindow(CMainFrame& frame) : frame_(frame) {}
+
+  void Refresh() override {
+    frame_.Repaint();
+    frame_.RefreshStatus();
+    frame_.UpdateCommands();
+  }
+  void ClearTableMarks() override {
+    if (frame_.view_ != nullptr) frame_.view_->StopFlashing();
+  }
+  void OpenAuction() override { frame_.OpenBiddingBox(); }
+  void CloseAuction() override { frame_.CloseBiddingBox(); }
+  void PlayStarted() override { frame_.view_->ForgetPosition(); }
+  void DealEnded() override { frame_.view_->EndOfDeal(); }
+  void ShowHint() override { frame_.view_->ShowHint(); }
+  void GameAbandoned() override { frame_.LeaveModes(); }
+  void RunCommand(int id) override { frame_.ExecuteCommand(id); }
+
+ private:
+  CMainFrame& frame_;
+};
+
 namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
@@ -274,12 +354,6 @@ constexpr std::array<const char*, 6> kPaneWidestText{"Deal: 2147483647", "Dealer
                                                      "Vul: Neither",     "7 N** by North",
                                                      "NS Tricks: 13",    "EW Tricks: 13"};
 
-std::string ReplaceFirst(std::string text, std::string_view key, std::string_view value) {
-  const std::size_t at = text.find(key);
-  if (at != std::string::npos) text.replace(at, key.size(), value);
-  return text;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -293,7 +367,9 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   if (setup.computer == nullptr) ownComputer_ = std::make_unique<EngineComputerPlayer>();
   computer_ = setup.computer != nullptr ? setup.computer : ownComputer_.get();
   if (setup.gameAsker == nullptr) ownGameAsker_ = std::make_unique<GameDialogs>(this);
-  gameAsker_ = setup.gameAsker != nullptr ? setup.gameAsker : ownGameAsker_.get();
+  guardedGame_ = std::make_unique<GuardedGameAsker>(
+      *this, setup.gameAsker != nullptr ? *setup.gameAsker : *ownGameAsker_);
+  gameAsker_ = guardedGame_.get();
   if (setup.biddingAsker == nullptr) ownBiddingAsker_ = std::make_unique<DialogBiddingAsker>(this);
   biddingAsker_ = setup.biddingAsker != nullptr ? setup.biddingAsker : ownBiddingAsker_.get();
   if (setup.libraryAsker == nullptr) ownLibraryAsker_ = std::make_unique<LibraryDialogs>(this);
@@ -305,6 +381,10 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   preparedFolder_ = setup.preparedFolder;
   progressFolder_ = setup.progressFolder;
   competitionLimits_ = setup.competition;
+  sessionWindow_ = std::make_unique<SessionWindow>(*this);
+  session_ = std::make_unique<GameSession>(
+      settings_, SessionParts{*guarded_, *gameAsker_, *computer_, *sessionWindow_, features_,
+                              UserDataFolder().toStdString()});
 
   LoadStoredSettings();
   startTimers_ = setup.startTimers;
@@ -317,7 +397,7 @@ CMainFrame::CMainFrame(const FrameSetup& setup) : features_(setup.features) {
   BuildStatusBar();
   resize(1024, 700);
 
-  StartEngine(Engine(), TickCount());
+  StartEngine(engine(), TickCount());
   LoadStatistics();
   StartSound();
   SetStatusMessage("Welcome");
@@ -338,9 +418,9 @@ void CMainFrame::LoadStoredSettings() {
   QtSettingsBackend store(qs);
   settings_ = settings::LoadSettings(store);
   settings::RecordProgramDirectory(store, UserDataFolder().toStdString());
-  state_.faceUp = settings::FaceUpFromPlayerTypes(settings_);
-  options_ = settings::BuildEngineOptions(settings_);
-  savedOptions_ = options_;
+  state().faceUp = settings::FaceUpFromPlayerTypes(settings_);
+  session_->options() = settings::BuildEngineOptions(settings_);
+  session_->savedOptions() = session_->options();
 }
 
 void CMainFrame::SaveStoredSettings(bool tellFailure) {
@@ -380,7 +460,7 @@ void CMainFrame::ShowWithStoredPlacement() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // Quitting in the middle of a game asks first, as Abandon does.
-  if (state_.phase != kPhaseStart && !state_.online && !ConfirmAbandon()) {
+  if (state().phase != kPhaseStart && !state().online && !ConfirmAbandon()) {
     event->ignore();
     return;
   }
@@ -476,15 +556,15 @@ void CMainFrame::BuildStatusBar() {
 }
 
 void CMainFrame::SetStatusMessage(const std::string& text, bool paintNow) {
-  state_.statusMessage = text;
+  state().statusMessage = text;
   RefreshStatus();
   if (paintNow && panes_[0] != nullptr) panes_[0]->repaint();
 }
 
 void CMainFrame::RefreshStatus() {
   if (panes_[0] == nullptr) return;
-  panes_[0]->setText(Q(StatusMessageText(state_, Engine())));
-  const auto texts = StatusPaneTexts(state_, Engine());
+  panes_[0]->setText(Q(StatusMessageText(state(), engine())));
+  const auto texts = StatusPaneTexts(state(), engine());
   for (std::size_t i = 0; i < texts.size(); ++i) panes_[i + 1]->setText(Q(texts[i]));
 }
 
@@ -503,26 +583,20 @@ void CMainFrame::Repaint() {
   if (view_ != nullptr) view_->update();
 }
 
-std::optional<Card> CMainFrame::TakeSpecifiedLead() {
-  std::optional<Card> lead = specifiedLead_;
-  specifiedLead_.reset();
-  return lead;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The command table's update rules
 
 bool CMainFrame::IsUserToPlay() const {
-  return state_.phase == kPhasePlay && GetCardsInTrick(Engine()) < 4 &&
-         IsHumanToPlay(Engine(), settings_.autoPlaySingletons != 0);
+  return state().phase == kPhasePlay && GetCardsInTrick(engine()) < 4 &&
+         IsHumanToPlay(engine(), settings_.autoPlaySingletons != 0);
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
-  const EngineState& e = Engine();
-  const int phase = state_.phase;
-  const bool online = state_.online;
+  const EngineState& e = engine();
+  const int phase = state().phase;
+  const bool online = state().online;
   const bool gameType0to2 = GameType() <= kTypeChicagoDuplicate;
-  const bool auto_ = state_.autoplay;
+  const bool auto_ = state().autoplay;
   switch (id) {
     case kCmdSaveScore:
       return features_.scoring && (phase == kPhaseAuction || phase == kPhasePlay) && gameType0to2;
@@ -555,15 +629,15 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       // Also from "Deal Complete", once the deal is over.
       return (phase == kPhasePlay || phase == kPhaseFinished) && e.play.cardsPlayed() > 0;
     case kCmdReadCommentary:
-      return phase >= kPhasePlay && state_.mode != 0;
+      return phase >= kPhasePlay && state().mode != 0;
     case kCmdAutobid:
-      return features_.biddingBox && phase == kPhaseAuction && !online && !state_.autobid;
+      return features_.biddingBox && phase == kPhaseAuction && !online && !state().autobid;
     case kCmdAutoplay:
       return computer_->CanChooseCards() && phase >= kPhaseAuction && phase <= kPhasePlay &&
              !online && !auto_ && (phase == kPhasePlay || features_.biddingBox);
     case kCmdClaim:
       return computer_->CanJudgeClaims() && phase == kPhasePlay && IsUserToPlay() && CanClaim(e) &&
-             !auto_ && state_.mode != 1;
+             !auto_ && state().mode != 1;
     case kCmdTakeBack:
       if (phase == kPhaseAuction) return !online && !auto_ && IsUserToCall() && CanTakeBackCall(e);
       return !online && !auto_ && phase == kPhasePlay && (IsUserToPlay() || IsPlayComplete(e)) &&
@@ -575,7 +649,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
       if (phase == kPhaseAuction) return !auto_ && IsUserToCall() && !IsReplayInProgress(e);
       return !auto_ && phase == kPhasePlay && IsUserToPlay() && computer_->CanChooseCards();
     case kCmdNextDeal:
-      return phase != kPhaseStart && !online && state_.mode == 0 && state_.chicagoPosition == 0;
+      return phase != kPhaseStart && !online && state().mode == 0 && state().chicagoPosition == 0;
     case kCmdAbandonGame:
       return phase != kPhaseStart && !online;
     case kCmdFlowcharts:
@@ -632,11 +706,11 @@ bool CMainFrame::IsCommandChecked(int id) const {
     case kCmdStatusBar:
       return !statusBar()->isHidden();
     case kCmdShowAll:
-      return state_.showMode == kShowAllHands;
+      return state().showMode == kShowAllHands;
     case kCmdShowEastWest:
-      return state_.showMode == kShowEastWest;
+      return state().showMode == kShowEastWest;
     case kCmdShowNorthSouth:
-      return state_.showMode == kShowNorthSouth;
+      return state().showMode == kShowNorthSouth;
     case kCmdGameSingleDeal:
       return settings_.gameType == kTypeSingleDeal;
     case kCmdGameRubber:
@@ -725,28 +799,28 @@ void CMainFrame::ExecuteCommand(int id) {
       UserClaim();
       break;
     case kCmdTakeBack:
-      if (state_.phase == kPhaseAuction) {
+      if (state().phase == kPhaseAuction) {
         if (box_) box_->TakeBack();
       } else {
         view_->TakeBackPlay();
       }
       break;
     case kCmdForward:
-      if (state_.phase == kPhaseAuction) {
+      if (state().phase == kPhaseAuction) {
         if (box_) box_->Forward();
       } else {
         view_->ForwardPlay();
       }
       break;
     case kCmdHint:
-      if (state_.phase == kPhaseAuction) {
+      if (state().phase == kPhaseAuction) {
         if (box_) box_->ShowHint();
       } else {
         view_->ShowHint();
       }
       break;
     case kCmdAutobid:
-      state_.autobid = true;
+      state().autobid = true;
       break;
     case kCmdHandEvaluation:
       ShowHandEvaluation();
@@ -760,7 +834,7 @@ void CMainFrame::ExecuteCommand(int id) {
     case kCmdNextDeal:
       if (ask().Question(kTitle, "Are you sure you want to abandon the current deal?")) {
         UndoRotation();
-        state_.phase = kPhaseBetween;
+        state().phase = kPhaseBetween;
         NewDeal(DealStep::kNextDeal, true);
       }
       break;
@@ -783,7 +857,7 @@ void CMainFrame::ExecuteCommand(int id) {
       AboutBox();
       break;
     case kCmdPlayNewDeal:
-      SetPlayMode(Engine(), kModeOrdinary);
+      SetPlayMode(engine(), kModeOrdinary);
       NewDeal(DealStep::kNewGame);
       break;
     case kCmdGameSingleDeal:
@@ -802,7 +876,7 @@ void CMainFrame::ExecuteCommand(int id) {
       StartPlayPhase();
       break;
     case kCmdDisplayScore:
-      ShowScoreOfGame(false, nullptr);
+      session_->ShowScoreOfGame(false, nullptr);
       break;
     case kCmdGameplayOptions:
       GameplayOptions();
@@ -817,8 +891,8 @@ void CMainFrame::ExecuteCommand(int id) {
       ShowPlayerStatistics();
       break;
     case kCmdStopAuto:
-      state_.autobid = false;
-      state_.autoplay = false;
+      state().autobid = false;
+      state().autoplay = false;
       break;
     case kCmdAbandonInternal:
       AbandonGame();
@@ -874,8 +948,8 @@ void CMainFrame::ExecuteCommand(int id) {
 }
 
 void CMainFrame::ToggleShowMode(int mode) {
-  state_.showMode = state_.showMode == mode ? kShowNone : mode;
-  view_->UpdateVisibleHands();
+  session_->ToggleShowMode(mode);
+  view_->update();
 }
 
 void CMainFrame::PickColor(int id) {
@@ -895,9 +969,9 @@ void CMainFrame::PickColor(int id) {
 void CMainFrame::ResetFactorySettings() {
   settings_ = settings::FactorySettings(settings_);
   ChooseStatisticsPlayer();
-  InitEngineOptions(options_);
-  savedOptions_ = options_;
-  state_.faceUp = {false, false, true, false};
+  InitEngineOptions(session_->options());
+  session_->savedOptions() = session_->options();
+  state().faceUp = {false, false, true, false};
   RefreshToolbarIcons();
 }
 
@@ -926,23 +1000,23 @@ void CMainFrame::LoadOptionSet() {
 
 void CMainFrame::ReviewBidding() {
   // The seats as the table shows them, turned with the hands when the user declares for North.
-  const Seat dealer = static_cast<Seat>((GetDealer(Engine()) - state_.handsRotated + 4) & 3);
-  const ReviewTable review = AuctionReview(Engine(), dealer);
+  const Seat dealer = static_cast<Seat>((GetDealer(engine()) - state().handsRotated + 4) & 3);
+  const ReviewTable review = AuctionReview(engine(), dealer);
   ask().ShowReview("Auction", review.header, review.rows);
 }
 
 void CMainFrame::ReviewPlay() {
-  const ReviewTable review = PlayReview(Engine());
+  const ReviewTable review = PlayReview(engine());
   ask().ShowReview("Play", review.header, review.rows);
 }
 
 void CMainFrame::Autoplay() {
   if (settings_.alwaysReplayQuick == 0) {
-    state_.pauseDuringReplay =
+    state().pauseDuringReplay =
         !ask().Question(kTitle, "Quick autoplay?\n(do not pause after each trick)");
   }
-  state_.autobid = true;
-  state_.autoplay = true;
+  state().autobid = true;
+  state().autoplay = true;
 }
 
 void CMainFrame::AboutBox() {
@@ -967,216 +1041,10 @@ void CMainFrame::OpenHelpPage(const QString& page) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The deal cycle
-
-void CMainFrame::ApplyChicagoPosition() {
-  if (state_.chicagoPosition < 1) return;
-  SetDealer(Engine(), state_.chicagoPosition - 1);
-  SetVulnerability(Engine(), state_.chicagoPosition - 1);
-}
-
-bool CMainFrame::DealBySource(DealStep step) {
-  EngineState& e = Engine();
-  const int source = settings_.dealSource;
-  if (IsRandomSource(source)) {
-    MakeRandomDeal(e, source);
-    return true;
-  }
-  if (source == kSourceUserEntered && features_.userEnteredDeals) return DealUserEntered(step);
-  if (source == kSourceGenerated && features_.generatedDeals) return DealGenerated(step);
-  // Numbered deals. The other table's replay keeps the deal; the table follows every number
-  // the user moves to.
-  if (IsReplayInProgress(e)) {
-    MakeNumberedDeal(e, GetDealNumber(e));
-    return true;
-  }
-  const auto browse = [this](std::int32_t n) {
-    MakeNumberedDeal(Engine(), n);
-    ApplyChicagoPosition();
-    state_.phase = kPhaseDealt;
-    view_->UpdateVisibleHands();
-    RefreshStatus();
-    Repaint();
-  };
-  const auto showAll = [this] { ExecuteCommand(kCmdShowAll); };
-  const std::int32_t current = GetDealNumber(e);
-  browse(current);
-  const auto chosen = ask().DealNumber(current, browse, showAll);
-  if (!chosen) return false;
-  MakeNumberedDeal(e, *chosen);
-  return true;
-}
-
-void CMainFrame::NewDeal(DealStep step, bool nextAskedFor) {
-  // "Advance to the Next Deal" in the bidding choice deals again here, not by calling itself,
-  // so skipping many deals never deepens the stack.
-  for (;;) {
-    if (!DealOneDeal(step, nextAskedFor)) return;
-    if (RunBiddingChoice() != ChoiceOutcome::kNextDeal) return;
-    step = DealStep::kNextDeal;
-    nextAskedFor = true;
-  }
-}
-
-bool CMainFrame::DealOneDeal(DealStep step, bool nextAskedFor) {
-  // The deal just played is seen as dealt before anything follows it.
-  UndoRotation();
-  if (state_.phase != kPhaseStart) state_.phase = kPhaseBetween;
-  state_.autobid = false;
-  state_.autoplay = false;
-  state_.pauseDuringReplay = false;
-  state_.showMode = kShowNone;
-  specifiedLead_.reset();
-  view_->StopFlashing();
-  CloseBiddingBox();
-  SetStatusMessage("");
-
-  // The options block follows the settings at every deal (an option set loaded between deals
-  // takes effect here).
-  options_ = settings::BuildEngineOptions(settings_);
-  // After a scored duplicate board the next deal is the other table's replay, unless the next
-  // deal was asked for.
-  if (!StartDealPlan(step, nextAskedFor) || !DealBySource(step)) {
-    AbandonGame();
-    return false;
-  }
-  if (GameType() == kTypeSingleDeal && state_.chicagoPosition == 0) {
-    const DealSetting current{GetDealer(Engine()), GetVulnerability(Engine())};
-    const auto chosen = ask().DealerAndVulnerability(current);
-    if (!chosen) {
-      AbandonGame();
-      return false;
-    }
-    SetDealer(Engine(), chosen->dealer);
-    SetVulnerability(Engine(), chosen->vulnerability);
-  }
-  ApplyChicagoPosition();
-  state_.phase = kPhaseDealt;
-  view_->UpdateVisibleHands();
-  Repaint();
-  RefreshStatus();
-  UpdateCommands();
-  return true;
-}
-
-CMainFrame::ChoiceOutcome CMainFrame::RunBiddingChoice() {
-  // The other table's replay is bid by the computer for all four seats, without the choice.
-  if (IsReplayInProgress(Engine())) {
-    BidReplayAuction();
-    return ChoiceOutcome::kStarted;
-  }
-  // "Always Bid for the Contract" goes straight to the auction once there is a bidding box.
-  if (settings_.alwaysBid != 0 && features_.biddingBox) {
-    state_.phase = kPhaseAuction;
-    ResetAuction(Engine());
-    OpenBiddingBox();
-    return ChoiceOutcome::kStarted;
-  }
-  for (;;) {
-    const BiddingChoice choice = ask().ChooseBidding(features_.biddingBox);
-    switch (choice) {
-      case BiddingChoice::kBid:
-        if (!features_.biddingBox) continue;
-        state_.phase = kPhaseAuction;
-        ResetAuction(Engine());
-        OpenBiddingBox();
-        return ChoiceOutcome::kStarted;
-      case BiddingChoice::kSpecify:
-        if (SpecifyContract()) return ChoiceOutcome::kStarted;
-        continue;
-      case BiddingChoice::kRotate:
-        if (const auto k = ask().RotateHands()) {
-          RotateHands(Engine(), *k);
-          view_->UpdateVisibleHands();
-          Repaint();
-        }
-        continue;
-      case BiddingChoice::kNextDeal:
-        return ChoiceOutcome::kNextDeal;
-      case BiddingChoice::kAbandon:
-        AbandonGame();
-        return ChoiceOutcome::kAbandoned;
-      case BiddingChoice::kClosed:
-        // Esc asks, as Abandon does, rather than end the game unseen.
-        if (!ConfirmAbandon()) continue;
-        AbandonGame();
-        return ChoiceOutcome::kAbandoned;
-    }
-  }
-}
-
-bool CMainFrame::SpecifyContract() {
-  SpecifiedContract initial;
-  if (const auto estimate = computer_->EstimateContract(Engine())) initial = *estimate;
-  const auto check = [](const SpecifiedContract& c) -> std::string {
-    if (!c.lead) return {};
-    const Seat leader = NextSeat(c.declarer);
-    if (!Engine().dealt[leader].holds(*c.lead))
-      return "The specified opening lead is not in the defender's hand.";
-    return {};
-  };
-  const auto chosen = ask().SpecifyContract(initial, check);
-  if (!chosen || !check(*chosen).empty()) return false;
-  EngineState& e = Engine();
-  SetContractWithoutAuction(e, Call::Bid(chosen->level, chosen->strain).value);
-  SetDeclarer(e, chosen->declarer);
-  SetDoubling(e, chosen->doubling);
-  specifiedLead_ = chosen->lead;
-  ExecuteCommand(kCmdAuctionOver);
-  return true;
-}
-
-void CMainFrame::StartPlayPhase() {
-  EngineState& e = Engine();
-  CloseBiddingBox();
-  if (GetContractLevel(e) == 0) {
-    view_->EndOfDeal();
-    return;
-  }
-  const Seat declarer = GetDeclarer(e);
-  const bool partnerDeclares = IsHumanSeat(e, PartnerOf(declarer)) && !IsHumanSeat(e, declarer);
-  if (partnerDeclares && !IsReplayInProgress(e) && !state_.autobid) {
-    const std::string name(SeatName(declarer));
-    if (declarer == kNorth && !state_.online && settings_.doNotRotateHands == 0) {
-      ask().Message(
-          kTitle,
-          ReplaceFirst(
-              ReplaceFirst("%1 is declarer.  Rotating all 4 hands. You will be playing for %1.",
-                           "%1", name),
-              "%1", name));
-      // The lead chosen for East stays with the same cards, now held by West.
-      RotateHands(e, 2);
-      SetDeclarer(e, kSouth);
-      state_.handsRotated = 2;
-    } else if (!state_.online && (declarer == kEast || declarer == kWest)) {
-      ask().Message(
-          kTitle,
-          ReplaceFirst(ReplaceFirst("%1 is declarer.  You will be playing for %1.", "%1", name),
-                       "%1", name));
-    }
-  }
-  StartPlay(e);
-  CloseTrick(e);
-  view_->ForgetPosition();
-  state_.phase = kPhasePlay;
-  view_->UpdateVisibleHands();
-  RefreshStatus();
-  UpdateCommands();
-  Repaint();
-  if (settings_.hintDisplay == settings::kHintAlwaysDisplay &&
-      IsHumanToPlay(e, settings_.autoPlaySingletons != 0)) {
-    view_->ShowHint();
-  }
-}
-
-void CMainFrame::UndoRotation() {
-  if (state_.handsRotated == 0) return;
-  UndoHandRotation(Engine(), state_.handsRotated);
-  state_.handsRotated = 0;
-}
+// The game around the deal
 
 void CMainFrame::UserClaim() {
-  EngineState& e = Engine();
+  EngineState& e = engine();
   const auto tricks = computer_->EvaluateUserClaim(e);
   if (!tricks) return;
   // The question says what Yes gives: the tricks claimed and conceded, and the result.
@@ -1186,18 +1054,7 @@ void CMainFrame::UserClaim() {
   view_->EndOfDeal();
 }
 
-bool CMainFrame::ConfirmAbandon() {
-  const bool single = GameType() == kTypeSingleDeal;
-  return ask().Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
-                                       : "Are you sure you want to abandon the current game?");
-}
-
-void CMainFrame::AbandonGame() {
-  CloseBiddingBox();
-  UndoRotation();
-  // Every Chicago game ends here, so the next one starts from an empty sheet.
-  if (IsChicagoType(game_.gameType)) ClearChicagoSheet(Engine().chicago);
-  game_ = GameProgress{};
+void CMainFrame::LeaveModes() {
   storedDeal_.reset();
   match_.reset();
   matchQuick_ = false;
@@ -1205,28 +1062,11 @@ void CMainFrame::AbandonGame() {
   storedDealBidsAtOnce_ = false;
   enteringOnTable_ = false;
   editing_.reset();
-  state_.mode = 0;
-  state_.chicagoPosition = 0;
-  state_.matchLines.clear();
-  state_.autobid = false;
-  state_.autoplay = false;
-  state_.pauseDuringReplay = false;
-  options_ = savedOptions_;
-  state_.phase = kPhaseStart;
-  state_.showMode = kShowNone;
-  specifiedLead_.reset();
-  if (view_ != nullptr) {
-    view_->StopFlashing();
-    view_->UpdateVisibleHands();
-    view_->update();
-  }
-  SetStatusMessage("");
-  UpdateCommands();
 }
 
 void CMainFrame::ShowPlayInProgress() {
   view_->ForgetPosition();
-  state_.phase = kPhasePlay;
+  state().phase = kPhasePlay;
   view_->UpdateVisibleHands();
   SetStatusMessage("");
   UpdateCommands();
@@ -1241,8 +1081,8 @@ namespace vexor::shell {
 // The auction
 
 bool CMainFrame::IsUserToCall() const {
-  return state_.phase == kPhaseAuction && !state_.autobid && !IsAuctionComplete(Engine()) &&
-         IsHumanSeat(Engine(), GetPlayerToAct(Engine()));
+  return state().phase == kPhaseAuction && !state().autobid && !IsAuctionComplete(engine()) &&
+         IsHumanSeat(engine(), GetPlayerToAct(engine()));
 }
 
 BiddingBox* CMainFrame::biddingBox() const { return box_.data(); }
@@ -1265,15 +1105,15 @@ void CMainFrame::CloseBiddingBox() {
 }
 
 void CMainFrame::ShowHandEvaluation() {
-  HandEvaluationDialog dialog(GetEngineHandEvaluationReport(Engine()), this);
+  HandEvaluationDialog dialog(GetEngineHandEvaluationReport(engine()), this);
   ModalScope scope(*this);
   biddingAsker_->ShowDialog(dialog);
 }
 
 void CMainFrame::ShowFlowcharts() {
   FlowchartViewerSetup setup;
-  setup.position = MakeBiddingInput(Engine());
-  setup.inAuction = state_.phase == kPhaseAuction;
+  setup.position = MakeBiddingInput(engine());
+  setup.inAuction = state().phase == kPhaseAuction;
   setup.folder = FlowchartFolder();
   setup.showBoxNumbers = settings_.flowchartNumber != 0;
   ModalScope scope(*this);
@@ -1288,7 +1128,7 @@ void CMainFrame::ShowFlowcharts() {
 
 void CMainFrame::ShowAuctionInterpretation() {
   // The table is drawn turned while the hands are rotated by two seats.
-  AuctionInterpretationDialog dialog(InterpretEngineAuction(Engine()), state_.handsRotated == 2,
+  AuctionInterpretationDialog dialog(InterpretEngineAuction(engine()), state().handsRotated == 2,
                                      this);
   ModalScope scope(*this);
   biddingAsker_->ShowDialog(dialog);

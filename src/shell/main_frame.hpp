@@ -21,6 +21,7 @@
 #include "session/computer_play.hpp"
 #include "session/frame_state.hpp"
 #include "session/game_asker.hpp"
+#include "session/game_session.hpp"
 #include "session/library_asker.hpp"
 #include "session/prepared_asker.hpp"
 #include "settings/settings.hpp"
@@ -39,27 +40,6 @@ class BiddingBox;
 class CVexorView;
 class HelpWindow;
 class SoundPlayer;
-
-// Features that arrive with later work; their commands and buttons stay disabled or absent
-// until the flag is set.
-struct Features {
-  bool biddingBox = false;
-  bool scoring = false;
-  bool printing = false;
-  bool library = false;
-  bool optionDialogs = false;
-  bool flowcharts = false;
-  bool handEvaluation = false;
-  bool auctionInterpretation = false;
-  bool statistics = false;
-  bool gameModes = false;
-  bool userEnteredDeals = false;
-  bool generatedDeals = false;
-  bool dealGenerator = false;
-  bool match = false;
-  bool tournaments = false;
-  bool challenges = false;
-};
 
 struct FrameSetup {
   Asker* asker = nullptr;                  // nothing: real dialogs
@@ -90,24 +70,24 @@ class CMainFrame : public QMainWindow {
   // The one update function: enables and checks every command from the state.
   void UpdateCommands();
 
-  void NewDeal(DealStep step, bool nextAskedFor = false);
-  void StartPlayPhase();
-  void AbandonGame();
-  // The question Abandon asks; true when the player means to end the game.
-  bool ConfirmAbandon();
+  // The game: the deal cycle, the engine state, the game in progress and the table's state.
+  GameSession& session() { return *session_; }
+  const GameSession& session() const { return *session_; }
+  EngineState& engine() { return session_->engine(); }
+  const EngineState& engine() const { return session_->engine(); }
+  void NewDeal(DealStep step, bool nextAskedFor = false) { session_->NewDeal(step, nextAskedFor); }
+  void StartPlayPhase() { session_->StartPlayPhase(); }
+  void AbandonGame() { session_->AbandonGame(); }
+  bool ConfirmAbandon() { return session_->ConfirmAbandon(); }
   void UserClaim();
-  // "Score this Deal": the deal, as dealt, goes to the scorer of the game type and its score is
-  // shown; false when that ended the game (the frame is back at the start screen).
-  bool ScoreThisDeal();
-  // Whether the scorer of the current game type is there to take the deal.
-  bool CanScoreDeals() const;
-  // The game type of the game in progress (the setting's until a game starts).
-  int GameType() const;
-  const GameProgress& game() const { return game_; }
-  const GeneratedDealList& generatedDeals() const { return generated_; }
+  bool ScoreThisDeal() { return session_->ScoreThisDeal(); }
+  bool CanScoreDeals() const { return session_->CanScoreDeals(); }
+  int GameType() const { return session_->GameType(); }
+  const GameProgress& game() const { return session_->game(); }
+  const GeneratedDealList& generatedDeals() const { return session_->generatedDeals(); }
   // The deal generator's found list, played from `first` on as the "Generated Deal" source.
   void SetGeneratedDeals(std::vector<std::int32_t> numbers, std::size_t first = 0) {
-    generated_ = GeneratedDealList{std::move(numbers), first};
+    session_->SetGeneratedDeals(std::move(numbers), first);
   }
 
   // Status bar: the given message (painted at once when `paintNow`) and the six panes.
@@ -122,17 +102,17 @@ class CMainFrame : public QMainWindow {
 
   settings::Settings& settings() { return settings_; }
   const settings::Settings& settings() const { return settings_; }
-  FrameState& state() { return state_; }
-  const FrameState& state() const { return state_; }
+  FrameState& state() { return session_->state(); }
+  const FrameState& state() const { return session_->state(); }
   Asker& ask();
   ComputerPlayer& computer() { return *computer_; }
   CVexorView* view() const { return view_; }
   QAction* action(int id) const { return actions_.value(id); }
   bool IsModalOpen() const { return modalDepth_ > 0; }
-  const EngineOptions& options() const { return options_; }
+  const EngineOptions& options() const { return session_->options(); }
   TableColors Colors() const;
   // The opening lead chosen in "Specify Contract", handed out once.
-  std::optional<Card> TakeSpecifiedLead();
+  std::optional<Card> TakeSpecifiedLead() { return session_->TakeSpecifiedLead(); }
   const Features& features() const { return features_; }
   void OpenHelpPage(const QString& page);
   // The bidding box while the auction runs, else nothing.
@@ -217,6 +197,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   class GuardedAsker;
+  class GuardedGameAsker;
+  class SessionWindow;
   // The first dialog to open stops the competition clock, the last to close starts it again.
   void EnterModal();
   void LeaveModal();
@@ -230,13 +212,7 @@ class CMainFrame : public QMainWindow {
   void StorePlacement();
   void Repaint();
 
-  bool DealBySource(DealStep step);
-  bool DealUserEntered(DealStep step);
-  bool DealGenerated(DealStep step);
   void OpenDealGenerator();
-  bool StartDealPlan(DealStep step, bool nextAskedFor);
-  void BidReplayAuction();
-  void ShowScoreOfGame(bool afterDeal, bool* skipReplay);
   void GameplayOptions();
   void BiddingOptions();
   void PlayersDialog();
@@ -246,13 +222,9 @@ class CMainFrame : public QMainWindow {
   void SaveStatistics(bool report);
   void ChooseStatisticsPlayer();
   void ShowPlayerStatistics();
-  void FinishGame(std::string_view message);
-  void ApplyChicagoPosition();
-  enum class ChoiceOutcome { kStarted, kNextDeal, kAbandoned };
-  bool DealOneDeal(DealStep step, bool nextAskedFor);
-  ChoiceOutcome RunBiddingChoice();
-  bool SpecifyContract();
-  void UndoRotation();
+  // The modes the frame plays leave when the game is abandoned.
+  void LeaveModes();
+  void UndoRotation() { session_->UndoRotation(); }
   // Before a library deal or a match board: the bidding box closed, the hands as dealt, the
   // automatic bidding and play and every table mark of the last deal cleared.
   void ClearTableForStoredBoard();
@@ -313,16 +285,13 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<GuardedAsker> guarded_;
   ComputerPlayer* computer_ = nullptr;
   std::unique_ptr<GameAsker> ownGameAsker_;
+  std::unique_ptr<GuardedGameAsker> guardedGame_;
   GameAsker* gameAsker_ = nullptr;
-  GameProgress game_;
-  GeneratedDealList generated_;
   int modalDepth_ = 0;
 
   settings::Settings settings_;
-  EngineOptions options_{};
-  EngineOptions savedOptions_{};
-  FrameState state_;
-  std::optional<Card> specifiedLead_;
+  std::unique_ptr<SessionWindow> sessionWindow_;
+  std::unique_ptr<GameSession> session_;
 
   CVexorView* view_ = nullptr;
   QToolBar* toolBar_ = nullptr;

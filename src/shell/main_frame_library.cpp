@@ -191,11 +191,11 @@ std::optional<PplLibrary> CMainFrame::OpenLibrary(const std::string& path) {
 void CMainFrame::ClearTableForStoredBoard() {
   CloseBiddingBox();
   UndoRotation();
-  state_.autobid = false;
-  state_.autoplay = false;
-  state_.pauseDuringReplay = false;
-  state_.showMode = kShowNone;
-  specifiedLead_.reset();
+  state().autobid = false;
+  state().autoplay = false;
+  state().pauseDuringReplay = false;
+  state().showMode = kShowNone;
+  session_->ForgetSpecifiedLead();
   view_->StopFlashing();
   SetStatusMessage("");
 }
@@ -255,29 +255,29 @@ bool CMainFrame::StartStoredDeal() {
   if (!storedDeal_) return false;
   const PplDeal deal = *storedDeal_;
   ClearTableForStoredBoard();
-  options_ = settings::BuildEngineOptions(settings_);
+  session_->options() = settings::BuildEngineOptions(settings_);
   // A deal being entered is bid and played by the user for every seat, all hands face up.
   if (enteringOnTable_) {
-    options_.playerType = kEverySeatHuman;
-    state_.showMode = kShowAllHands;
+    session_->options().playerType = kEverySeatHuman;
+    state().showMode = kShowAllHands;
   }
-  game_ = StartGame(kTypeSingleDeal, kSourceUserEntered);
+  session_->game() = StartGame(kTypeSingleDeal, kSourceUserEntered);
   const int mode = storedStart_ == StoredStart::kBidAfresh  ? kModeTournament
                    : storedStart_ == StoredStart::kAsStored ? kModeChallenge
                                                             : kModeLibrary;
-  SetPlayMode(Engine(), mode);
+  SetPlayMode(engine(), mode);
   // A challenge is played in its stored contract after its stored auction.
   const bool asStored = storedStart_ == StoredStart::kAsStored && HasContract(deal);
   const LoadOutcome loaded = LoadDealRecord(
-      Engine(), asStored ? kEventStoredAuction : kEventStoredContract, options_, deal);
+      engine(), asStored ? kEventStoredAuction : kEventStoredContract, session_->options(), deal);
   if (loaded.result == LoadResult::kRefused) {
     ask().Message(kTitle, "This deal can not be played: its record is damaged.");
     AbandonGame();
     return false;
   }
-  Engine().dealKind = kDealUserEntered;
-  state_.mode = mode;
-  state_.phase = kPhaseDealt;
+  engine().dealKind = kDealUserEntered;
+  state().mode = mode;
+  state().phase = kPhaseDealt;
   view_->UpdateVisibleHands();
   Repaint();
   RefreshStatus();
@@ -290,11 +290,11 @@ bool CMainFrame::StartStoredDeal() {
   // A tournament board is bid afresh, as the field bid it.
   const bool asEntered = storedStart_ == StoredStart::kAskAsEntered && !storedDealBidsAtOnce_ &&
                          !enteringOnTable_ && ask().Question(kTitle, kAsEnteredQuestion);
-  if (!asEntered || deal.callCount > 0 || !HasContract(deal)) ResetAuction(Engine());
+  if (!asEntered || deal.callCount > 0 || !HasContract(deal)) ResetAuction(engine());
   if (asEntered && deal.callCount > 0) {
     // The user makes the stored calls again; the bidding box holds them to the record.
     SetFollowDeal(deal);
-    state_.phase = kPhaseAuction;
+    state().phase = kPhaseAuction;
     OpenBiddingBox();
     return true;
   }
@@ -304,11 +304,11 @@ bool CMainFrame::StartStoredDeal() {
   }
   if (asEntered) ask().Message(kTitle, kNoAuctionSaved);
   if (storedDealBidsAtOnce_ || (settings_.alwaysBid != 0 && features_.biddingBox)) {
-    state_.phase = kPhaseAuction;
+    state().phase = kPhaseAuction;
     OpenBiddingBox();
     return true;
   }
-  if (RunBiddingChoice() == ChoiceOutcome::kNextDeal) {
+  if (session_->RunBiddingChoice() == GameSession::ChoiceOutcome::kNextDeal) {
     const bool library = storedStart_ == StoredStart::kAskAsEntered;
     AbandonGame();
     if (library) LibraryMenu();
@@ -319,7 +319,7 @@ bool CMainFrame::StartStoredDeal() {
 void CMainFrame::FinishStoredDeal(DealCompleteChoice choice) {
   switch (choice) {
     case DealCompleteChoice::kReplay:
-      state_.phase = kPhaseBetween;
+      state().phase = kPhaseBetween;
       StartStoredDeal();
       return;
     case DealCompleteChoice::kScore:
@@ -367,7 +367,7 @@ void CMainFrame::ReadCommentary() {
 // Saving, entering, editing and deleting
 
 void CMainFrame::SaveDealToLibrary() {
-  PplDeal deal = CaptureDeal(Engine(), state_.handsRotated);
+  PplDeal deal = CaptureDeal(engine(), state().handsRotated);
   LibraryTexts texts;
   // A stored deal keeps its own texts, footnotes and last critical trick.
   if (storedDeal_) texts = TextsOf(*storedDeal_);
@@ -401,7 +401,7 @@ bool CMainFrame::EnterStoredDeal() {
   }
   if (!entry) return false;
   Hands hands = entry->ToHands();
-  if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, Engine().random, TickCount());
+  if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, engine().random, TickCount());
   const auto setting = ask().DealerAndVulnerability(DealSetting{});
   if (!setting) return false;
   PplDeal deal;
@@ -507,18 +507,18 @@ void CMainFrame::RecordFinishedDeal() {
   texts.description = "Deal " + std::to_string(recordedDeals_);
   const auto edited = AskDealTexts(texts, true);
   if (!edited) return;
-  PplDeal deal = CaptureDeal(Engine(), state_.handsRotated);
+  PplDeal deal = CaptureDeal(engine(), state().handsRotated);
   ApplyTexts(deal, *edited);
   AppendToLibrary(*recording_, deal);
 }
 
 void CMainFrame::ExportDealToPbn() {
-  PplDeal deal = CaptureDeal(Engine(), state_.handsRotated);
+  PplDeal deal = CaptureDeal(engine(), state().handsRotated);
   if (storedDeal_) deal.name = storedDeal_->name;
   const auto path = AskLibraryFile(LibraryFiles::kPbn, true);
   if (!path) return;
   PbnGame game = PbnGameFromPplDeal(deal, 1);
-  if (GetDealNumber(Engine()) > 0) game.board = std::to_string(GetDealNumber(Engine()));
+  if (GetDealNumber(engine()) > 0) game.board = std::to_string(GetDealNumber(engine()));
   std::string error;
   if (!WritePbnGameFile(*path, game, error))
     ask().Message(kTitle, "The deal was not exported: " + error + ".");

@@ -22,8 +22,8 @@ MatchHooks CMainFrame::MatchHooksOfFrame() {
   // The table shows each number the user moves to, as when a numbered deal is chosen.
   hooks.chooseFirstDeal = [this](std::int32_t current) {
     const auto show = [this](std::int32_t n) {
-      MakeNumberedDeal(Engine(), n);
-      state_.phase = kPhaseDealt;
+      MakeNumberedDeal(engine(), n);
+      state().phase = kPhaseDealt;
       view_->UpdateVisibleHands();
       RefreshStatus();
       Repaint();
@@ -50,7 +50,7 @@ void CMainFrame::OpenMatch() {
   MatchStep step = MatchStep::kMainMenu;
   {
     ModalScope scope(*this);
-    step = match_->Begin(*matchAsker_, GetDealNumber(Engine()), MatchHooksOfFrame());
+    step = match_->Begin(*matchAsker_, GetDealNumber(engine()), MatchHooksOfFrame());
   }
   ContinueMatch(step);
 }
@@ -66,43 +66,43 @@ bool CMainFrame::StartMatchBoard() {
   ClearTableForStoredBoard();
 
   // Every player meets the board as dealt: the dealer and vulnerability follow its number.
-  options_ = settings::BuildEngineOptions(settings_);
-  game_ = StartGame(kTypeSingleDeal, kSourceNumbered);
-  EngineState& e = Engine();
+  session_->options() = settings::BuildEngineOptions(settings_);
+  session_->game() = StartGame(kTypeSingleDeal, kSourceNumbered);
+  EngineState& e = engine();
   SetPlayMode(e, kModeMatch);
   StartMatchDeal(e, match_->FirstBoardOfPlayer() ? kEventMatchTableStart : kEventMatchNextDeal,
-                 options_);
+                 session_->options());
   MakeNumberedDeal(e, deal);
-  state_.mode = kModeMatch;
-  state_.matchLines = MatchTableLines(match_->match());
+  state().mode = kModeMatch;
+  state().matchLines = MatchTableLines(match_->match());
 
   const bool computer = match_->ComputerPlaying();
   matchQuick_ = computer && (match_->BatchReplay() || settings_.alwaysReplayQuick != 0 ||
                              ask().Question(kTitle, kQuickMatchReplayQuestion));
   if (computer) {
-    state_.pauseDuringReplay = !matchQuick_;
-    state_.autobid = true;
-    state_.autoplay = true;
+    state().pauseDuringReplay = !matchQuick_;
+    state().autobid = true;
+    state().autoplay = true;
   }
-  state_.phase = kPhaseDealt;
+  state().phase = kPhaseDealt;
   view_->UpdateVisibleHands();
   Repaint();
   RefreshStatus();
   UpdateCommands();
 
   if (computer) {
-    BidReplayAuction();
+    session_->BidReplayAuction();
     return true;
   }
   if (features_.biddingBox) {
-    state_.phase = kPhaseAuction;
+    state().phase = kPhaseAuction;
     ResetAuction(e);
     OpenBiddingBox();
     return true;
   }
   // Without a bidding box the contract is chosen; every player of the match meets this very
   // board, so there is no next deal to advance to.
-  while (RunBiddingChoice() == ChoiceOutcome::kNextDeal) {
+  while (session_->RunBiddingChoice() == GameSession::ChoiceOutcome::kNextDeal) {
   }
   return true;
 }
@@ -118,7 +118,7 @@ void CMainFrame::FinishMatchBoard(DealCompleteChoice choice) {
       AbandonGame();
       return;
     case DealCompleteChoice::kReplay:
-      state_.phase = kPhaseBetween;
+      state().phase = kPhaseBetween;
       Repaint();
       if (!StartMatchBoard()) AbandonGame();
       return;
@@ -127,11 +127,11 @@ void CMainFrame::FinishMatchBoard(DealCompleteChoice choice) {
       break;
   }
   UndoRotation();
-  const EngineState& e = Engine();
+  const EngineState& e = engine();
   const MatchBoardRecord record{CaptureDeal(e), GetNorthSouthTricks(e), GetEastWestTricks(e)};
   // The computer's replay is no one's record: only a person's board goes to the statistics.
   if (!match_->ComputerPlaying()) ScoreThisDeal();
-  state_.phase = kPhaseBetween;
+  state().phase = kPhaseBetween;
   Repaint();
   MatchStep step = MatchStep::kMainMenu;
   {

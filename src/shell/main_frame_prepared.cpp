@@ -124,23 +124,23 @@ void CMainFrame::PlayNextTournamentBoard() {
   tournamentBoard_ = *board;
   storedDeal_ = tournament_->deal(*board);
   storedStart_ = StoredStart::kBidAfresh;
-  state_.phase = kPhaseBetween;
+  state().phase = kPhaseBetween;
   if (StartStoredDeal()) ShowTournamentLines();
 }
 
 void CMainFrame::ShowTournamentLines() {
   if (!tournament_) return;
-  state_.matchLines = tournamentNames_;
-  state_.matchLines.push_back("Board " + std::to_string(tournamentBoard_) + " of " +
-                              std::to_string(tournament_->results().boards));
+  state().matchLines = tournamentNames_;
+  state().matchLines.push_back("Board " + std::to_string(tournamentBoard_) + " of " +
+                               std::to_string(tournament_->results().boards));
   if (clock_ && competitionLimits_.minutes > 0)
-    state_.matchLines.push_back("Time left: " + ClockText(clock_->left(TickCount())));
+    state().matchLines.push_back("Time left: " + ClockText(clock_->left(TickCount())));
   Repaint();
 }
 
 void CMainFrame::FinishTournamentBoard() {
   UndoRotation();
-  const DealResult result = GetDealResult(Engine());
+  const DealResult result = GetDealResult(engine());
   const std::string contract =
       IsPlayedContract(result.contract)
           ? ContractText(result.contract) + " " +
@@ -241,23 +241,23 @@ bool CMainFrame::ChooseChallengeDeal() {
   }
   storedDeal_ = entry.deal;
   storedStart_ = StoredStart::kAsStored;
-  state_.phase = kPhaseBetween;
+  state().phase = kPhaseBetween;
   const IndexEntry set = *challengeSet_;
   if (!StartStoredDeal()) return false;
-  state_.matchLines = {set.name, entry.deal.name, entry.deal.description};
+  state().matchLines = {set.name, entry.deal.name, entry.deal.description};
   Repaint();
   return true;
 }
 
 // The recorded line holds only while the challenge's deal is played as stored.
 std::optional<Card> CMainFrame::RequiredChallengeCardNow() const {
-  if (!challengeSet_ || !storedDeal_ || state_.phase != kPhasePlay) return std::nullopt;
-  return RequiredChallengeCard(*storedDeal_, Engine().play);
+  if (!challengeSet_ || !storedDeal_ || state().phase != kPhasePlay) return std::nullopt;
+  return RequiredChallengeCard(*storedDeal_, engine().play);
 }
 
 bool CMainFrame::AcceptsUserCard(Card card) {
-  if (!challengeSet_ || !storedDeal_ || state_.phase != kPhasePlay) return true;
-  const std::string refusal = CheckChallengeCard(*storedDeal_, Engine().play, card);
+  if (!challengeSet_ || !storedDeal_ || state().phase != kPhasePlay) return true;
+  const std::string refusal = CheckChallengeCard(*storedDeal_, engine().play, card);
   if (refusal.empty()) return true;
   ask().Message(kChallengesTitle, refusal);
   return false;

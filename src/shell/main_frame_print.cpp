@@ -78,11 +78,11 @@ PrintDocument CMainFrame::DealInformationDocument() const {
   DealInfoHeader header;
   header.dealNumber = settings_.dealSource == kSourceUserEntered
                           ? std::string("User Entered")
-                          : std::to_string(GetDealNumber(Engine()));
+                          : std::to_string(GetDealNumber(engine()));
   header.gameType = std::string(GameTypeName(GameType()));
   header.dealSource = NameAt(kDealSourceNames, settings_.dealSource);
   header.bestHand = NameAt(kBestHandNames, settings_.bestHand);
-  return DealInformationPages(Engine(), header);
+  return DealInformationPages(engine(), header);
 }
 
 void CMainFrame::PrintDealInformation() {
@@ -92,10 +92,10 @@ void CMainFrame::PrintDealInformation() {
 
 void CMainFrame::PrintSetOfDeals() {
   ModalScope scope(*this);
-  const auto request = AskSetOfDeals(this, std::max<std::int32_t>(1, GetDealNumber(Engine())));
+  const auto request = AskSetOfDeals(this, std::max<std::int32_t>(1, GetDealNumber(engine())));
   if (!request) return;
   PrintWithDialog(
-      this, SetOfDealsPages(request->seat, DealsForPrinting(Engine(), request->seat, request->first,
+      this, SetOfDealsPages(request->seat, DealsForPrinting(engine(), request->seat, request->first,
                                                             request->count)));
 }
 

@@ -23,8 +23,8 @@ void CMainFrame::SaveCurrentScore() {
                                           UserDataFolder().toStdString());
   if (!name) return;
   const std::filesystem::path path(*name);
-  const ScoreFileStatus status = rubber ? SaveRubberScore(path, Engine().rubber)
-                                        : SaveDuplicateScore(path, Engine().duplicate);
+  const ScoreFileStatus status = rubber ? SaveRubberScore(path, engine().rubber)
+                                        : SaveDuplicateScore(path, engine().duplicate);
   if (!status.ok()) ask().Message(kTitle, "The score could not be saved.\n" + status.message);
 }
 
@@ -34,7 +34,7 @@ void CMainFrame::LoadScore() {
                                           UserDataFolder().toStdString());
   if (!name) return;
   const std::filesystem::path path(*name);
-  EngineState& e = Engine();
+  EngineState& e = engine();
   const ScoreFileStatus status =
       rubber ? LoadRubberScore(path, e.rubber) : LoadDuplicateScore(path, e.duplicate);
   if (!status.ok()) {

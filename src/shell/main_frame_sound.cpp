@@ -35,7 +35,7 @@ void CMainFrame::SpeakCard(Card card) {
 
 void CMainFrame::PraiseMadeContract() {
   sound_->SetEnabled(settings_.sound != 0);
-  const EngineState& e = Engine();
+  const EngineState& e = engine();
   if (!sound_->enabled() || e.replayInProgress || e.auction.contract.level == 0) return;
   if (!ArePartners(GetDeclarer(e), GetFirstHumanSeat(e)) || GetTricksOverContract(e) < 0) return;
   sound_->Play(PraiseSounds(sound_->Draw()));

@@ -21,7 +21,7 @@ std::filesystem::path StatsPath() {
 
 void CMainFrame::LoadStatistics() {
   if (!features_.statistics) return;
-  PlayerStatsBook& book = Engine().stats;
+  PlayerStatsBook& book = engine().stats;
   const StatsStatus status = LoadStats(StatsPath(), book);
   if (!status.ok()) {
     // A file that cannot be read is never written over: what it holds may still be put right.
@@ -38,14 +38,14 @@ void CMainFrame::LoadStatistics() {
 void CMainFrame::SaveStatistics(bool report) {
   if (!features_.statistics || !statsReadable_ || statsSaved_) return;
   statsSaved_ = true;
-  const StatsStatus status = SaveStats(StatsPath(), Engine().stats);
+  const StatsStatus status = SaveStats(StatsPath(), engine().stats);
   if (!status.ok() && report) {
     ask().Message(kTitle, "The player statistics could not be saved: " + status.message);
   }
 }
 
 void CMainFrame::ChooseStatisticsPlayer() {
-  PlayerStatsBook& book = Engine().stats;
+  PlayerStatsBook& book = engine().stats;
   book.on = false;
   if (!features_.statistics || !statsReadable_) return;
   for (std::size_t seat = 0; seat < settings_.stats.size(); ++seat) {
@@ -65,7 +65,7 @@ void CMainFrame::ChooseStatisticsPlayer() {
 
 void CMainFrame::ShowPlayerStatistics() {
   ModalScope scope(*this);
-  gameAsker_->PlayerStatistics(Engine().stats, ask());
+  gameAsker_->PlayerStatistics(engine().stats, ask());
 }
 
 }  // namespace vexor::shell

@@ -85,7 +85,7 @@ TableScene CVexorView::CurrentScene() const {
   if (flashing_ && flashPhase_) in.flashingCard = flashCard_;
   in.lastTrick = lastTrick_;
   in.playerNames = frame_.settings().names;
-  TableScene scene = BuildTableScene(Engine(), frame_.state(), in);
+  TableScene scene = BuildTableScene(frame_.engine(), frame_.state(), in);
   // The card chosen with the keys is lit, but not in the dark phase of the flashing hint when it
   // is the hinted card.
   const bool flashingHere = flashing_ && keyCard_ == flashCard_;
@@ -214,13 +214,13 @@ void CVexorView::ClickStartScreen(QPoint at) {
 }
 
 bool CVexorView::UserMayPlay() const {
-  const EngineState& e = Engine();
+  const EngineState& e = frame_.engine();
   return frame_.state().phase == kPhasePlay && GetCardsInTrick(e) < 4 &&
          IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0) && !frame_.state().autoplay;
 }
 
 bool CVexorView::IsWaitingForTrickClose() const {
-  return frame_.state().phase == kPhasePlay && GetCardsInTrick(Engine()) == 4;
+  return frame_.state().phase == kPhasePlay && GetCardsInTrick(frame_.engine()) == 4;
 }
 
 void CVexorView::ToggleLastTrick() {
@@ -245,13 +245,14 @@ void CVexorView::ClickTable(QPoint at) {
     return;
   }
   if (!UserMayPlay()) return;
-  const Seat seat = GetPlayerToAct(Engine());
+  const Seat seat = GetPlayerToAct(frame_.engine());
   const auto card = CardAt(layout, seat, at.x(), at.y());
   if (card) TryUserCard(*card);
 }
 
 void CVexorView::TryUserCard(Card card) {
-  if (!IsLegalCard(Engine(), card) || !frame_.AcceptsUserCard(card) || !CheckUserCard(card)) return;
+  if (!IsLegalCard(frame_.engine(), card) || !frame_.AcceptsUserCard(card) || !CheckUserCard(card))
+    return;
   keyCard_ = Card{};
   PlayComputerCard(card);
   frame_.UpdateCommands();
@@ -259,9 +260,9 @@ void CVexorView::TryUserCard(Card card) {
 
 std::vector<Card> CVexorView::PlayableCardsInOrder() const {
   std::vector<Card> out;
-  const Seat seat = GetPlayerToAct(Engine());
+  const Seat seat = GetPlayerToAct(frame_.engine());
   for (const PlacedCard& placed : CurrentLayout().cards) {
-    if (placed.seat == seat && placed.card.isValid() && IsLegalCard(Engine(), placed.card))
+    if (placed.seat == seat && placed.card.isValid() && IsLegalCard(frame_.engine(), placed.card))
       out.push_back(placed.card);
   }
   return out;
@@ -326,7 +327,7 @@ void CVexorView::StopFlashing() {
 }
 
 bool CVexorView::PlayComputerCard(std::optional<Card> card, bool quiet) {
-  EngineState& e = Engine();
+  EngineState& e = frame_.engine();
   const bool chosenByComputer = !card.has_value();
   StopFlashing();
   warned_ = false;
@@ -382,7 +383,7 @@ void CVexorView::ShowHint() {
   flashing_ = true;
   flashPhase_ = true;
   frame_.SetStatusMessage("Computing hint ...", true);
-  EngineState& e = Engine();
+  EngineState& e = frame_.engine();
   std::optional<Card> hint;
   if (frame_.computer().ThinksLong(e) && !e.cachedCard) {
     // The search thinks off the window thread; the flashing timer shows the card once known.
@@ -413,7 +414,7 @@ void CVexorView::ShowHint() {
 bool CVexorView::CheckUserCard(Card card) {
   const int mode = frame_.settings().hintDisplay;
   if (mode == settings::kHintOnRequest || !frame_.computer().CanChooseCards()) return true;
-  const std::optional<Card> computer = frame_.computer().ChooseCard(Engine());
+  const std::optional<Card> computer = frame_.computer().ChooseCard(frame_.engine());
   if (!computer || *computer == card) return true;
   if (mode == settings::kHintAnnounceIfDifferent) {
     if (warned_ && warnedCard_ == card) return true;
@@ -439,7 +440,7 @@ void CVexorView::RestartPlayTimers() {
 }
 
 void CVexorView::FinishTrick() {
-  EngineState& e = Engine();
+  EngineState& e = frame_.engine();
   if (!IsTrickComplete(e)) return;
   if (GetTrickNumber(e) == 12) {
     EndOfDeal();
@@ -480,14 +481,14 @@ void CVexorView::EndOfDeal() {
   offer.saveToLibrary = frame_.features().library;
   offer.print = frame_.features().printing;
   offer.onPrint = [this] { frame_.ExecuteCommand(kCmdPrintDeal); };
-  offer.reviewBidding = GetCallCount(Engine()) > 0;
-  offer.reviewPlay = Engine().play.cardsPlayed() > 0;
+  offer.reviewBidding = GetCallCount(frame_.engine()) > 0;
+  offer.reviewPlay = frame_.engine().play.cardsPlayed() > 0;
   offer.onReviewBidding = [this] { frame_.ExecuteCommand(kCmdReviewBidding); };
   offer.onReviewPlay = [this] { frame_.ExecuteCommand(kCmdReviewPlay); };
   offer.onSaveToLibrary = [this] { frame_.ExecuteCommand(kCmdSaveToPpl); };
   offer.storedDeal = frame_.PlayingStoredDeal();
   offer.onReadCommentary = [this] { frame_.ExecuteCommand(kCmdReadCommentary); };
-  offer.onAnalyse = [this] { frame_.AnalyseDeal(CaptureDeal(Engine())); };
+  offer.onAnalyse = [this] { frame_.AnalyseDeal(CaptureDeal(frame_.engine())); };
   // Closing the box chooses nothing: the game ends only when the player says so, since an
   // unscored deal would be lost.
   DealCompleteChoice choice = frame_.ask().DealComplete(offer);
@@ -534,7 +535,7 @@ void CVexorView::TakeBackPlay() {
   StopFlashing();
   noCardAt_ = -1;
   thinker_.Cancel();
-  TakeBackCard(Engine());
+  TakeBackCard(frame_.engine());
   UpdateVisibleHands();
   frame_.RefreshStatus();
   update();
@@ -543,27 +544,27 @@ void CVexorView::TakeBackPlay() {
 void CVexorView::ForwardPlay() {
   StopFlashing();
   noCardAt_ = -1;
-  ForwardCard(Engine());
-  if (IsTrickComplete(Engine())) CountTrick(Engine());
+  ForwardCard(frame_.engine());
+  if (IsTrickComplete(frame_.engine())) CountTrick(frame_.engine());
   UpdateVisibleHands();
   frame_.RefreshStatus();
   update();
 }
 
 void CVexorView::UpdateVisibleHands() {
-  frame_.state().faceUp = VisibleHands(frame_.state(), Engine());
+  frame_.state().faceUp = VisibleHands(frame_.state(), frame_.engine());
   if (frame_.state().phase != kPhaseStart) update();
 }
 
 void CVexorView::ShowCurrent() {
-  const Seat seat =
-      frame_.state().phase == kPhaseAuction ? Engine().auction.seatToAct : GetPlayerToAct(Engine());
+  const Seat seat = frame_.state().phase == kPhaseAuction ? frame_.engine().auction.seatToAct
+                                                          : GetPlayerToAct(frame_.engine());
   if (IsSeat(seat)) frame_.state().faceUp[seat] = true;
   update();
 }
 
 bool CVexorView::AskComputerClaim() {
-  EngineState& e = Engine();
+  EngineState& e = frame_.engine();
   const Seat declarer = GetDeclarer(e);
   frame_.state().showMode = kShowAllHands;
   UpdateVisibleHands();
@@ -583,7 +584,7 @@ bool CVexorView::AskComputerClaim() {
 }
 
 void CVexorView::ComputerTurn() {
-  EngineState& e = Engine();
+  EngineState& e = frame_.engine();
   const FrameState& state = frame_.state();
   const int cards = GetCardsInTrick(e);
   const bool computerToPlay = !IsHumanToPlay(e, frame_.settings().autoPlaySingletons != 0);
@@ -604,8 +605,8 @@ void CVexorView::OnTimer(int timer) {
     // A hint thought out off the window thread is shown when it is ready, for the position it
     // was asked about.
     if (hintPending_ && flashing_) {
-      if (thinker_.IsThinkingAbout(Engine()) || thinker_.HasResultFor(Engine())) {
-        if (thinker_.HasResultFor(Engine())) ShowHint();
+      if (thinker_.IsThinkingAbout(frame_.engine()) || thinker_.HasResultFor(frame_.engine())) {
+        if (thinker_.HasResultFor(frame_.engine())) ShowHint();
       } else {
         hintPending_ = false;
         StopFlashing();
@@ -620,7 +621,7 @@ void CVexorView::OnTimer(int timer) {
   // Nothing is played while any question or message of the play is open.
   if (frame_.state().phase != kPhasePlay || frame_.IsModalOpen()) return;
   if (timer == 2 && !frame_.state().autoplay) return;
-  EngineState& e = Engine();
+  EngineState& e = frame_.engine();
   if (GetCardsInTrick(e) < 4) {
     ComputerTurn();
     return;

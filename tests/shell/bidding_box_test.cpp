@@ -74,7 +74,7 @@ class BiddingBoxTest : public QObject {
   std::unique_ptr<ScriptedBiddingAsker> bidding_;
   std::unique_ptr<CMainFrame> frame_;
 
-  EngineState& engine() { return Engine(); }
+  EngineState& engine() { return frame_->engine(); }
   CVexorView* view() { return frame_->view(); }
   BiddingBox* box() { return frame_->biddingBox(); }
 

@@ -235,7 +235,7 @@ class DealGeneratorTest : public QObject {
     const auto found = SouthHighCardDeals(20, 22, 3, 1);
     QCOMPARE(frame.generatedDeals().numbers, found);
     QCOMPARE(frame.settings().dealSource, static_cast<int>(kSourceGenerated));
-    QCOMPARE(GetDealNumber(Engine()), found[1]);
+    QCOMPARE(GetDealNumber(frame.engine()), found[1]);
     QVERIFY(frame.state().phase != kPhaseStart);
   }
 

@@ -60,7 +60,7 @@ class ContractChoosingAsker : public ScriptedAsker {
   std::optional<SpecifiedContract> SpecifyContract(
       const SpecifiedContract&,
       const std::function<std::string(const SpecifiedContract&)>&) override {
-    const EngineState& e = Engine();
+    const EngineState& e = *engine;
     dealt.emplace_back(GetDealer(e), GetVulnerability(e));
     numbers.push_back(GetDealNumber(e));
     for (const Seat declarer : {kSouth, kEast}) {
@@ -75,6 +75,7 @@ class ContractChoosingAsker : public ScriptedAsker {
     ++dealDialogs;
     return current;
   }
+  const EngineState* engine = nullptr;  // the frame's
   std::vector<std::pair<Seat, Vulnerability>> dealt;
   std::vector<std::int32_t> numbers;
   int dealDialogs = 0;
@@ -113,12 +114,13 @@ class GameTypesTest : public QObject {
     setup.features.userEnteredDeals = true;
     setup.features.generatedDeals = true;
     frame_ = std::make_unique<CMainFrame>(setup);
+    asker_->engine = &frame_->engine();
     frame_->resize(1280, 800);
     frame_->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
   }
   CVexorView* view() { return frame_->view(); }
-  EngineState& engine() { return Engine(); }
+  EngineState& engine() { return frame_->engine(); }
   int phase() { return frame_->state().phase; }
 
   void StartGame(int gameType) {
@@ -428,7 +430,7 @@ class GameTypesTest : public QObject {
     ScoreEveryDeal(8);
     std::vector<std::tuple<Seat, Vulnerability, bool>> played;
     asker_->onModal = [&] {
-      const EngineState& e = Engine();
+      const EngineState& e = engine();
       // Each "Deal Complete" once (the messages after it are modal too).
       if (static_cast<std::size_t>(asker_->dealCompletes) > played.size())
         played.emplace_back(GetDealer(e), GetVulnerability(e), IsReplayInProgress(e));

@@ -57,7 +57,7 @@ class LibraryTest : public QObject {
   fs::path dir_;
 
   CVexorView* view() { return frame_->view(); }
-  EngineState& engine() { return Engine(); }
+  EngineState& engine() { return frame_->engine(); }
   std::string File(const char* name) const { return (dir_ / name).string(); }
 
   // Lets the computer play every seat to the end of the deal, the user's cards too.

@@ -53,7 +53,7 @@ class MainFrameTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
   }
   CVexorView* view() { return frame_->view(); }
-  EngineState& engine() { return Engine(); }
+  EngineState& engine() { return frame_->engine(); }
 
   void ClickStartButton(int index) {
     QTest::mouseClick(view(), Qt::LeftButton, {}, view()->StartButtonCentre(index));

@@ -52,7 +52,7 @@ class MatchTest : public QObject {
   fs::path dir_;
 
   CVexorView* view() { return frame_->view(); }
-  EngineState& engine() { return Engine(); }
+  EngineState& engine() { return frame_->engine(); }
 
   // The user's board: the scripted contract, then the computer plays every card.
   void PlayUsersBoard() {

@@ -85,7 +85,7 @@ class PreparedTest : public QObject {
   fs::path progress_;
 
   CVexorView* view() { return frame_->view(); }
-  EngineState& engine() { return Engine(); }
+  EngineState& engine() { return frame_->engine(); }
 
   void MakeFrame(CompetitionLimits competition = {}) {
     FrameSetup setup;

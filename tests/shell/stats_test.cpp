@@ -69,7 +69,7 @@ class StatsTest : public QObject {
     setup.features.statistics = true;
     frame_ = std::make_unique<CMainFrame>(setup);
   }
-  PlayerStatsBook& book() { return Engine().stats; }
+  PlayerStatsBook& book() { return frame_->engine().stats; }
 
  private slots:
   void init() {
