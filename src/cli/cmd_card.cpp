@@ -67,6 +67,7 @@ std::string SetLevel(EngineState& e, const Args& args) {
   }
   if (PlayLevel(e.playingLevel).searchBudgetMs > 0) {
     e.searchSolvers = std::make_shared<ParallelSolver>();
+    e.searchSolvers->reserveTables();
   }
   return {};
 }

@@ -338,8 +338,11 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
   std::vector<std::shared_ptr<ParallelSolver>> solvers;
   if (PlayLevel(level).searchBudgetMs > 0) {
     const int share = std::max(1, MachineThreads() / static_cast<int>(threads));
-    for (unsigned t = 0; t < threads; ++t)
+    for (unsigned t = 0; t < threads; ++t) {
       solvers.push_back(std::make_shared<ParallelSolver>(share));
+      // Sized now, so that no timed search waits for a table to grow.
+      solvers.back()->reserveTables();
+    }
   }
   std::vector<PbnGame> games;
   LossTotals totals;

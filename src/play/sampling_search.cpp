@@ -501,10 +501,12 @@ bool SearchApplies(const PlayView& v, const PlayPosition& p) {
 // Whole deals of the three hands the opening leader cannot see, drawn at random and kept when
 // every seat's suit lengths and points fit what it showed in the auction. A deal that fits
 // nowhere near is not forced: after many misses the ranges are widened once, and after as many
-// more nothing is drawn.
+// more nothing is drawn. Nor is anything drawn once `timeUp` says the budget is spent: the
+// misses can take longer than a short budget.
 class OpeningLeadDeals {
  public:
-  OpeningLeadDeals(const PlayPosition& p, Seat leader) : p_(p), leader_(leader) {
+  OpeningLeadDeals(const PlayPosition& p, Seat leader, std::function<bool()> timeUp)
+      : p_(p), leader_(leader), timeUp_(std::move(timeUp)) {
     SeedRandom(random_, 0);
     for (Suit s = 0; s < 4; ++s) {
       for (int bit = 1; bit <= kAceBit; bit <<= 1) {
@@ -515,15 +517,12 @@ class OpeningLeadDeals {
 
   std::optional<DrawnDeal> next() {
     while (slack_ <= kMostSlack) {
-      for (int tries = 0; tries < kTriesPerSlack - missed_; ++tries) {
+      for (int tries = 0; tries < kTriesPerSlack; ++tries) {
+        if (tries % kTriesPerClockRead == 0 && timeUp_()) return std::nullopt;
         Hands hands = shuffled();
-        if (fits(hands)) {
-          missed_ = 0;
-          return DrawnDeal{hands, 1.0, -1};
-        }
+        if (fits(hands)) return DrawnDeal{hands, 1.0, -1};
       }
       // Every try at this width missed: the auction is read more loosely from now on.
-      missed_ = 0;
       ++slack_;
     }
     return std::nullopt;
@@ -532,6 +531,7 @@ class OpeningLeadDeals {
  private:
   static constexpr int kTriesPerSlack = 4000;
   static constexpr int kMostSlack = 1;
+  static constexpr int kTriesPerClockRead = 256;
 
   Hands shuffled() {
     for (std::size_t i = pack_.size(); i > 1; --i) {
@@ -567,9 +567,9 @@ class OpeningLeadDeals {
   const PlayPosition& p_;
   Seat leader_;
   std::vector<Card> pack_;
+  std::function<bool()> timeUp_;
   RandomState random_{};
   int slack_ = 0;
-  int missed_ = 0;
 };
 
 // The cards worth solving at the opening lead: in every suit the card the lead rules would
@@ -657,11 +657,13 @@ SearchOutcome SearchOpeningLead(Decision& d) {
   if (p.play.cardsPlayed() != 0 || !SearchApplies(v, p)) return outcome;
   const std::vector<Candidate> candidates = LeadCandidates(d);
   if (Distinct(candidates) <= 1) return outcome;
-  OpeningLeadDeals deals(p, p.play.seatToPlay);
+  const std::uint32_t start = DecisionStart(d);
+  const std::uint32_t budget = SearchBudgetMs(p);
+  OpeningLeadDeals deals(p, p.play.seatToPlay,
+                         [&] { return static_cast<std::uint32_t>(p.clock() - start) >= budget; });
   const DealSource next = [&] { return deals.next(); };
   const std::vector<SolvedLayout> solved =
-      SolveDrawnDeals(d, candidates, kPlannedLeadDeals, DecisionStart(d), SearchBudgetMs(p),
-                      kMostSampledLayouts, next);
+      SolveDrawnDeals(d, candidates, kPlannedLeadDeals, start, budget, kMostSampledLayouts, next);
   outcome.layoutsSolved = static_cast<int>(solved.size());
   if (outcome.layoutsSolved < kPlannedLeadDeals) return outcome;
   double w = 0;

@@ -31,7 +31,8 @@ CardThinker::~CardThinker() { Cancel(); }
 void CardThinker::Start(const EngineState& e, ComputerPlayer& computer) {
   if (IsThinkingAbout(e)) return;
   Cancel();
-  if (!solvers_) solvers_ = std::make_shared<ParallelSolver>();
+  const bool firstThought = !solvers_;
+  if (firstThought) solvers_ = std::make_shared<ParallelSolver>();
   copy_ = e;
   copy_.searchSolvers = solvers_;
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
@@ -43,7 +44,10 @@ void CardThinker::Start(const EngineState& e, ComputerPlayer& computer) {
   answer_.reset();
   done_ = false;
   started_ = true;
-  worker_ = std::thread([this, &computer] {
+  worker_ = std::thread([this, &computer, firstThought] {
+    // The solvers' tables take their full size once, off the window thread and before the
+    // first thought's clock starts, so that no search waits for a table to grow.
+    if (firstThought) copy_.searchSolvers->reserveTables();
     answer_ = computer.ChooseCard(copy_);
     done_.store(true, std::memory_order_release);
   });

@@ -235,6 +235,31 @@ TEST(SearchOpeningLead, WithTheSameClockTheLeadIsRepeatableAndLegal) {
   EXPECT_FALSE(SearchOpeningLead(e).settled);
 }
 
+TEST(SearchOpeningLead, DrawingDealsThatNeverFitStopsAtTheDeadlineAndKeepsTheRulesLead) {
+  // An auction no deal can fit (thirteen cards of every suit shown by every other seat): the
+  // drawing misses until the budget is spent, and stops there, the rules' lead standing.
+  auto now = std::make_shared<std::uint32_t>(5000);
+  PlayPosition p = PositionBefore(0, 4, [now] { return (*now)++; });
+  p.thinkMs = 20;
+  for (Seat seat = 0; seat < 4; ++seat) {
+    if (seat != p.play.seatToPlay) p.shown[seat].suitMin = {13, 13, 13, 13};
+  }
+  Decision d = PrepareDefenderDecision(p);
+  d.v.dummy = PartnerOf(d.v.declarer);
+  ChooseDefenderCard(d);
+  const Suit ruleSuit = d.v.chosenSuit;
+  const int ruleCard = d.v.chosenCard;
+  d.startedAt = p.clock();
+  const std::uint32_t start = *now - 1;
+  const SearchOutcome outcome = SearchOpeningLead(d);
+  EXPECT_FALSE(outcome.settled);
+  EXPECT_EQ(outcome.layoutsSolved, 0);
+  EXPECT_EQ(d.v.chosenSuit, ruleSuit);
+  EXPECT_EQ(d.v.chosenCard, ruleCard);
+  EXPECT_GE(*now - start, 20u) << "gave up before the budget was spent";
+  EXPECT_LE(*now - start, 24u) << "went on drawing past the deadline";
+}
+
 TEST(RateLeadSuitsBySampling, NoPossibleLayoutRatesEverySuitNothing) {
   const PlayPosition p = PositionBefore(24, 4, SteppingClock());
   const Decision d = MakeDecision(p);

@@ -54,6 +54,11 @@ TEST(ParallelSolver, PositionsAnswerInOrderAsOneSolverDoes) {
     EXPECT_EQ(results[i].invalid, one.invalid) << i;
   }
   EXPECT_TRUE(results.back().invalid);
+  // Tables taken at their full size at once answer the same.
+  ParallelSolver reserved(2);
+  reserved.reserveTables();
+  const std::vector<DoubleDummyResult> again = reserved.solve(positions);
+  for (std::size_t i = 0; i < positions.size(); ++i) EXPECT_EQ(again[i].tricks, results[i].tricks);
 }
 
 TEST(ParallelSolver, GroupsAnswerInOrderAndAPassedDeadlineStopsEverySolve) {

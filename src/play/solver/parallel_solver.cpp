@@ -107,6 +107,10 @@ ParallelSolver::~ParallelSolver() = default;
 
 int ParallelSolver::threads() const { return static_cast<int>(impl_->engines.size()); }
 
+void ParallelSolver::reserveTables() {
+  for (solver::SearchEngine& engine : impl_->engines) engine.reserveTable();
+}
+
 DoubleDummyTable ParallelSolver::table(const Hands& hands) { return tables({hands}).front(); }
 
 std::vector<DoubleDummyTable> ParallelSolver::tables(const std::vector<Hands>& deals) {

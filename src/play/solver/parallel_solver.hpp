@@ -24,6 +24,11 @@ class ParallelSolver {
 
   int threads() const;
 
+  // Every thread's transposition table at its full size now (some 13 MB a thread), so that
+  // later work never waits for a table to grow: for a pool that will do timed work. Call it
+  // before giving the pool any work.
+  void reserveTables();
+
   // As DoubleDummySolver::table, for one deal or for many at once.
   DoubleDummyTable table(const Hands& hands);
   std::vector<DoubleDummyTable> tables(const std::vector<Hands>& deals);

@@ -37,6 +37,9 @@ class SearchEngine {
 
   std::uint64_t nodes() const { return nodes_; }
 
+  // The transposition table at its full size from now on (see TranspositionTable::reserveAll).
+  void reserveTable() { table_.reserveAll(); }
+
  private:
   struct Trick {
     CardMask cards = 0;   // played so far

@@ -19,6 +19,11 @@ TranspositionTable::TranspositionTable(std::size_t maxEntries)
   static_assert(sizeof(Block) == 256, "a block is four cache lines");
 }
 
+void TranspositionTable::reserveAll() {
+  while (slots_.size() < maxSlots_) grow();
+  blocks_.reserve(maxBlocks_);
+}
+
 void TranspositionTable::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);

@@ -51,6 +51,11 @@ class TranspositionTable {
   // Forgets everything; cheap, so a new trump costs nothing.
   void clear();
 
+  // Takes the whole slot array and room for every block now, so that no later store makes the
+  // table grow. A grow copies and pages in megabytes at once: inside a timed search on a loaded
+  // machine it took longer than a short budget.
+  void reserveAll();
+
   // The families stored for this distribution and leader, so that a probe can skip building
   // the rank pattern of a position never seen.
   Families families(const PositionKey& key) const;
