@@ -98,9 +98,14 @@ std::string ContractPaneText(const EngineState& e) {
 std::array<std::string, 6> StatusPaneTexts(const FrameState& frame, const EngineState& e) {
   std::array<std::string, 6> panes;
   if (frame.phase == kPhaseStart) return panes;
-  panes[0] = frame.mode != 0 && GetPlayMode(e) != kModeOrdinary
-                 ? "Ppl deal"
-                 : "Deal: " + std::to_string(GetDealNumber(e));
+  if (frame.tournamentBoards > 0) {
+    panes[0] = "Deal: " + std::to_string(frame.tournamentBoard) + "/" +
+               std::to_string(frame.tournamentBoards);
+  } else {
+    panes[0] = frame.mode != 0 && GetPlayMode(e) != kModeOrdinary
+                   ? "Ppl deal"
+                   : "Deal: " + std::to_string(GetDealNumber(e));
+  }
   // The dealer turns with the hands, like the contract beside it.
   const Seat dealer = static_cast<Seat>((GetDealer(e) - frame.handsRotated + 4) & 3);
   panes[1] = "Dealer: " + std::string(SeatName(dealer));

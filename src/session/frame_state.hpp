@@ -36,6 +36,9 @@ struct FrameState {
   bool online = false;
   std::string statusMessage;  // a given message; empty: the text follows the phase
   std::vector<std::string> matchLines;
+  // The board of a tournament replay and the session's number of boards (0 outside one).
+  int tournamentBoard = 0;
+  int tournamentBoards = 0;
 };
 
 // The face-up flags for the current position (Show Current aside).

@@ -73,6 +73,8 @@ std::filesystem::path CMainFrame::ProgressFolder() const {
 void CMainFrame::LeavePreparedPlay() {
   tournament_.reset();
   tournamentBoard_ = 0;
+  state().tournamentBoard = 0;
+  state().tournamentBoards = 0;
   challengeSet_.reset();
   clock_.reset();
   storedStart_ = StoredStart::kAskAsEntered;
@@ -131,10 +133,13 @@ void CMainFrame::PlayNextTournamentBoard() {
 void CMainFrame::ShowTournamentLines() {
   if (!tournament_) return;
   state().matchLines = tournamentNames_;
-  state().matchLines.push_back("Board " + std::to_string(tournamentBoard_) + " of " +
+  state().tournamentBoard = tournamentBoard_;
+  state().tournamentBoards = tournament_->results().boards;
+  state().matchLines.push_back("Board: " + std::to_string(tournamentBoard_) + " of " +
                                std::to_string(tournament_->results().boards));
   if (clock_ && competitionLimits_.minutes > 0)
     state().matchLines.push_back("Time left: " + ClockText(clock_->left(TickCount())));
+  RefreshStatus();
   Repaint();
 }
 
@@ -150,8 +155,10 @@ void CMainFrame::FinishTournamentBoard() {
   if (!tournament_->recordBoard(tournamentBoard_, NorthSouthResult(result), error))
     ask().Message(kTitle, error);
   clock_->boardDone();
-  bool goOn = false;
-  {
+  // A passed-out board is recorded and the session goes straight on: there is no play to
+  // compare, and the standings show it after the next board.
+  bool goOn = true;
+  if (IsPlayedContract(result.contract)) {
     ModalScope scope(*this);
     goOn = preparedAsker_->ShowScores(
         BuildScoreSheet(tournament_->standings(), tournament_->isOver(), contract));

@@ -194,7 +194,8 @@ class PreparedTest : public QObject {
     QVERIFY(frame_->PlayingTournament());
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
     QCOMPARE(frame_->state().matchLines.at(1), std::string("Boards 1-21"));
-    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board 1 of 21"));
+    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board: 1 of 21"));
+    QCOMPARE(frame_->StatusPaneText(1), QString("Deal: 1/21"));
     // A tournament board is bid afresh: the library's question is not asked.
     QVERIFY(std::find(asker_->questions.begin(), asker_->questions.end(),
                       "Do you wish to bid and play the hands as entered?") ==
@@ -212,7 +213,7 @@ class PreparedTest : public QObject {
                            [](const ScoreSheetRow& r) { return r.user; }),
              std::ptrdiff_t{1});
     QCOMPARE(first.cumulative.size(), std::size_t{81});
-    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board 2 of 21"));
+    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board: 2 of 21"));
 
     AutoplayBoard();
     QCOMPARE(prepared_->sheets[1].boardHeading, std::string("Scores For Board: 2"));
@@ -229,7 +230,7 @@ class PreparedTest : public QObject {
     QCOMPARE(prepared_->suggestedNames.back(), std::string("Ann"));
     QVERIFY(frame_->PlayingTournament());
     QCOMPARE(frame_->tournament()->standings().boardsDone, 2);
-    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board 3 of 21"));
+    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board: 3 of 21"));
     const PplDeal& third = frame_->tournament()->deal(3);
     QCOMPARE(engine().dealt[kSouth].mask[kSpades],
              static_cast<std::uint32_t>(0) + third.hands[kSouth].mask[kSpades]);
@@ -256,6 +257,27 @@ class PreparedTest : public QObject {
                          "its last board played."));
     QVERIFY(!frame_->PlayingTournament());
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
+  }
+
+  void aPassedOutBoardIsRecordedAndTheNextBoardFollowsWithoutScores() {
+    frame_->ExecuteCommand(kCmdTournament);
+    EngineState& e = engine();
+    ResetAuction(e);
+    for (int i = 0; i < 4; ++i) QVERIFY(MakeCall(e, Call::Pass()));
+    QVERIFY(FinishAuction(e));
+    frame_->StartPlayPhase();
+    QVERIFY(prepared_->sheets.empty());  // no "ACBL Score" for a board not played
+    QVERIFY(frame_->PlayingTournament());
+    const TournamentStandings& s = frame_->tournament()->standings();
+    QCOMPARE(s.boardsDone, 1);
+    const auto user = std::find_if(s.board.begin(), s.board.end(),
+                                   [&](const ScoredResult& r) { return r.pair == s.userPair(); });
+    QVERIFY(user != s.board.end());
+    QCOMPARE(user->nsScore, 0);
+    QCOMPARE(frame_->state().matchLines.at(3), std::string("Board: 2 of 21"));
+    QCOMPARE(frame_->StatusPaneText(1), QString("Deal: 2/21"));
+    frame_->AbandonGame();
+    QCOMPARE(frame_->StatusPaneText(1), QString(""));
   }
 
   void competitionSettingsSetTheLimitsOfTheNextSession() {
