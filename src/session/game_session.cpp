@@ -411,6 +411,31 @@ bool GameSession::ScoreThisDeal() {
   return true;
 }
 
+void GameSession::FollowDealComplete(DealCompleteChoice choice) {
+  switch (choice) {
+    case DealCompleteChoice::kMainMenu:
+    case DealCompleteChoice::kClosed:
+      AbandonGame();
+      return;
+    case DealCompleteChoice::kReplay:
+      state_.phase = kPhaseBetween;
+      window_.PaintNow();
+      NewDeal(DealStep::kSameDeal);
+      return;
+    case DealCompleteChoice::kScore:
+      if (!ScoreThisDeal()) return;  // the score ended the game
+      state_.phase = kPhaseBetween;
+      window_.PaintNow();
+      NewDeal(DealStep::kNextDeal);
+      return;
+    case DealCompleteChoice::kNextDeal:
+      state_.phase = kPhaseBetween;
+      window_.PaintNow();
+      NewDeal(DealStep::kNextDeal, true);
+      return;
+  }
+}
+
 void GameSession::FinishGame(std::string_view message) {
   ask_.Message(kTitle, message);
   AbandonGame();

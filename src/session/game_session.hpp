@@ -60,6 +60,8 @@ class TableWindow {
   virtual void ShowHint() = 0;
   // The game was abandoned: the modes the window plays (library, match, prepared deals) leave.
   virtual void GameAbandoned() = 0;
+  // The table is drawn at once, before the next question opens over it.
+  virtual void PaintNow() = 0;
   // A command run as its menu item would run it (ignored while it is disabled).
   virtual void RunCommand(int id) = 0;
 };
@@ -107,6 +109,9 @@ class GameSession {
   // "Score this Deal": the deal, as dealt, goes to the scorer of the game type and its score is
   // shown; false when that ended the game (the table is back at the start screen).
   bool ScoreThisDeal();
+  // What follows the "Deal Complete" choice of an ordinary deal: the score and the next deal,
+  // the same deal again, the next deal unscored, or the end of the game.
+  void FollowDealComplete(DealCompleteChoice choice);
   // The score dialog of the game type; after a duplicate board, `skipReplay` tells whether the
   // user skipped the other table's replay.
   void ShowScoreOfGame(bool afterDeal, bool* skipReplay);

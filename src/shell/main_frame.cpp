@@ -183,6 +183,9 @@ class CMainFrame::SessionWindow : public TableWindow {
   void DealEnded() override { frame_.view_->EndOfDeal(); }
   void ShowHint() override { frame_.view_->ShowHint(); }
   void GameAbandoned() override { frame_.LeaveModes(); }
+  void PaintNow() override {
+    if (frame_.view_ != nullptr) frame_.view_->repaint();
+  }
   void RunCommand(int id) override { frame_.ExecuteCommand(id); }
 
  private:

@@ -507,28 +507,7 @@ void CVexorView::EndOfDeal() {
     frame_.FinishStoredDeal(choice);
     return;
   }
-  switch (choice) {
-    case DealCompleteChoice::kMainMenu:
-    case DealCompleteChoice::kClosed:
-      frame_.AbandonGame();
-      return;
-    case DealCompleteChoice::kReplay:
-      frame_.state().phase = kPhaseBetween;
-      repaint();
-      frame_.NewDeal(DealStep::kSameDeal);
-      return;
-    case DealCompleteChoice::kScore:
-      if (!frame_.ScoreThisDeal()) return;  // the score ended the game
-      frame_.state().phase = kPhaseBetween;
-      repaint();
-      frame_.NewDeal(DealStep::kNextDeal);
-      return;
-    case DealCompleteChoice::kNextDeal:
-      frame_.state().phase = kPhaseBetween;
-      repaint();
-      frame_.NewDeal(DealStep::kNextDeal, true);
-      return;
-  }
+  frame_.session().FollowDealComplete(choice);
 }
 
 void CVexorView::TakeBackPlay() {
