@@ -77,18 +77,22 @@ std::int32_t DealsToCompare() {
   return 2;
 }
 
+// Four threads take a strain each; twenty split every strain by leader, sharing a table.
 TEST(DdsOracle, NumberedDealTablesOnSeveralThreads) {
-  ParallelSolver pool(4);
-  RandomState random;
-  const std::int32_t count = DealsToCompare();
-  for (std::int32_t n = 1; n <= count; ++n) {
-    const Hands hands = DealFromNumber(random, n);
-    const DoubleDummyTable ours = pool.table(hands);
-    const ddTableResults theirs = DdsTable(hands);
-    for (Seat h = 0; h < 4; ++h) {
-      for (Strain s = kClubs; s <= kNotrump; ++s) {
-        EXPECT_EQ(ours.tricks[h][s], theirs.resTable[DdsStrain(s)][h])
-            << "deal " << n << " declarer " << SeatLetter(h) << " " << StrainShort(s);
+  for (const int threads : {4, 20}) {
+    ParallelSolver pool(threads);
+    RandomState random;
+    const std::int32_t count = DealsToCompare();
+    for (std::int32_t n = 1; n <= count; ++n) {
+      const Hands hands = DealFromNumber(random, n);
+      const DoubleDummyTable ours = pool.table(hands);
+      const ddTableResults theirs = DdsTable(hands);
+      for (Seat h = 0; h < 4; ++h) {
+        for (Strain s = kClubs; s <= kNotrump; ++s) {
+          EXPECT_EQ(ours.tricks[h][s], theirs.resTable[DdsStrain(s)][h])
+              << threads << " threads, deal " << n << " declarer " << SeatLetter(h) << " "
+              << StrainShort(s);
+        }
       }
     }
   }

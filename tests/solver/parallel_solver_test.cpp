@@ -29,7 +29,8 @@ TEST(ParallelSolver, EveryThreadCountGivesTheOneThreadTables) {
     ParallelSolver pool(threads);
     EXPECT_EQ(pool.threads(), threads);
     EXPECT_EQ(pool.tables(deals), expected) << threads << " threads";
-    // One deal at a time splits its strains among the threads.
+    // One deal at a time splits its strains among the threads, and with more threads than
+    // strains each strain's leaders, the threads on one strain sharing one table.
     for (std::size_t d = 0; d < deals.size(); ++d) {
       EXPECT_EQ(pool.table(deals[d]), expected[d]) << threads << " threads, deal " << d;
     }

@@ -1,32 +1,41 @@
 #include "play/solver/parallel_solver.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
 
+#include "play/solver/shared_transposition.hpp"
 #include "play/solver/table_work.hpp"
 
 namespace vexor {
 
 namespace {
 
-// A piece of table work: one strain of one deal, its four leaders solved in turn, since they
-// share most of their searching. (Splitting a strain's leaders among threads measured slower
-// even for a single table: each leader then searches alone what the others would have shared.)
+// A piece of table work: one strain of one deal, its four leaders solved in turn since they
+// share most of their searching; or, when the deals are too few to keep every thread busy that
+// way, one leader of one strain, the threads on a strain sharing one table.
 struct TableJob {
   std::size_t deal = 0;
   Strain strain = kNotrump;
+  int leader = -1;  // all four when -1
 };
 
-std::vector<TableJob> TableJobs(std::size_t dealCount) {
+std::vector<TableJob> TableJobs(std::size_t dealCount, bool byLeader) {
   std::vector<TableJob> jobs;
-  jobs.reserve(dealCount * 5);
+  jobs.reserve(dealCount * (byLeader ? 20 : 5));
   for (std::size_t d = 0; d < dealCount; ++d) {
     // Notrump first: it takes longest, and a long job started last would leave threads idle.
-    for (Strain strain = kNotrump; strain >= kClubs; --strain) jobs.push_back(TableJob{d, strain});
+    for (Strain strain = kNotrump; strain >= kClubs; --strain) {
+      if (!byLeader) {
+        jobs.push_back(TableJob{d, strain});
+        continue;
+      }
+      for (const Seat leader : solver::kTableLeaders) jobs.push_back(TableJob{d, strain, leader});
+    }
   }
   return jobs;
 }
@@ -89,7 +98,15 @@ struct ParallelSolver::Impl {
     }
   }
 
+  // One table per trump for the threads splitting a strain by leader, made when first needed.
+  solver::SharedTranspositionTable& sharedTable(Strain strain) {
+    auto& table = shared[static_cast<std::size_t>(strain)];
+    if (!table) table = std::make_unique<solver::SharedTranspositionTable>();
+    return *table;
+  }
+
   std::vector<solver::SearchEngine> engines;
+  std::array<std::unique_ptr<solver::SharedTranspositionTable>, 5> shared;
   std::vector<std::thread> pool;
   std::mutex mutex;
   std::condition_variable wake;
@@ -117,14 +134,28 @@ std::vector<DoubleDummyTable> ParallelSolver::tables(const std::vector<Hands>& d
   std::vector<DoubleDummyTable> out(deals.size());
   std::vector<bool> usable(deals.size());
   for (std::size_t d = 0; d < deals.size(); ++d) usable[d] = CheckTableHands(deals[d]).empty();
-  const std::vector<TableJob> jobs = TableJobs(deals.size());
+  // Strains alone would leave threads idle: split them by leader.
+  const bool byLeader = deals.size() * 5 < impl_->engines.size();
+  const std::vector<TableJob> jobs = TableJobs(deals.size(), byLeader);
+  std::array<solver::SharedTranspositionTable*, 5> shared{};
+  if (byLeader) {
+    for (Strain strain = kClubs; strain <= kNotrump; ++strain) {
+      shared[static_cast<std::size_t>(strain)] = &impl_->sharedTable(strain);
+    }
+  }
   // Jobs of one deal write different entries of its table, so they never touch the same int.
   impl_->run(jobs.size(), [&](solver::SearchEngine& engine, std::size_t j) {
     const TableJob& job = jobs[j];
-    if (usable[job.deal]) {
+    if (!usable[job.deal]) return;
+    if (job.leader < 0) {
       solver::SolveTableLeaders(engine, deals[job.deal], job.strain, solver::kTableLeaders,
                                 out[job.deal]);
+      return;
     }
+    const std::array<Seat, 1> leader = {job.leader};
+    engine.shareTable(shared[static_cast<std::size_t>(job.strain)]);
+    solver::SolveTableLeaders(engine, deals[job.deal], job.strain, leader, out[job.deal]);
+    engine.shareTable(nullptr);
   });
   return out;
 }

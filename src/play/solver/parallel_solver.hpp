@@ -1,8 +1,9 @@
 #pragma once
 // Double-dummy work spread over a pool of threads: the twenty solves of a deal table, many
 // tables, or many positions at once. Every thread has its own search engine, kept with its
-// transposition table from one piece of work to the next. Answers are exact, so they are the
-// same whatever the number of threads.
+// transposition table from one piece of work to the next; threads splitting one strain's leaders
+// share one table for that trump instead. Answers are exact, so they are the same whatever the
+// number of threads.
 
 #include <memory>
 #include <vector>

@@ -118,17 +118,12 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
 
   const CardMask alive = AllCards(hand_);
   const PositionKey key{lengths_, leader};
-  const TranspositionTable::Families families = table_.families(key);
   RankPattern pattern;
   bool havePattern = false;
-  if (!families.empty()) {
-    pattern = rankPattern(alive);
-    havePattern = true;
-    const auto hit = table_.probe(families, pattern, ask);
-    if (hit.found) {
-      relevant = topCards(hit.topCounts, alive);
-      return leaderIsMax == hit.atLeast;
-    }
+  const TranspositionTable::Hit hit = probeTable(key, alive, ask, pattern, havePattern);
+  if (hit.found) {
+    relevant = topCards(hit.topCounts, alive);
+    return leaderIsMax == hit.atLeast;
   }
 
   Trick& trick = tricks_[static_cast<std::size_t>(t)];
@@ -140,9 +135,35 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
   const bool leaderAtLeast = leaderIsMax == result;
   const std::uint16_t topCounts = relevantTopCounts(relevant, alive);
   if (!havePattern) pattern = rankPattern(alive);
-  table_.store(key, pattern, relevantPatternBits(topCounts, alive), topCounts,
-               leaderAtLeast ? ask : 0, leaderAtLeast ? tricksLeft : ask - 1);
+  storeTable(key, pattern, relevantPatternBits(topCounts, alive), topCounts,
+             leaderAtLeast ? ask : 0, leaderAtLeast ? tricksLeft : ask - 1);
   return result;
+}
+
+TranspositionTable::Hit SearchEngine::probeTable(const PositionKey& key, CardMask alive, int ask,
+                                                 RankPattern& pattern, bool& havePattern) const {
+  if (shared_ != nullptr) {
+    pattern = rankPattern(alive);
+    havePattern = true;
+    return shared_->probe(key, pattern, ask);
+  }
+  // The own table says first whether it knows the distribution at all, so that a position
+  // never seen costs no rank pattern.
+  const TranspositionTable::Families families = table_.families(key);
+  if (families.empty()) return {};
+  pattern = rankPattern(alive);
+  havePattern = true;
+  return table_.probe(families, pattern, ask);
+}
+
+void SearchEngine::storeTable(const PositionKey& key, const RankPattern& pattern,
+                              std::uint64_t relevant, std::uint16_t topCounts, int lower,
+                              int upper) {
+  if (shared_ != nullptr) {
+    shared_->store(key, pattern, relevant, topCounts, lower, upper);
+  } else {
+    table_.store(key, pattern, relevant, topCounts, lower, upper);
+  }
 }
 
 bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "play/solver/card_mask.hpp"
+#include "play/solver/shared_transposition.hpp"
 #include "play/solver/transposition.hpp"
 
 namespace vexor::solver {
@@ -39,6 +40,10 @@ class SearchEngine {
 
   // The transposition table at its full size from now on (see TranspositionTable::reserveAll).
   void reserveTable() { table_.reserveAll(); }
+
+  // Solves from now on read and write `shared` (its trump must be the positions' trump)
+  // instead of the engine's own table; nullptr goes back to the own table.
+  void shareTable(SharedTranspositionTable* shared) { shared_ = shared; }
 
  private:
   struct Trick {
@@ -85,6 +90,10 @@ class SearchEngine {
   CardMask topCards(std::uint16_t topCounts, CardMask alive) const;
   std::uint16_t relevantTopCounts(CardMask relevant, CardMask alive) const;
   std::uint64_t relevantPatternBits(std::uint16_t topCounts, CardMask alive) const;
+  TranspositionTable::Hit probeTable(const PositionKey& key, CardMask alive, int ask,
+                                     RankPattern& pattern, bool& havePattern) const;
+  void storeTable(const PositionKey& key, const RankPattern& pattern, std::uint64_t relevant,
+                  std::uint16_t topCounts, int lower, int upper);
   bool timeIsUp();
 
   std::array<CardMask, 4> hand_{};
@@ -99,6 +108,7 @@ class SearchEngine {
 
   TranspositionTable table_;
   int tableTrump_ = -1;
+  SharedTranspositionTable* shared_ = nullptr;
 
   const Clock* clock_ = nullptr;
   std::int64_t deadline_ = 0;

@@ -6,14 +6,14 @@ namespace vexor::solver {
 
 namespace {
 std::size_t SlotCountFor(std::size_t maxEntries) {
-  std::size_t n = 4096;
+  std::size_t n = 256;
   while (n < maxEntries / 2) n <<= 1;
   return n;
 }
 }  // namespace
 
 TranspositionTable::TranspositionTable(std::size_t maxEntries)
-    : slots_(kFirstSlots),
+    : slots_(std::min(kFirstSlots, SlotCountFor(maxEntries) / 4)),
       maxBlocks_(maxEntries / kBlockEntries),
       maxSlots_(SlotCountFor(maxEntries)) {
   static_assert(sizeof(Block) == 256, "a block is four cache lines");

@@ -91,6 +91,9 @@ class TranspositionTable {
     std::uint64_t relevant;
   };
   struct alignas(64) Block {
+    // Left unfilled: a new block is written entry by entry, and zeroing its four lines first
+    // costs as much as the rest of a store.
+    Block() {}  // NOLINT(modernize-use-equals-default): `= default` would zero it
     std::uint32_t next;
     std::array<std::int8_t, kBlockEntries> lower;
     std::array<std::int8_t, kBlockEntries> upper;
@@ -101,8 +104,8 @@ class TranspositionTable {
   // kept saves far more searching than probing past it costs (measured: 11 blocks searched
   // 10% more nodes and took 15% longer than 200).
   static constexpr int kMaxBlocksPerSlot = 200;
-  // The slot array starts small (a one-off solve should not pay for clearing megabytes) and
-  // doubles as positions arrive.
+  // The slot array starts small (a one-off solve should not pay for clearing megabytes, nor a
+  // shared table for a thousand shards at full size) and doubles as positions arrive.
   static constexpr std::size_t kFirstSlots = 4096;
 
   std::size_t slotIndex(const PositionKey& key) const;
