@@ -47,6 +47,9 @@ struct DealCompleteOffer {
   // commentary can be read.
   bool storedDeal = false;
   std::function<void()> onReadCommentary;
+  // A bridge challenge ends in "Ombrant Deal Complete": another deal of the set, the reviews, the
+  // commentary, printing and the main menu, nothing else.
+  bool challenge = false;
   // The deal's double-dummy table, par and play reviewed card by card.
   std::function<void()> onAnalyse;
 };

@@ -273,6 +273,18 @@ std::optional<DealSetting> DialogAsker::DealerAndVulnerability(const DealSetting
   return DealSetting{dealer->currentIndex(), vul->currentIndex()};
 }
 
+namespace {
+
+// The choice made with the dialog's buttons; closing the box makes none.
+DealCompleteChoice Run(QDialog& dialog, const DealCompleteChoice& choice) {
+  // The title is shown whole, not cut to "De... te".
+  dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
+  if (dialog.exec() != QDialog::Accepted) return DealCompleteChoice::kClosed;
+  return choice;
+}
+
+}  // namespace
+
 DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   QDialog dialog(parent_);
   dialog.setWindowTitle(offer.storedDeal ? "PPL Deal Complete" : "Deal Complete");
@@ -293,6 +305,16 @@ DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
     QObject::connect(b, &QPushButton::clicked, &dialog, [act] { act(); });
     layout->addWidget(b);
   };
+  if (offer.challenge) {
+    dialog.setWindowTitle("Ombrant Deal Complete");
+    closing("Play &Another Deal", DealCompleteChoice::kNextDeal, true);
+    acting("&Review Bidding", offer.onReviewBidding, offer.reviewBidding);
+    acting("Review &Play", offer.onReviewPlay, offer.reviewPlay);
+    acting("Read &Commentary", offer.onReadCommentary, true);
+    acting("&Print this Deal", offer.onPrint, offer.print);
+    closing("Return to &Main Menu", DealCompleteChoice::kMainMenu, true);
+    return Run(dialog, choice);
+  }
   closing("&Score this Deal", DealCompleteChoice::kScore, offer.score);
   closing("&Replay this Deal", DealCompleteChoice::kReplay, true);
   acting("Review &Bidding", offer.onReviewBidding, offer.reviewBidding);
@@ -304,10 +326,7 @@ DealCompleteChoice DialogAsker::DealComplete(const DealCompleteOffer& offer) {
   closing(offer.storedDeal ? "Play &Another Deal" : "Go to &Next Deal",
           DealCompleteChoice::kNextDeal, true);
   closing("Return to &Main Menu", DealCompleteChoice::kMainMenu, true);
-  // The title is shown whole, not cut to "De... te".
-  dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
-  if (dialog.exec() != QDialog::Accepted) return DealCompleteChoice::kClosed;
-  return choice;
+  return Run(dialog, choice);
 }
 
 void DialogAsker::ShowReview(std::string_view title, const std::vector<std::string>& header,

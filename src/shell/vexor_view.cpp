@@ -487,6 +487,7 @@ void CVexorView::EndOfDeal() {
   offer.onReviewPlay = [this] { frame_.ExecuteCommand(kCmdReviewPlay); };
   offer.onSaveToLibrary = [this] { frame_.ExecuteCommand(kCmdSaveToPpl); };
   offer.storedDeal = frame_.PlayingStoredDeal();
+  offer.challenge = frame_.PlayingChallenge();
   offer.onReadCommentary = [this] { frame_.ExecuteCommand(kCmdReadCommentary); };
   offer.onAnalyse = [this] { frame_.AnalyseDeal(CaptureDeal(frame_.engine())); };
   // Closing the box chooses nothing: the game ends only when the player says so, since an

@@ -1,14 +1,17 @@
 // The "ACBL Score" dialog itself: what it shows after a played board, the field's scores with
 // their matchpoints counted in halves, and the standings behind "Cumulative".
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "modes/tournament.hpp"
+#include "shell/dialogs.hpp"
 #include "shell/prepared_dialogs.hpp"
 #include "shell/score_sheet.hpp"
 
@@ -123,6 +126,41 @@ class PreparedDialogsTest : public QObject {
     QCOMPARE(dialog.limits().boards, 0);
     QCOMPARE(dialog.limits().minutes, 45);
     QCOMPARE(dialog.boardsBox()->text(), QString("No limit"));
+  }
+
+  void aChallengeEndsWithItsSixChoices() {
+    DealCompleteOffer offer;
+    offer.challenge = true;
+    offer.storedDeal = true;
+    offer.score = true;  // a challenge is not scored: the offer is not taken up
+    offer.saveToLibrary = offer.print = offer.reviewBidding = offer.reviewPlay = true;
+    int commentaries = 0;
+    const auto none = [] {};
+    offer.onReviewBidding = offer.onReviewPlay = offer.onPrint = offer.onSaveToLibrary = none;
+    offer.onAnalyse = none;
+    offer.onReadCommentary = [&] { ++commentaries; };
+    QString title;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog != nullptr);
+      title = dialog->windowTitle();
+      QPushButton* another = nullptr;
+      for (auto* b : dialog->findChildren<QPushButton*>()) {
+        texts << b->text();
+        if (b->text() == "Read &Commentary") b->click();  // acts without closing
+        if (b->text() == "Play &Another Deal") another = b;
+      }
+      QVERIFY(another != nullptr);
+      another->click();
+    });
+    QWidget parent;
+    const DealCompleteChoice choice = DialogAsker(&parent).DealComplete(offer);
+    QCOMPARE(title, QString("Ombrant Deal Complete"));
+    QCOMPARE(texts, (QStringList{"Play &Another Deal", "&Review Bidding", "Review &Play",
+                                 "Read &Commentary", "&Print this Deal", "Return to &Main Menu"}));
+    QCOMPARE(commentaries, 1);
+    QVERIFY(choice == DealCompleteChoice::kNextDeal);
   }
 
   void okGoesOnToTheNextBoard() {

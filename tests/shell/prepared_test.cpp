@@ -369,6 +369,7 @@ class PreparedTest : public QObject {
       if (asker_->dealCompletes == 1 && !read && asker_->lastOffer.onReadCommentary) {
         read = true;
         QVERIFY(asker_->lastOffer.storedDeal);
+        QVERIFY(asker_->lastOffer.challenge);  // "Ombrant Deal Complete"
         asker_->lastOffer.onReadCommentary();
       }
     };
