@@ -79,18 +79,13 @@ class BiddingBoxTest : public QObject {
   BiddingBox* box() { return frame_->biddingBox(); }
 
   void MakeFrame() {
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.biddingAsker = bidding_.get();
-    setup.startTimers = false;
     setup.features.biddingBox = true;
     setup.features.handEvaluation = true;
     setup.features.auctionInterpretation = true;
     frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    ShowFrame(*frame_);
   }
 
   // A numbered deal from the start screen, "Bid for the Contract" chosen.
@@ -164,24 +159,11 @@ class BiddingBoxTest : public QObject {
     }
   }
 
-  bool UserToPlay() { return GetCardsInTrick(engine()) < 4 && IsHumanToPlay(engine(), true); }
-
-  void AdvanceToUser() {
-    for (int guard = 0; guard < 60 && !UserToPlay() && frame_->state().phase == kPhasePlay;
-         ++guard) {
-      if (view()->IsWaitingForTrickClose()) {
-        view()->FinishTrick();
-      } else {
-        view()->OnTimer(1);
-      }
-    }
-  }
-
   void PlayOut() {
     for (int guard = 0; guard < 400 && frame_->state().phase == kPhasePlay; ++guard) {
       if (view()->IsWaitingForTrickClose()) {
         QTest::keyClick(view(), Qt::Key_Return);
-      } else if (UserToPlay()) {
+      } else if (UserToPlay(engine())) {
         const Card want = LowestLegalCard(engine());
         const auto rect = view()->CardRect(GetPlayerToAct(engine()), want);
         QVERIFY(rect.has_value());
@@ -197,17 +179,13 @@ class BiddingBoxTest : public QObject {
 
  private slots:
   void init() {
-    SetTickSource([]() -> std::uint32_t { return 4242; });
-    FreshSettings();
+    StartWindowTest();
     asker_ = std::make_unique<ScriptedAsker>();
     computer_ = std::make_unique<ScriptedComputer>();
     bidding_ = std::make_unique<ScriptedBiddingAsker>();
     MakeFrame();
   }
-  void cleanup() {
-    frame_.reset();
-    QSettings(kOrganization, kApplication).clear();
-  }
+  void cleanup() { EndWindowTest(frame_); }
 
   void biddingChoiceOffersBidding() {
     StartAuction(kBidDeal);
@@ -689,7 +667,7 @@ class BiddingBoxTest : public QObject {
     BidOut(false);
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
     QVERIFY(!frame_->IsCommandEnabled(kCmdTakeBack) || CanTakeBackCard(engine()));
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     const int beforeUser = engine().play.cardsPlayed();
     const CardSet handBefore = engine().remaining[GetPlayerToAct(engine())];
     const Seat user = GetPlayerToAct(engine());
@@ -697,7 +675,7 @@ class BiddingBoxTest : public QObject {
     const auto rect = view()->CardRect(user, card);
     QVERIFY(rect.has_value());
     QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     const int later = engine().play.cardsPlayed();
     QVERIFY(later > beforeUser);
     QVERIFY(frame_->IsCommandEnabled(kCmdTakeBack));
@@ -726,8 +704,8 @@ class BiddingBoxTest : public QObject {
   void handEvaluationInThePlayCountsTheCardsLeft() {
     StartAuction(kBidDeal);
     BidOut(false);
-    AdvanceToUser();
-    QVERIFY(UserToPlay());
+    AdvanceToUser(*frame_);
+    QVERIFY(UserToPlay(engine()));
     frame_->ExecuteCommand(kCmdHandEvaluation);
     QCOMPARE(bidding_->titles.back(), QString("Hand Evaluation"));
     const Seat seat = GetPlayerToAct(engine());

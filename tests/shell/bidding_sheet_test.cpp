@@ -11,12 +11,14 @@
 #include <QTest>
 
 #include "bidding/conventions.hpp"
+#include "dialog_fixture.hpp"
 #include "options/bidding_sheet.hpp"
 #include "settings/option_set.hpp"
 #include "settings/settings.hpp"
 
 using namespace vexor;
 using vexor::options::BiddingSheet;
+using vexor::shell::testing::Button;
 
 namespace {
 
@@ -45,13 +47,6 @@ QComboBox* RangeList(const BiddingSheet& sheet, int side) { return List(sheet, s
 void Choose(QComboBox* list, int index) {
   list->setCurrentIndex(index);
   emit list->activated(index);
-}
-
-QPushButton* Button(const BiddingSheet& sheet, const QString& text) {
-  for (auto* b : sheet.findChildren<QPushButton*>()) {
-    if (b->text() == text) return b;
-  }
-  return nullptr;
 }
 
 QRadioButton* Aggressiveness(const BiddingSheet& sheet, int side, const QString& text) {

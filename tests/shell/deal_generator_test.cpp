@@ -207,12 +207,9 @@ class DealGeneratorTest : public QObject {
     ScriptedComputer computer;
     ScriptedGameAsker games;
     QuietBiddingAsker bidding;
-    FrameSetup setup;
-    setup.asker = &asker;
-    setup.computer = &computer;
+    FrameSetup setup = ScriptedSetup(asker, &computer);
     setup.gameAsker = &games;
     setup.biddingAsker = &bidding;
-    setup.startTimers = false;
     setup.features.generatedDeals = true;
     setup.features.dealGenerator = true;
     CMainFrame frame(setup);
@@ -244,12 +241,9 @@ class DealGeneratorTest : public QObject {
     ScriptedComputer computer;
     ScriptedGameAsker games;
     QuietBiddingAsker bidding;
-    FrameSetup setup;
-    setup.asker = &asker;
-    setup.computer = &computer;
+    FrameSetup setup = ScriptedSetup(asker, &computer);
     setup.gameAsker = &games;
     setup.biddingAsker = &bidding;
-    setup.startTimers = false;
     setup.features.dealGenerator = true;
     CMainFrame frame(setup);
     frame.settings().dealerType = 1 + kEast;  // East deals every deal

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "dialog_fixture.hpp"
 #include "model/deal.hpp"
 #include "play/play_out.hpp"
 #include "shell/deal_review_dialog.hpp"
@@ -20,23 +21,9 @@
 
 using namespace vexor;
 using namespace vexor::shell;
+using namespace vexor::shell::testing;
 
 namespace {
-
-void WhenOpen(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    QVERIFY(dialog != nullptr);
-    act(dialog);
-  });
-}
-
-QPushButton* Button(QWidget* dialog, const QString& text) {
-  for (auto* b : dialog->findChildren<QPushButton*>()) {
-    if (b->text() == text) return b;
-  }
-  return nullptr;
-}
 
 bool AnyLabelContains(QWidget* dialog, const QString& text) {
   for (auto* l : dialog->findChildren<QLabel*>()) {

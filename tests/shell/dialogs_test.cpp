@@ -7,12 +7,14 @@
 #include <QTest>
 #include <vector>
 
+#include "dialog_fixture.hpp"
 #include "model/deal.hpp"
 #include "shell/dialogs.hpp"
 #include "shell/single_instance.hpp"
 
 using namespace vexor;
 using namespace vexor::shell;
+using vexor::shell::testing::Button;
 
 class DialogsTest : public QObject {
   Q_OBJECT
@@ -48,12 +50,8 @@ class DialogsTest : public QObject {
     std::vector<std::int32_t> dealt;
     DealNumberDialog dialog(
         nullptr, kMaxDealNumber, [&](std::int32_t n) { dealt.push_back(n); }, [] {});
-    QPushButton* plus = nullptr;
-    QPushButton* minus = nullptr;
-    for (auto* b : dialog.findChildren<QPushButton*>()) {
-      if (b->text() == "+") plus = b;
-      if (b->text() == "-") minus = b;
-    }
+    QPushButton* plus = Button(dialog, "+");
+    QPushButton* minus = Button(dialog, "-");
     QVERIFY(plus && minus);
     QTest::mouseClick(plus, Qt::LeftButton);  // past the largest number comes 1
     QCOMPARE(dialog.number(), 1);

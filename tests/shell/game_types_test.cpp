@@ -102,22 +102,17 @@ class GameTypesTest : public QObject {
 
   void MakeFrame(bool biddingBox = false) {
     frame_.reset();
-    FrameSetup setup;
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.biddingAsker = &bidding_;
     setup.features.biddingBox = biddingBox;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
     setup.gameAsker = games_.get();
-    setup.startTimers = false;
     setup.features.scoring = true;
     setup.features.optionDialogs = true;
     setup.features.userEnteredDeals = true;
     setup.features.generatedDeals = true;
     frame_ = std::make_unique<CMainFrame>(setup);
     asker_->engine = &frame_->engine();
-    frame_->resize(1280, 800);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    ShowFrame(*frame_);
   }
   CVexorView* view() { return frame_->view(); }
   EngineState& engine() { return frame_->engine(); }
@@ -152,17 +147,13 @@ class GameTypesTest : public QObject {
 
  private slots:
   void init() {
-    SetTickSource([]() -> std::uint32_t { return 4242; });
-    FreshSettings();
+    StartWindowTest();
     asker_ = std::make_unique<ContractChoosingAsker>();
     computer_ = std::make_unique<ScriptedComputer>();
     games_ = std::make_unique<ScriptedGameAsker>();
     MakeFrame();
   }
-  void cleanup() {
-    frame_.reset();
-    QSettings(kOrganization, kApplication).clear();
-  }
+  void cleanup() { EndWindowTest(frame_); }
 
   void rubberPlayedToItsEnd() {
     ScoreEveryDeal(40);

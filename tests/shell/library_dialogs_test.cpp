@@ -9,30 +9,14 @@
 #include <QTimer>
 #include <functional>
 
+#include "dialog_fixture.hpp"
 #include "shell/library_dialogs.hpp"
 
 using namespace vexor;
 using namespace vexor::shell;
+using namespace vexor::shell::testing;
 
-namespace {
-
-// Runs `act` on the dialog once it is open.
-void WhenOpen(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    QVERIFY(dialog != nullptr);
-    act(dialog);
-  });
-}
-
-QPushButton* Button(QWidget* dialog, const QString& text) {
-  for (auto* b : dialog->findChildren<QPushButton*>()) {
-    if (b->text() == text) return b;
-  }
-  return nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class LibraryDialogsTest : public QObject {
   Q_OBJECT

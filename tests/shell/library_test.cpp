@@ -23,9 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+Hands HandsOfDeal(std::int32_t number) {
+  RandomState random{};
+  return DealFromNumber(random, number);
+}
+
 PplDeal RecordOfDeal(std::int32_t number) {
-  RandomState r{};
-  const Hands hands = DealFromNumber(r, number);
+  const Hands hands = HandsOfDeal(number);
   PplDeal d;
   for (Seat s = kNorth; s <= kWest; ++s) {
     for (Suit suit = kClubs; suit <= kSpades; ++suit) {
@@ -36,6 +40,19 @@ PplDeal RecordOfDeal(std::int32_t number) {
   d.dealer = kWest;
   d.vulnerability = kVulNS;
   return d;
+}
+
+// The hands as the user would enter them card by card.
+HandEntry EntryOf(const Hands& hands) {
+  HandEntry entry;
+  for (Seat seat = kNorth; seat <= kWest; ++seat) {
+    for (Suit suit = kClubs; suit <= kSpades; ++suit) {
+      for (int rank = 0; rank < kRankCount; ++rank) {
+        if (hands[seat].holds(MakeCard(suit, rank))) entry.Place(seat, MakeCard(suit, rank));
+      }
+    }
+  }
+  return entry;
 }
 
 std::string Bytes(const fs::path& path) {
@@ -65,7 +82,7 @@ class LibraryTest : public QObject {
     asker_->answers.push_back(true);  // quick: no pause after each trick
     frame_->ExecuteCommand(kCmdAutoplay);
     const int before = asker_->dealCompletes;
-    for (int guard = 0; guard < 100 && asker_->dealCompletes == before; ++guard) view()->OnTimer(2);
+    AutoplayUntil(*view(), 100, [&] { return asker_->dealCompletes != before; });
     QCOMPARE(asker_->dealCompletes, before + 1);
   }
 
@@ -78,33 +95,20 @@ class LibraryTest : public QObject {
 
  private slots:
   void init() {
-    SetTickSource([]() -> std::uint32_t { return 4242; });
-    FreshSettings();
-    dir_ = fs::temp_directory_path() /
-           ("vexor_library_window_test_" + std::to_string(QCoreApplication::applicationPid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    StartWindowTest();
+    dir_ = FreshScratchFolder("vexor_library_window_test");
     asker_ = std::make_unique<ScriptedAsker>();
     computer_ = std::make_unique<ScriptedComputer>();
     gameAsker_ = std::make_unique<ScriptedGameAsker>();
     library_ = std::make_unique<ScriptedLibraryAsker>();
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.gameAsker = gameAsker_.get();
     setup.libraryAsker = library_.get();
-    setup.startTimers = false;
     setup.features.library = true;
     frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    ShowFrame(*frame_);
   }
-  void cleanup() {
-    frame_.reset();
-    fs::remove_all(dir_);
-    QSettings(kOrganization, kApplication).clear();
-  }
+  void cleanup() { EndWindowTest(frame_, dir_); }
 
   void theStartScreenOffersThePlayLibrary() {
     QVERIFY(frame_->IsCommandEnabled(kCmdLibrary));
@@ -244,17 +248,8 @@ class LibraryTest : public QObject {
   }
 
   void aDealEnteredByHandIsAppended() {
-    RandomState r{};
-    const Hands hands = DealFromNumber(r, 44);
-    HandEntry entry;
-    for (Seat s = kNorth; s <= kWest; ++s) {
-      for (Suit suit = kClubs; suit <= kSpades; ++suit) {
-        for (int rank = 0; rank < kRankCount; ++rank) {
-          if (hands[s].holds(MakeCard(suit, rank))) entry.Place(s, MakeCard(suit, rank));
-        }
-      }
-    }
-    gameAsker_->entry = entry;
+    const Hands hands = HandsOfDeal(44);
+    gameAsker_->entry = EntryOf(hands);
     asker_->answers = {false};  // the contract only, not the bidding and play on the table
     asker_->contract = SpecifiedContract{3, kNotrump, kWest, 1, std::nullopt};
     library_->texts = LibraryTexts{"Entered", "By hand", "", {255, 255, 255}, {}, 13};
@@ -276,17 +271,8 @@ class LibraryTest : public QObject {
   }
 
   void aDealEnteredOnTheTableIsBidAndPlayedForEverySeat() {
-    RandomState r{};
-    const Hands hands = DealFromNumber(r, 45);
-    HandEntry entry;
-    for (Seat s = kNorth; s <= kWest; ++s) {
-      for (Suit suit = kClubs; suit <= kSpades; ++suit) {
-        for (int rank = 0; rank < kRankCount; ++rank) {
-          if (hands[s].holds(MakeCard(suit, rank))) entry.Place(s, MakeCard(suit, rank));
-        }
-      }
-    }
-    gameAsker_->entry = entry;
+    const Hands hands = HandsOfDeal(45);
+    gameAsker_->entry = EntryOf(hands);
     asker_->answers = {true};
     library_->choices = {LibraryChoice::kEnter};
     frame_->ExecuteCommand(kCmdLibrary);

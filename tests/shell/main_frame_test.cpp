@@ -43,17 +43,17 @@ class MainFrameTest : public QObject {
   std::unique_ptr<CMainFrame> frame_;
 
   void MakeFrame() {
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
-    setup.startTimers = false;
-    frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    frame_ = std::make_unique<CMainFrame>(ScriptedSetup(*asker_, computer_.get()));
+    ShowFrame(*frame_);
   }
   CVexorView* view() { return frame_->view(); }
   EngineState& engine() { return frame_->engine(); }
+  // A frame whose computer seats the real card-play engine plays.
+  void MakeEngineFrame() {
+    frame_.reset();
+    frame_ = std::make_unique<CMainFrame>(ScriptedSetup(*asker_, nullptr));
+    ShowFrame(*frame_);
+  }
 
   void ClickStartButton(int index) {
     QTest::mouseClick(view(), Qt::LeftButton, {}, view()->StartButtonCentre(index));
@@ -63,19 +63,6 @@ class MainFrameTest : public QObject {
   void StartDeal() {
     ClickStartButton(1);
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
-  }
-
-  bool UserToPlay() { return GetCardsInTrick(engine()) < 4 && IsHumanToPlay(engine(), true); }
-
-  // Lets the computer play, closing tricks, until a card of the user's is wanted.
-  void AdvanceToUser() {
-    for (int guard = 0; guard < 60 && !UserToPlay(); ++guard) {
-      if (view()->IsWaitingForTrickClose()) {
-        view()->FinishTrick();
-      } else {
-        view()->OnTimer(1);
-      }
-    }
   }
 
   // Plays one of the user's cards: by mouse on even turns, by the arrow keys and Enter on odd.
@@ -101,13 +88,13 @@ class MainFrameTest : public QObject {
     for (int guard = 0; guard < 60 * (n + 1) && GetTrickNumber(engine()) < n; ++guard) {
       if (view()->IsWaitingForTrickClose()) {
         view()->FinishTrick();
-      } else if (UserToPlay()) {
+      } else if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
         view()->OnTimer(1);
       }
     }
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
   }
 
   // Runs the play until the deal number changes or the phase leaves the play.
@@ -125,7 +112,7 @@ class MainFrameTest : public QObject {
           QTest::keyClick(view(), Qt::Key_Space);
         }
         ++turn;
-      } else if (UserToPlay()) {
+      } else if (UserToPlay(engine())) {
         PlayUserCard(turn++);
       } else {
         view()->OnTimer(1);
@@ -135,17 +122,12 @@ class MainFrameTest : public QObject {
 
  private slots:
   void init() {
-    // The first deal number comes from the tick count: fixed here, so every run plays the same.
-    SetTickSource([]() -> std::uint32_t { return 4242; });
-    FreshSettings();
+    StartWindowTest();
     asker_ = std::make_unique<ScriptedAsker>();
     computer_ = std::make_unique<ScriptedComputer>();
     MakeFrame();
   }
-  void cleanup() {
-    frame_.reset();
-    QSettings(kOrganization, kApplication).clear();
-  }
+  void cleanup() { EndWindowTest(frame_); }
 
   void startScreenOffersANewDeal() {
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseStart));
@@ -252,7 +234,7 @@ class MainFrameTest : public QObject {
     view()->OnTimer(1);
     QCOMPARE(frame_->StatusPaneText(0), QString("North's Play"));
     while (!view()->IsWaitingForTrickClose()) {
-      if (UserToPlay()) {
+      if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
         view()->OnTimer(1);
@@ -274,7 +256,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->settings().pauseAfterTrick, 1);
     StartDeal();
     while (!view()->IsWaitingForTrickClose()) {
-      if (UserToPlay()) {
+      if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
         view()->OnTimer(1);
@@ -291,7 +273,7 @@ class MainFrameTest : public QObject {
     frame_->settings().pauseAfterTrick = 0;
     StartDeal();
     while (!view()->IsWaitingForTrickClose()) {
-      if (UserToPlay()) {
+      if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
         view()->OnTimer(1);
@@ -304,8 +286,8 @@ class MainFrameTest : public QObject {
   void userClaim() {
     StartDeal();
     QVERIFY(!frame_->IsCommandEnabled(kCmdClaim));  // nothing played yet
-    AdvanceToUser();
-    QVERIFY(UserToPlay());
+    AdvanceToUser(*frame_);
+    QVERIFY(UserToPlay(engine()));
     computer_->userClaimTricks = 9;
     asker_->answers = {true};
     frame_->ExecuteCommand(kCmdClaim);
@@ -343,7 +325,7 @@ class MainFrameTest : public QObject {
     QFETCH(int, tricks);
     QFETCH(QString, text);
     StartDeal();
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     computer_->userClaimTricks = tricks;
     asker_->answers = {false};
     frame_->ExecuteCommand(kCmdClaim);
@@ -371,7 +353,7 @@ class MainFrameTest : public QObject {
     for (int guard = 0; guard < 200 && asker_->questions.empty(); ++guard) {
       if (view()->IsWaitingForTrickClose()) {
         view()->FinishTrick();
-      } else if (UserToPlay()) {
+      } else if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
         view()->OnTimer(1);
@@ -397,7 +379,7 @@ class MainFrameTest : public QObject {
     for (int guard = 0; guard < 200 && asker_->dealCompletes == 0; ++guard) {
       if (view()->IsWaitingForTrickClose()) {
         view()->FinishTrick();
-      } else if (UserToPlay()) {
+      } else if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
         view()->OnTimer(1);
@@ -413,8 +395,8 @@ class MainFrameTest : public QObject {
     computer_->onChoose = [&] { seen = frame_->StatusPaneText(0); };
     view()->OnTimer(1);
     QCOMPARE(seen, QString("Computing card ..."));
-    AdvanceToUser();
-    QVERIFY(UserToPlay());
+    AdvanceToUser(*frame_);
+    QVERIFY(UserToPlay(engine()));
     frame_->ExecuteCommand(kCmdHint);
     QCOMPARE(seen, QString("Computing hint ..."));
     QVERIFY(view()->IsFlashing());
@@ -432,8 +414,8 @@ class MainFrameTest : public QObject {
   void hintDisplayAnnouncesOnce() {
     frame_->settings().hintDisplay = vexor::settings::kHintAnnounceIfDifferent;
     StartDeal();
-    AdvanceToUser();
-    QVERIFY(UserToPlay());
+    AdvanceToUser(*frame_);
+    QVERIFY(UserToPlay(engine()));
     const Seat seat = GetPlayerToAct(engine());
     // Any legal card but the computer's own.
     const Card computerCard = LowestLegalCard(engine());
@@ -462,7 +444,7 @@ class MainFrameTest : public QObject {
   void hintAlwaysDisplayedFlashesAtEveryTurn() {
     frame_->settings().hintDisplay = vexor::settings::kHintAlwaysDisplay;
     StartDeal();
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     QVERIFY(view()->IsFlashing());
     QCOMPARE(view()->FlashingCard(), LowestLegalCard(engine()));
   }
@@ -470,7 +452,7 @@ class MainFrameTest : public QObject {
   void hintDisplayIfDifferentShowsTheCardOnce() {
     frame_->settings().hintDisplay = vexor::settings::kHintDisplayIfDifferent;
     StartDeal();
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     const Seat seat = GetPlayerToAct(engine());
     const Card computerCard = LowestLegalCard(engine());
     Card other{};
@@ -530,14 +512,14 @@ class MainFrameTest : public QObject {
 
   void autoplayRunsTheRestQuickly() {
     StartDeal();
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     asker_->answers = {true};  // quick: no pause after each trick
     frame_->ExecuteCommand(kCmdAutoplay);
     QCOMPARE(asker_->questions.back(),
              std::string("Quick autoplay?\n(do not pause after each trick)"));
     QVERIFY(frame_->state().autoplay);
     QCOMPARE(frame_->StatusPaneText(0), QString("Autoplay in Progress"));
-    for (int guard = 0; guard < 80 && asker_->dealCompletes == 0; ++guard) view()->OnTimer(2);
+    AutoplayUntil(*view(), 80, [&] { return asker_->dealCompletes != 0; });
     QCOMPARE(asker_->dealCompletes, 1);
   }
 
@@ -630,11 +612,11 @@ class MainFrameTest : public QObject {
 
   void takeBackAndForward() {
     StartDeal();
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     PlayUserCard(0);
     const int played = engine().play.cardsPlayed();
-    QVERIFY(frame_->IsCommandEnabled(kCmdTakeBack) || !UserToPlay());
-    AdvanceToUser();
+    QVERIFY(frame_->IsCommandEnabled(kCmdTakeBack) || !UserToPlay(engine()));
+    AdvanceToUser(*frame_);
     QVERIFY(frame_->IsCommandEnabled(kCmdTakeBack));
     frame_->ExecuteCommand(kCmdTakeBack);
     QVERIFY(engine().play.cardsPlayed() < played);
@@ -701,8 +683,8 @@ class MainFrameTest : public QObject {
 
   void aHintIsThoughtOutOffTheWindowThread() {
     StartDeal();
-    AdvanceToUser();
-    QVERIFY(UserToPlay());
+    AdvanceToUser(*frame_);
+    QVERIFY(UserToPlay(engine()));
     computer_->thinksLong = true;
     frame_->ExecuteCommand(kCmdHint);
     QCOMPARE(frame_->StatusPaneText(0), QString("Computing hint ..."));
@@ -797,19 +779,13 @@ class MainFrameTest : public QObject {
   // The real card-play engine defends against the user's contract. Where the engine has no card
   // for a position yet the play waits, and the test says so instead of failing.
   void wholeDealAgainstTheEngine() {
-    frame_.reset();
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.startTimers = false;
-    frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
+    MakeEngineFrame();
     asker_->contract = SpecifiedContract{3, kNotrump, kSouth, 0, std::nullopt};
     StartDeal();
     for (int guard = 0; guard < 400 && frame_->state().phase == kPhasePlay; ++guard) {
       if (view()->IsWaitingForTrickClose()) {
         QTest::keyClick(view(), Qt::Key_Return);
-      } else if (UserToPlay()) {
+      } else if (UserToPlay(engine())) {
         PlayUserCard(guard);
       } else {
         const int before = engine().play.cardsPlayed();
@@ -825,20 +801,14 @@ class MainFrameTest : public QObject {
   }
 
   void engineDeclaresAndTheUserDefends() {
-    frame_.reset();
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.startTimers = false;
-    frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
+    MakeEngineFrame();
     asker_->contract = SpecifiedContract{4, kSpades, kEast, 0, std::nullopt};
     asker_->answers = std::deque<bool>(20, true);  // any claim the engine offers is accepted
     StartDeal();
     for (int guard = 0; guard < 400 && frame_->state().phase == kPhasePlay; ++guard) {
       if (view()->IsWaitingForTrickClose()) {
         QTest::keyClick(view(), Qt::Key_Space);
-      } else if (UserToPlay()) {
+      } else if (UserToPlay(engine())) {
         PlayUserCard(guard);
       } else {
         const int before = engine().play.cardsPlayed();
@@ -854,16 +824,10 @@ class MainFrameTest : public QObject {
   }
 
   void userClaimJudgedByTheEngine() {
-    frame_.reset();
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.startTimers = false;
-    frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
+    MakeEngineFrame();
     asker_->contract = SpecifiedContract{3, kNotrump, kSouth, 0, std::nullopt};
     StartDeal();
-    AdvanceToUser();
+    AdvanceToUser(*frame_);
     QVERIFY(frame_->IsCommandEnabled(kCmdClaim));
     const PlayRecord before = engine().play;
     asker_->answers = {false};
@@ -916,17 +880,13 @@ class MainFrameTest : public QObject {
     frame_->settings().playerType = {1, 0, 1, 0};
     frame_->settings().names[kSouth] = "Anna";
     frame_->settings().alwaysBid = 1;
-    FrameSetup setup;
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.features.biddingBox = true;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
-    setup.startTimers = false;
     const settings::Settings kept = frame_->settings();
     frame_.reset();
     frame_ = std::make_unique<CMainFrame>(setup);
     frame_->settings() = kept;
-    frame_->resize(1280, 800);
-    frame_->show();
+    ShowFrame(*frame_);
     asker_->dealNumber = 3;
     ClickStartButton(1);
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseAuction));
@@ -1004,8 +964,8 @@ class MainFrameTest : public QObject {
   // F2's card is the keyboard's card: Enter plays it.
   void enterPlaysTheHintedCard() {
     StartDeal();
-    AdvanceToUser();
-    QVERIFY(UserToPlay());
+    AdvanceToUser(*frame_);
+    QVERIFY(UserToPlay(engine()));
     frame_->ExecuteCommand(kCmdHint);
     QVERIFY(view()->IsFlashing());
     const Card hinted = view()->FlashingCard();

@@ -59,47 +59,33 @@ class MatchTest : public QObject {
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
     const int before = asker_->dealCompletes;
     frame_->ExecuteCommand(kCmdAutoplay);
-    for (int guard = 0; guard < 100 && asker_->dealCompletes == before; ++guard) view()->OnTimer(2);
+    AutoplayUntil(*view(), 100, [&] { return asker_->dealCompletes != before; });
     QCOMPARE(asker_->dealCompletes, before + 1);
   }
   // The computer's boards, played without pauses and scored at once, to the next menu.
   void PlayComputersBoards() {
     const std::size_t menus = match_->endMenus.size();
-    for (int guard = 0; guard < 1000 && match_->endMenus.size() == menus; ++guard)
-      view()->OnTimer(2);
+    AutoplayUntil(*view(), 1000, [&] { return match_->endMenus.size() != menus; });
     QCOMPARE(match_->endMenus.size(), menus + 1);
   }
 
  private slots:
   void init() {
-    SetTickSource([]() -> std::uint32_t { return 4242; });
-    FreshSettings();
-    dir_ = fs::temp_directory_path() /
-           ("vexor_match_window_test_" + std::to_string(QCoreApplication::applicationPid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    StartWindowTest();
+    dir_ = FreshScratchFolder("vexor_match_window_test");
     asker_ = std::make_unique<ScriptedAsker>();
     computer_ = std::make_unique<ScriptedComputer>();
     games_ = std::make_unique<ScriptedGameAsker>();
     match_ = std::make_unique<ScriptedMatchAsker>();
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.gameAsker = games_.get();
     setup.matchAsker = match_.get();
-    setup.startTimers = false;
     setup.features.scoring = true;
     setup.features.match = true;
     frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    ShowFrame(*frame_);
   }
-  void cleanup() {
-    frame_.reset();
-    fs::remove_all(dir_);
-    QSettings(kOrganization, kApplication).clear();
-  }
+  void cleanup() { EndWindowTest(frame_, dir_); }
 
   void theStartScreensMatchTileOpensTheMatchMenu() {
     QVERIFY(frame_->IsCommandEnabled(kCmdMatch));

@@ -88,23 +88,18 @@ class PreparedTest : public QObject {
   EngineState& engine() { return frame_->engine(); }
 
   void MakeFrame(CompetitionLimits competition = {}) {
-    FrameSetup setup;
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.competition = competition;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
     setup.gameAsker = gameAsker_.get();
     setup.libraryAsker = library_.get();
     setup.preparedAsker = prepared_.get();
     setup.preparedFolder = VEXOR_DATA_DIR;
     setup.progressFolder = progress_.string();
-    setup.startTimers = false;
     setup.features.library = true;
     setup.features.tournaments = true;
     setup.features.challenges = true;
     frame_ = std::make_unique<CMainFrame>(setup);
-    frame_->resize(1280, 800);
-    frame_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    ShowFrame(*frame_);
   }
 
   // The computer plays every seat to the end of the board, which is then scored.
@@ -112,21 +107,8 @@ class PreparedTest : public QObject {
     asker_->answers.push_back(true);  // quick: no pause after each trick
     frame_->ExecuteCommand(kCmdAutoplay);
     const std::size_t before = prepared_->sheets.size();
-    for (int guard = 0; guard < 100 && prepared_->sheets.size() == before; ++guard)
-      view()->OnTimer(2);
+    AutoplayUntil(*view(), 100, [&] { return prepared_->sheets.size() != before; });
     QCOMPARE(prepared_->sheets.size(), before + 1);
-  }
-
-  bool UserToPlay() { return GetCardsInTrick(engine()) < 4 && IsHumanToPlay(engine(), true); }
-
-  void AdvanceToUser() {
-    for (int guard = 0; guard < 60 && !UserToPlay(); ++guard) {
-      if (view()->IsWaitingForTrickClose()) {
-        view()->FinishTrick();
-      } else {
-        view()->OnTimer(1);
-      }
-    }
   }
 
   void ClickCard(Card card) {
@@ -152,10 +134,7 @@ class PreparedTest : public QObject {
     gTicks = 4242;
     SetTickSource(TestTicks);
     FreshSettings();
-    progress_ = fs::temp_directory_path() /
-                ("vexor_prepared_test_" + std::to_string(QCoreApplication::applicationPid()));
-    fs::remove_all(progress_);
-    fs::create_directories(progress_);
+    progress_ = FreshScratchFolder("vexor_prepared_test");
     asker_ = std::make_unique<ScriptedAsker>();
     computer_ = std::make_unique<ScriptedComputer>();
     gameAsker_ = std::make_unique<ScriptedGameAsker>();
@@ -163,12 +142,7 @@ class PreparedTest : public QObject {
     prepared_ = std::make_unique<ScriptedPreparedAsker>();
     MakeFrame();
   }
-  void cleanup() {
-    frame_.reset();
-    fs::remove_all(progress_);
-    QSettings(kOrganization, kApplication).clear();
-    SetTickSource(nullptr);
-  }
+  void cleanup() { EndWindowTest(frame_, progress_); }
 
   void theStartScreenTilesOpenTournamentsAndChallenges() {
     QVERIFY(frame_->IsCommandEnabled(kCmdTournament));
@@ -345,8 +319,8 @@ class PreparedTest : public QObject {
     frame_->ExecuteCommand(kCmdChallenges);
     QVERIFY(frame_->PlayingChallenge());
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhasePlay));
-    AdvanceToUser();
-    QVERIFY(UserToPlay());
+    AdvanceToUser(*frame_);
+    QVERIFY(UserToPlay(engine()));
     const auto required = frame_->RequiredChallengeCardNow();
     QVERIFY(required.has_value());
     const auto wrong = OtherLegalCard(*required);
@@ -376,7 +350,7 @@ class PreparedTest : public QObject {
     asker_->answers.push_back(true);
     asker_->dealCompleteChoices = {DealCompleteChoice::kMainMenu};
     frame_->ExecuteCommand(kCmdAutoplay);
-    for (int guard = 0; guard < 100 && asker_->dealCompletes == 0; ++guard) view()->OnTimer(2);
+    AutoplayUntil(*view(), 100, [&] { return asker_->dealCompletes != 0; });
     asker_->onModal = nullptr;
     QVERIFY(read);
     const auto commentary =
@@ -390,12 +364,9 @@ class PreparedTest : public QObject {
 
   void aMissingChallengeIndexIsToldAndNothingStarts() {
     frame_.reset();
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.preparedAsker = prepared_.get();
     setup.preparedFolder = progress_.string();  // no index files here
-    setup.startTimers = false;
     setup.features.tournaments = true;
     setup.features.challenges = true;
     frame_ = std::make_unique<CMainFrame>(setup);

@@ -60,11 +60,8 @@ class StatsTest : public QObject {
 
   void MakeFrame() {
     frame_.reset();
-    FrameSetup setup;
-    setup.asker = asker_.get();
-    setup.computer = computer_.get();
+    FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.gameAsker = games_.get();
-    setup.startTimers = false;
     setup.features.optionDialogs = true;
     setup.features.statistics = true;
     frame_ = std::make_unique<CMainFrame>(setup);
@@ -73,18 +70,13 @@ class StatsTest : public QObject {
 
  private slots:
   void init() {
-    SetTickSource([]() -> std::uint32_t { return 4242; });
-    FreshSettings();
+    StartWindowTest();
     std::filesystem::remove(StatsFile());
     asker_ = std::make_unique<ScriptedAsker>();
     computer_ = std::make_unique<ScriptedComputer>();
     games_ = std::make_unique<ScriptedGameAsker>();
   }
-  void cleanup() {
-    frame_.reset();
-    std::filesystem::remove(StatsFile());
-    QSettings(kOrganization, kApplication).clear();
-  }
+  void cleanup() { EndWindowTest(frame_, StatsFile()); }
 
   void aFirstStartHasNoStatisticsAndWritesAnEmptyFileAtExit() {
     MakeFrame();
