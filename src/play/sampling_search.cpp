@@ -21,6 +21,8 @@ constexpr int kPlannedLeadDeals = 3;
 constexpr int kMostSampledLayouts = 1000;
 // Layouts given to each solving thread at once.
 constexpr int kLayoutsPerThread = 16;
+// The longest time kept back from a search's solves for what follows them.
+constexpr std::uint32_t kMostFinishingMs = 100;
 // Layouts drawn to rate a defender's lead suits.
 constexpr int kLeadRatingLayouts = 20;
 // Random draws are 0 .. 32767; a target below the whole weight.
@@ -395,8 +397,11 @@ using DealSource = std::function<std::optional<DrawnDeal>()>;
 // deals; a deal counts only when every candidate was solved in it within its time.
 std::vector<SolvedLayout> SolveDrawnDeals(const Decision& d,
                                           const std::vector<Candidate>& candidates, int planned,
-                                          std::uint32_t start, std::uint32_t budget, int most,
+                                          std::uint32_t start, std::uint32_t wholeBudget, int most,
                                           const DealSource& next) {
+  // The solves end a little before the budget does: the threads finishing their last nodes,
+  // and the choice after them, take the rest.
+  const std::uint32_t budget = wholeBudget - std::min(wholeBudget / 10, kMostFinishingMs);
   const PlayPosition& p = d.position;
   std::shared_ptr<ParallelSolver> solvers = p.solvers;
   if (!solvers) solvers = std::make_shared<ParallelSolver>(1);

@@ -210,6 +210,22 @@ TEST(SearchBestCard, SampledLayoutsGoOnPastThePlannedNumberUntilTheDeadline) {
   EXPECT_EQ(SearchBestCard(e, m).layoutsSolved, 0);
 }
 
+TEST(SearchBestCard, TheSolvesEndSoonEnoughForTheDecisionToEndWithinItsBudget) {
+  // Drawn layouts go on until the time is up; the last tenth of the budget (at most 100 ms) is
+  // kept for the threads to finish and for the choice.
+  auto now = std::make_shared<std::uint32_t>(5000);
+  PlayPosition p = PositionBefore(8, 4, [now] { return (*now)++; });
+  p.thinkMs = 5000;
+  Decision d = MakeDecision(p);
+  const LayoutModel m = BuildLayoutModel(d, d.v.left, d.v.right, !d.v.onDeclarerSide);
+  ASSERT_FALSE(LayoutIterator(m, 100).enumerating());
+  d.startedAt = p.clock();
+  const std::uint32_t start = *d.startedAt;
+  EXPECT_TRUE(SearchBestCard(d, m).settled);
+  EXPECT_GE(*now - start, 4800u);
+  EXPECT_LT(*now - start, 5000u);
+}
+
 TEST(SearchOpeningLead, WithTheSameClockTheLeadIsRepeatableAndLegal) {
   const auto leadWith = [](PlayClock clock) {
     PlayPosition p = PositionBefore(0, 4, std::move(clock));
