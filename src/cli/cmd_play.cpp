@@ -2,11 +2,14 @@
 // [--count K] [--dd] [--think-ms N] [--json] [--out FILE.pbn]: the computer bids and plays all four
 // seats of a deal; prints the auction, the thirteen tricks, the result and the score. With --count,
 // K deals from N on, one line each; with --count and --dd a last line sums the tricks lost against
-// double-dummy play per board. --think-ms N gives each search N milliseconds in place of the
+// double-dummy play per board, and with --rules before it the tricks lost by the rule that chose
+// each card. --think-ms N gives each search N milliseconds in place of the
 // level's budget.
 
 #include <algorithm>
+#include <array>
 #include <iomanip>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -18,6 +21,7 @@
 #include "cli/diagram.hpp"
 #include "engine/engine.hpp"
 #include "formats/pbn_writer.hpp"
+#include "play/card_play.hpp"
 #include "play/level.hpp"
 #include "play/play_review.hpp"
 #include "play/solver/parallel_solver.hpp"
@@ -45,11 +49,30 @@ bool BidAllSeats(EngineState& e) {
   return IsAuctionComplete(e) && !FinishAuction(e);
 }
 
-// The computer plays every card; "" when all thirteen tricks were played legally.
-std::string PlayAllCards(EngineState& e) {
+// Which rule of the card play chose the card for the seat to play: its side, its place in
+// the trick, the rule and the finer rule within it.
+std::string RuleOfCard(const EngineState& e) {
+  const PlayRecord& play = e.play;
+  const bool declarerSide = ArePartners(play.seatToPlay, e.auction.contract.declarer);
+  static constexpr std::array<const char*, 4> kPlaces{"lead", "second hand", "third hand",
+                                                      "fourth hand"};
+  std::string key = declarerSide ? "declarer " : "defence ";
+  key += play.trick == 0 && play.cardsInTrick == 0
+             ? "opening lead"
+             : kPlaces[static_cast<std::size_t>(play.cardsInTrick)];
+  const CardChoice choice = ChooseCard(MakePlayPosition(e));
+  key += ": " + std::string(choice.rule.empty() ? "only card" : choice.rule);
+  if (!choice.detail.empty()) key += " / " + std::string(choice.detail);
+  return key;
+}
+
+// The computer plays every card; "" when all thirteen tricks were played legally. With
+// `rules`, the rule that chose each card, in the order played.
+std::string PlayAllCards(EngineState& e, std::vector<std::string>* rules) {
   StartPlay(e);
   while (!IsPlayComplete(e)) {
     const Seat seat = e.play.seatToPlay;
+    if (rules) rules->push_back(RuleOfCard(e));
     const auto card = ChooseComputerCard(e);
     if (!card) return "no card chosen for " + std::string(SeatName(seat));
     if (!IsLegalCard(e, *card)) {
@@ -194,7 +217,8 @@ PbnGame GameOf(const EngineState& e) {
 
 // Bids (unless the contract is given) and plays the deal loaded in `e`; "" when it went to
 // the end, or passed out.
-std::string BidAndPlay(EngineState& e, const Args& args, std::optional<PlayReview>& review) {
+std::string BidAndPlay(EngineState& e, const Args& args, std::optional<PlayReview>& review,
+                       std::vector<std::string>& rules) {
   bool contract = true;
   if (args.has("contract")) {
     if (std::string error = SetContractFromArgs(e, args); !error.empty()) return error;
@@ -202,7 +226,8 @@ std::string BidAndPlay(EngineState& e, const Args& args, std::optional<PlayRevie
     contract = BidAllSeats(e);
   }
   if (!contract) return {};
-  if (std::string error = PlayAllCards(e); !error.empty()) return error;
+  if (std::string error = PlayAllCards(e, args.has("rules") ? &rules : nullptr); !error.empty())
+    return error;
   if (args.has("dd")) {
     review = ReviewPlay(e.dealt, e.auction.contract, e.play);
     if (!review->ok) return "the double-dummy review could not solve the play";
@@ -233,13 +258,14 @@ struct DealRun {
   EngineState e;
   std::optional<PlayReview> review;
   std::string error;
+  std::vector<std::string> rules;  // with --rules: the rule of each card played
 };
 
 // Bids, plays and reviews every deal of `block`, deal k on thread k % threads.
 void RunDeals(std::vector<DealRun>& block, const Args& args, unsigned threads) {
   const auto runShare = [&](std::size_t from) {
     for (std::size_t k = from; k < block.size(); k += threads)
-      block[k].error = BidAndPlay(block[k].e, args, block[k].review);
+      block[k].error = BidAndPlay(block[k].e, args, block[k].review, block[k].rules);
   };
   if (threads <= 1) {
     runShare(0);
@@ -271,6 +297,31 @@ struct LossTotals {
   }
 };
 
+// Tricks lost against double-dummy play by the rule that chose the card.
+struct RuleTally {
+  struct Row {
+    std::int64_t uses = 0;
+    std::int64_t lost = 0;
+  };
+  std::map<std::string, Row> rows;
+
+  void add(const std::vector<std::string>& rules, const PlayReview* review) {
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+      Row& row = rows[rules[i]];
+      ++row.uses;
+      if (review && i < 52) row.lost += review->cost[i / 4][i % 4];
+    }
+  }
+  // The costliest rules first.
+  void print(std::ostream& out) const {
+    std::vector<std::pair<std::string, Row>> sorted(rows.begin(), rows.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.second.lost > b.second.lost; });
+    for (const auto& [rule, row] : sorted)
+      out << "rule " << rule << ": uses " << row.uses << ", tricks lost " << row.lost << "\n";
+  }
+};
+
 // The words that load deal number n with the same --dealer and --vul as the command's.
 std::vector<std::string> DealWords(std::int64_t n, const Args& args) {
   std::vector<std::string> words = {std::to_string(n)};
@@ -288,7 +339,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
                                         "level", "out",    "count", "think-ms"};
   Args args(words, WithBiddingOptions(valued));
   std::set<std::string> known = WithBiddingOptions(valued);
-  known.insert({"json", "dd"});
+  known.insert({"json", "dd", "rules"});
   if (!args.checkKnown(known)) {
     io.err << kName << ": " << args.error() << "\n";
     return kExitUsage;
@@ -346,6 +397,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
   }
   std::vector<PbnGame> games;
   LossTotals totals;
+  RuleTally ruleTally;
   bool dealsLeft = true;
   bool pastTheLast = false;  // the count ran past the largest deal number
   for (std::int64_t start = 0; start < count && dealsLeft; start += kDealBlock) {
@@ -370,7 +422,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
       e.thinkMs = thinkMs;
       if (!solvers.empty())
         e.searchSolvers = solvers[static_cast<std::size_t>(i - start) % threads];
-      block.push_back({e, {}, {}});
+      block.push_back({e, {}, {}, {}});
     }
     RunDeals(block, args, threads);
     for (std::size_t k = 0; k < block.size(); ++k) {
@@ -385,6 +437,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
       if (out) games.push_back(GameOf(run.e));
       const PlayReview* shown = run.review ? &*run.review : nullptr;
       totals.add(shown);
+      ruleTally.add(run.rules, shown);
       if (args.has("json")) {
         PrintJson(run.e, shown, io.out);
       } else if (count > 1) {
@@ -394,7 +447,10 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
       }
     }
   }
-  if (args.has("count") && args.has("dd") && !args.has("json")) totals.print(io.out);
+  if (args.has("count") && args.has("dd") && !args.has("json")) {
+    if (args.has("rules")) ruleTally.print(io.out);
+    totals.print(io.out);
+  }
   if (out) {
     std::string error;
     if (!WritePbnGamesFile(*out, games, error)) {

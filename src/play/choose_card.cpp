@@ -168,7 +168,10 @@ CardChoice ChooseCard(const PlayPosition& position) {
       LeadBySampledRatings(d, *model);
     }
   }
-  return Chosen(position, MapToRealCard(v, hand, play));
+  CardChoice choice = Chosen(position, MapToRealCard(v, hand, play));
+  choice.rule = v.rule;
+  choice.detail = v.detail;
+  return choice;
 }
 
 void ChooseAmongEquals(PlayView& v) {

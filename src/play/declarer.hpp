@@ -6,6 +6,7 @@
 // relative and every count is in half-tricks (one trick = 2).
 
 #include <array>
+#include <string_view>
 
 #include "play/decision.hpp"
 #include "play/honours.hpp"
@@ -105,6 +106,8 @@ struct SuitAnalysis {
   int planCode = kPlanNone;
   int candidateCard = 0;
   int priority = 0;
+  std::string_view rule;     // the rating rule that gave the priority
+  std::string_view handler;  // the lead handler's rule that chose the card
 };
 
 // Declarer's working record for one decision. A value: a trial re-analysis works on a copy,

@@ -57,7 +57,10 @@ CardChoice ChooseDeclarerSideCard(const PlayPosition& position) {
       plan = kPlanNone;
     }
   }
-  return {ChoiceStatus::kChosen, MapToRealCard(d.v, hand, play), plan};
+  CardChoice choice{ChoiceStatus::kChosen, MapToRealCard(d.v, hand, play), plan};
+  choice.rule = d.v.rule;
+  choice.detail = d.v.detail;
+  return choice;
 }
 
 }  // namespace vexor

@@ -223,7 +223,11 @@ int Follow::thirdHand() {
   const bool honourStands = W >= kTen || HighestBit(unseen) < W;
   const bool plain =
       (code == kPlanCash && !cashStands) || (code == kPlanHonourLead && !honourStands);
-  switch (plain ? static_cast<int>(kPlanLow) : code) {
+  static constexpr std::array<std::string_view, 7> kPlanNames{
+      "none", "cash", "honour lead", "low", "finesse", "ruff", "duck"};
+  const int followed = plain ? static_cast<int>(kPlanLow) : code;
+  v.detail = followed >= 0 && followed < 7 ? kPlanNames[static_cast<std::size_t>(followed)] : "";
+  switch (followed) {
     case kPlanCash:
       return lo;
     case kPlanHonourLead:
@@ -398,20 +402,24 @@ int ChooseDeclarerFollow(DeclarerContext& c) {
   if (v.mineCount[s] == 0) {
     const bool canRuff = v.trump != kNotrump && v.mineCount[v.trump] > 0;
     if (canRuff && c.trickPlan == kPlanRuff && v.winningSuit != v.trump) {
+      v.rule = "ruff as planned";
       v.chosenSuit = v.trump;
       v.chosenCard = LowestCard(v.mine[v.trump]);
       return c.trickPlan;
     }
     AnalyseAllSuits(v, c.k, c.odds, c.plan);
     if (ShouldRuff(c)) {
+      v.rule = "ruff";
       v.chosenSuit = v.trump;
       v.chosenCard = RuffingTrump(c);
       return c.trickPlan;
     }
+    v.rule = "discard";
     return Discard(c);
   }
   Follow f(c);
   if (v.mineCount[s] == 1 || f.ruffed() || f.hi < f.W) {
+    v.rule = "singleton, ruffed or beaten";
     f.play(f.lo);
     return c.trickPlan;
   }
@@ -420,12 +428,15 @@ int ChooseDeclarerFollow(DeclarerContext& c) {
   int card = f.lo;
   switch (v.cardsInTrick) {
     case 1:
+      v.rule = "second hand";
       card = f.secondHand();
       break;
     case 2:
+      v.rule = "third hand";
       card = f.thirdHand();
       break;
     default:
+      v.rule = "fourth hand";
       card = f.fourthHand();
       break;
   }

@@ -52,6 +52,7 @@ int ChooseDeclarerLead(DeclarerContext& c) {
   const Suit s = v.chosenSuit;
   if (s != kNoSuit && LoneCardTakesLowLead(v, s)) {
     v.chosenCard = CheapestAbove(v.mine[s], v.unseen[s]);
+    v.detail = "lone card out";
     code = kPlanCash;
     c.plan.suits[s].planCode = code;
   }
@@ -110,6 +111,7 @@ int LeadByRating(DeclarerContext& c) {
     if (chosen != kNoSuit && HeldCard(v, chosen, plan.suits[chosen].candidateCard)) {
       v.chosenSuit = chosen;
       v.chosenCard = plan.suits[chosen].candidateCard;
+      v.rule = IsTrump(v, chosen) ? "crossruff: trump" : "crossruff: side suit";
       return plan.suits[chosen].planCode;
     }
   }
@@ -150,6 +152,7 @@ int LeadByRating(DeclarerContext& c) {
   }
   if (chosen == kNoSuit) {
     ChooseByControl(c);
+    v.rule = "exit by control";
     return v.chosenSuit == kNoSuit ? kPlanNone : plan.suits[v.chosenSuit].planCode;
   }
   if (BetterLedFromVisible(v, c.k, plan, chosen)) {
@@ -158,12 +161,15 @@ int LeadByRating(DeclarerContext& c) {
         v.chosenSuit = s;
         v.chosenCard = LowestCard(v.mine[s]);
         plan.suits[s].planCode = kPlanLow;
+        v.rule = "entry to the other hand";
         return kPlanLow;
       }
     }
   }
   v.chosenSuit = chosen;
   v.chosenCard = plan.suits[chosen].candidateCard;
+  v.rule = plan.suits[chosen].rule;
+  v.detail = plan.suits[chosen].handler;
   return plan.suits[chosen].planCode;
 }
 

@@ -49,6 +49,7 @@ struct Handler {
   }
 
   void lowToward() {
+    a.handler = "low toward";
     const int honours = a.topHonours;
     if ((visible == (kQueen | kTen) && mineTop == 0) ||
         (visible == (kQueen | kNine) && mineTop == kTen))
@@ -65,11 +66,13 @@ struct Handler {
   }
 
   void runReduced() {
+    a.handler = "run reduced";
     if (a.totalTricks > 0) --a.totalTricks;
     CashOrRun(c, s);
   }
 
   void jackRule() {
+    a.handler = "jack rule";
     const int honours = a.topHonours;
     if ((honours & kAce) == 0) {
       if (TopSequenceLength(mine) >= 2 && (mine & kTopFive) != 0) return CashOrRun(c, s);
@@ -85,6 +88,7 @@ struct Handler {
   }
 
   void secondHandCheck() {
+    a.handler = "second-hand check";
     if (mineCount() == 1) return CashOrRun(c, s);
     if ((c.plan.flags[kVisibleWord] & kFlagEntryFound) == 0) return jackRule();
     // With right known void the honours are over left: lead toward them.
@@ -93,6 +97,7 @@ struct Handler {
   }
 
   void honourLead() {
+    a.handler = "honour lead";
     if (visibleCount() == 1) return runReduced();
     const int lowest = LowestCard(visible);
     if (lowest >= kTen) {
@@ -103,6 +108,7 @@ struct Handler {
   }
 
   void towardTheTen() {
+    a.handler = "toward the ten";
     if ((mineTop & kTen) == 0 && ((mine & kNine) == 0 || (visible & kTen) == 0))
       return low(kPlanFinesse);
     honourLead();
@@ -112,6 +118,7 @@ struct Handler {
 };
 
 void Handler::run(int index) {
+  a.handler = "by top honours";
   const int honours = a.topHonours;
   switch (index) {
     case kTopNone:
@@ -199,6 +206,7 @@ void CashOrRun(DeclarerContext& c, Suit s) {
   const PlayView& v = c.v;
   if (v.cardsInTrick > 0 && v.suitLed != kNoSuit) s = v.suitLed;
   SuitAnalysis& a = c.plan.suits[s];
+  a.handler = "cash or run";
   const int mine = v.mine[s], visible = v.visible[s];
   const int mineTop = mine & kTopFive;
   const auto take = [&](int card, int code) {

@@ -75,6 +75,7 @@ int Rater::trumpLoad(bool& ruffPending) const {
 }
 
 int Rater::trumpRule() {
+  a.rule = "trumps: none out or one without the ace";
   const Suit tr = v.trump;
   const int unseenTrumps = v.unseenCount[tr];
   if (unseenTrumps == 0) return noUnseenTrumpRule();
@@ -90,13 +91,16 @@ int Rater::trumpRule() {
   }
   const bool visibleWeak =
       v.visible[tr] < kKing || v.visibleCount[tr] < v.mineCount[tr] || v.visible[tr] == kKing;
+  a.rule = "trumps: ace-queen over";
   if ((v.unseen[tr] >= kAceQueen && k.shownOut[v.left][tr]) ||
       (k.shownOut[v.right][tr] && visibleWeak)) {
     return noUnseenTrumpRule();
   }
   // Trumps can be drawn only from a hand longer in them than either defender; otherwise each
   // round gives the defence the lead and takes two of ours for one of theirs.
+  a.rule = "trumps: a defender as long";
   if (a.longLength <= a.longestDefender) return 1;
+  a.rule = "drawing trumps";
   plan.flags[kVisibleWord] |= kFlagTricksCounted;
   bool ruffPending = false;
   const int load = trumpLoad(ruffPending);
@@ -131,6 +135,7 @@ int Rater::rate() {
   const Suit tr = v.trump;
   if (suitContract && s == tr) {
     if (TrumpLeadSpendsARuff(v)) {
+      a.rule = "trump lead spends a ruff";
       a.candidateCard = 0;  // led only when nothing else can be
       return 0;
     }
@@ -139,6 +144,7 @@ int Rater::rate() {
 
   const int beyondShort = a.topWinnersBeyondShort, driveOut = a.needsHonourDrivenOut;
   const int mine = v.mine[s], visible = v.visible[s];
+  a.rule = "one low trump left, toward dummy";
   // 6: one low trump left in hand, and a combination to lead toward in dummy.
   if (suitContract && (mineWord() & kFlagTricksCounted) == 0 && v.mineCount[tr] == 1 &&
       v.mine[tr] < HighestBit(v.unseen[tr]) && v.unseen[tr] != kAce && !k.wonUnderHigherCard[tr] &&
@@ -152,6 +158,7 @@ int Rater::rate() {
       return 72;
     }
   }
+  a.rule = "singleton toward dummy's king";
   // 7: a singleton toward dummy's king.
   if (v.mineCount[s] == 1 && mine != kAce && v.visibleCount[s] >= 2 && (visible & kKing) &&
       !(visible & kAce) && (visibleWord() & kFlagCanLeadTrumps) && anyRuffsInVisible() &&
@@ -162,6 +169,7 @@ int Rater::rate() {
   const int shortHandTrumps =
       suitContract ? (shortHandIsMine ? v.mineCount[tr] : v.visibleCount[tr]) : 0;
   const bool lengthRoom = a.shortLength + 2 <= shorterDefender();
+  a.rule = "long hand's winners, trumps ace alone";
   // 8: the top winners of the long hand, while the defenders' trumps are the ace alone.
   if (beyondShort > 0 && suitContract && shortHandTrumps > 0) {
     const bool onlyAce = v.unseenCount[tr] == 1 && v.unseen[tr] == kAce;
@@ -180,6 +188,7 @@ int Rater::rate() {
       }
     }
   }
+  a.rule = "master singleton first";
   // 9: cash the master singleton before crossing to the long hand.
   if (beyondShort > 0 && suitContract && v.mineCount[s] == 1 && mine == kAce &&
       v.visibleCount[s] >= 2 && LowestCard(visible) < LowestCard(v.unseen[s]) &&
@@ -196,11 +205,13 @@ int Rater::rate() {
       return 150;
     }
   }
+  a.rule = "long hand without other entry";
   // 10: visible is the short hand and the long hand has no other way in.
   if (beyondShort > 0 && suitContract && !shortHandIsMine && lengthRoom &&
       EntriesFromVisibleElsewhere(v, plan, s) < 2) {
     return 150;
   }
+  a.rule = "top winners while trumps out";
   // 11: top winners while trumps are out.
   if (beyondShort > 0 && DefendersMayHoldTrumps(v)) {
     if (v.unseenCount[tr] == 1 && v.unseen[tr] == kKing) return (10 - driveOut) * 4;
@@ -221,6 +232,7 @@ int Rater::rate() {
       }
     }
   }
+  a.rule = "finesse from hand";
   // 12: a finesse to take from hand while the trumps can be led.
   if ((mineWord() & kFlagNoSideEntry) && (mineWord() & kFlagCanLeadTrumps) &&
       BetterLedFromMine(v, k, plan, s) &&
@@ -228,6 +240,7 @@ int Rater::rate() {
        ((a.topHonours & kKing) && v.unseenCount[s] > 5))) {
     if (!suitContract || !BetterLedFromMine(v, k, plan, tr)) return 80;
   }
+  a.rule = "cash what dummy cannot follow";
   // 13: cash what dummy cannot follow to.
   bool anyNeedsEntry = false;
   for (const SuitAnalysis& b : plan.suits)
@@ -238,6 +251,7 @@ int Rater::rate() {
     cash();
     return 104;
   }
+  a.rule = "ruffs in dummy";
   // 14: ruffs in dummy.
   if (a.ruffsInVisible > 0 && (visibleWord() & kFlagCanLeadTrumps)) {
     if (v.visibleCount[s] == 0) {
@@ -247,6 +261,7 @@ int Rater::rate() {
     if (v.visibleCount[s] == 1) return 95;
     if (v.visibleCount[s] == 2) return a.sureTricks > 1 ? 95 : 72;
   }
+  a.rule = "ruffs in hand";
   // 15: ruffs in hand.
   if (a.ruffsInMine > 0 && (mineWord() & kFlagCanLeadTrumps)) {
     if (BetterLedFromMine(v, k, plan, s)) return 80;
@@ -255,6 +270,7 @@ int Rater::rate() {
       return 80;
     }
   }
+  a.rule = "dummy void";
   // 16: dummy void.
   if (v.visibleCount[s] == 0) {
     if (a.sureTricks > 0 && a.losers == 0) {
@@ -264,6 +280,7 @@ int Rater::rate() {
     if ((mineWord() & kFlagEntryFound) == 0) a.totalTricks = 0;
     if (a.sureTricks == 0 && (visibleWord() & kFlagHoldsTrumps) == 0) return 16;
   }
+  a.rule = "unequal lengths";
   // 17: unequal lengths with the tricks to take.
   if (v.mineCount[s] != v.visibleCount[s] && v.visibleCount[s] > 0 && a.losers <= a.sureTricks) {
     const bool splitAkq = a.topHonours == kAceKingQueen &&
@@ -271,14 +288,18 @@ int Rater::rate() {
                            ((visible & kTopThree) == kAceQueen && (mine & kTopThree) == kKing));
     if (!splitAkq) return 48;
   }
-  if (a.sureTricks == 0) return 16;       // 18
+  a.rule = "no sure tricks";
+  if (a.sureTricks == 0) return 16;  // 18
+  a.rule = "tricks counted, cash";
   if (mineWord() & kFlagTricksCounted) {  // 19
     cash();
     return ((mineWord() & kFlagEntryFound) == 0 && (a.topHonours & kAce) == 0) ? 24 : 32;
   }
+  a.rule = "won under a higher card";
   if (k.wonUnderHigherCard[s] && a.shortLength > 1 && a.longLength > 3) {  // 20
     return k.wonUnderHigherCardLeader[s] == v.current ? 64 : 40;
   }
+  a.rule = "otherwise";
   return plan.needed == 1 ? 32 : 16;  // 21
 }
 

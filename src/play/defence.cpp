@@ -6,8 +6,11 @@
 namespace vexor {
 
 int DefenderFollow::run() {
+  v.rule = "singleton";
   if (length == 1) return holding;
+  v.rule = "signal, trick ruffed";
   if (v.winningSuit != s) return signalCard();
+  v.rule = "unblock partner's honour";
   const bool third = position() == 2;
   if (winning == kAce && notrump() && third && length == 2 && (holding & kKingQueen) == kKing &&
       v.doubleDummy &&
@@ -22,6 +25,7 @@ int DefenderFollow::run() {
       return highest();
     }
   }
+  v.rule = "rule of eleven";
   const PlayRecord& play = d.position.play;
   const Card led = play.played[v.trick][0];
   if (!skipRuleOfEleven && v.trick == 0 && third && notrump() && led.bit <= kRealSeven &&
@@ -35,14 +39,18 @@ int DefenderFollow::run() {
                                                               : signalCard();
     }
   }
+  v.rule = "cannot win, signal";
   if (highest() < winning) return signalCard();
   if (!v.inference) computeEstimate();
   switch (position()) {
     case 1:
+      v.rule = "second hand";
       return secondHand();
     case 2:
+      v.rule = "third hand";
       return thirdHand();
     default:
+      v.rule = "fourth hand";
       return fourthHand();
   }
 }
@@ -54,10 +62,12 @@ void ChooseDefenderFollow(Decision& d) {
   if (v.mineCount[s] == 0) {
     DefenderVoid rules(d);
     if (v.trump != kNotrump && v.mineCount[v.trump] > 0 && rules.shouldRuff()) {
+      v.rule = "ruff";
       const int card = rules.ruffingCard();
       v.chosenSuit = v.trump;
       v.chosenCard = card != 0 ? card : LowestCard(v.mine[v.trump]);
     } else {
+      v.rule = "discard";
       const Suit u = rules.discardSuit();
       v.chosenSuit = u;
       v.chosenCard = rules.discardCard(u);

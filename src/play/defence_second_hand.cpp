@@ -119,6 +119,7 @@ int DefenderFollow::secondHand() {
                            HighestCard(holding) == kAce &&
                            DeclarerLengthEstimate(d, v.trump) + v.trick > 10;
   if (isLeft()) {
+    v.detail = "before dummy";
     bool decided = false;
     const int byDummy = dummyRule(decided);
     if (decided) return byDummy;
@@ -140,6 +141,7 @@ int DefenderFollow::secondHand() {
       return cover;
     }
   } else {
+    v.detail = "after dummy";
     if (DeclarerLengthEstimate(d, s) == 0) {
       const bool declarerTrumps = !notrump() && !shownOut(v.declarer, v.trump);
       if (!notrump() && !shownOut(v.partner, s) && declarerTrumps) return lowest();
@@ -155,6 +157,7 @@ int DefenderFollow::secondHand() {
     const int nextUnseen = CheapestAbove(unseen(s), card);
     if (nextUnseen > (card << 1)) return card;
   }
+  v.detail = "against an honour";
   return againstHonour(p);
 }
 

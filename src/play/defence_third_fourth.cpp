@@ -28,6 +28,7 @@ int DefenderFollow::thirdHand() {
       return kKing;
   }
   if (isLeft() && !dummyPlayed()) {
+    v.detail = "before dummy";
     bool decided = false;
     const int byDummy = dummyRule(decided);
     if (decided) return byDummy;
@@ -52,6 +53,7 @@ int DefenderFollow::thirdHand() {
     return unblock();
   }
   // Declarer's right, or dummy already played: third hand high, as cheaply as will do.
+  v.detail = "third hand high";
   if (holdUp()) return lowest();
   int start = highest();
   const int dh = dummyHolding(s);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "model/cards.hpp"
 #include "play/position.hpp"
@@ -111,6 +112,10 @@ struct PlayView {
   Suit chosenSuit = kNoSuit;
   int chosenCard = 0;
   int bestScore = 0;
+  // The rule that chose the card and, where one applies, the finer rule within it; read only
+  // by measurements of the play.
+  std::string_view rule;
+  std::string_view detail;
 };
 
 // Replays the play record into the knowledge, storing a snapshot before every card.

@@ -214,18 +214,26 @@ bool LeadContext::givesRuffAndDiscard(Suit s) const {
 }
 
 int LeadContext::score(Suit s) {
+  std::string_view& reason = why[s];
+  reason = "ruff and discard";
   if (givesRuffAndDiscard(s)) return kRuffAndDiscardScore;
+  reason = "partner prefers another suit";
   if (filteredOut(s)) return 0;
+  reason = "trump";
   if (isTrump(s)) return trumpLeadScore();
   bool final = false;
   int b = attitude[s] >= preferred ? 23 : 20;
   b = partnerAndAuction(s, b);
   b = lengthAdjust(s, b);
   b = ownHonourAdjust(s, b, final);
+  reason = "own honours and length";
   if (final || opening()) return b;
   b = continuation(s, b, final);
+  reason = "the play so far";
   if (final) return b;
-  return dummyAdjust(s, b, final);
+  b = dummyAdjust(s, b, final);
+  reason = final ? "dummy's cards" : "sum of adjustments";
+  return b;
 }
 
 void ChooseDefenderLead(Decision& d) {
@@ -256,7 +264,10 @@ void ChooseDefenderLead(Decision& d) {
   }
   v.bestScore = best;
   v.chosenSuit = chosen;
-  if (chosen != kNoSuit) v.chosenCard = ChooseCardInSuit(d, chosen);
+  if (chosen != kNoSuit) {
+    v.chosenCard = ChooseCardInSuit(d, chosen);
+    v.rule = c.why[chosen];
+  }
 }
 
 std::array<int, 4> LeadSuitScores(Decision& d) {

@@ -13,7 +13,9 @@ int ChooseCardInSuit(Decision& d, Suit s) {
   const int top = HighestCard(holding);
   const int length = v.mineCount[s];
   const int plan = v.planFlags[s];
+  v.detail = "highest after the second highest";
   if (plan == 4) return top;
+  v.detail = "singleton";
   v.planFlags[s] = 1;
   if (length <= 1) return top;
   const bool notrump = v.trump == kNotrump;
@@ -22,6 +24,7 @@ int ChooseCardInSuit(Decision& d, Suit s) {
   const PlayRecord& play = d.position.play;
   const Seat dummy = PartnerOf(v.declarer);
 
+  v.detail = "rule of eleven";
   // Rule of eleven at the second trick of a notrump contract.
   if (notrump && v.trick == 1 && s == v.openingLeadSuit && play.played[0][0].bit <= kRealSeven &&
       !k.longSuit[v.current][s]) {
@@ -36,6 +39,7 @@ int ChooseCardInSuit(Decision& d, Suit s) {
       return LowestCard(holding);
     }
   }
+  v.detail = "trump";
   if (IsTrump(v, s)) {
     return (!(holding & kAce) && TopSequenceLength(holding) < 2) ? LowestCard(holding) : top;
   }
@@ -44,6 +48,7 @@ int ChooseCardInSuit(Decision& d, Suit s) {
   auto kingUnderTest = [&](int fallback) { return realTopTwo ? kKing : fallback; };
   int card = top;
   bool decided = false;
+  v.detail = "the ace";
   if (holding & kAce) {
     if (!notrump) {
       if (!(holding & kKing) || k.honourPosition[s][1] != kKing) return kAce;
@@ -56,13 +61,16 @@ int ChooseCardInSuit(Decision& d, Suit s) {
     }
     if (length >= 3 && (v.unseen[s] & kKing) && v.unseenCount[s] > 2 && !k.shownOut[v.partner][s]) {
       card = LowestCard(holding);
+      v.detail = "low from the ace";
       decided = true;
     }
   }
   const int seq = TopSequenceLength(holding);
   auto fourthOrLowest = [&] { return length >= 5 ? RankFromTop(holding, 4) : LowestCard(holding); };
+  if (!decided) v.detail = length == 2 ? "top of a doubleton" : "top of a sequence";
   if (!decided && length != 2) {
     if (seq < 2 || (!ledBefore && holding < kTen)) {
+      v.detail = ledBefore ? "low in a suit led before" : "fourth best or from small cards";
       if (!ledBefore && (holding & kTopFour) == kAceQueenJack) {
         card = kQueen;
       } else if (!ledBefore && ((holding & kTopFive) == (kAceJack | kTen) ||
@@ -113,8 +121,10 @@ int ChooseCardInSuit(Decision& d, Suit s) {
   }
   if (notrump && !slam && c.opening() && length >= 4) {
     const int head = holding & kTopSeven;
-    if (head == kAceKing || head == kKingQueen || head == kQueenJack || head == kJackTen)
+    if (head == kAceKing || head == kKingQueen || head == kQueenJack || head == kJackTen) {
       card = RankFromTop(holding, 4);
+      v.detail = "fourth best from two honours";
+    }
   }
   if (v.trick > 0) {
     const int dh = v.visible[s];
@@ -122,16 +132,19 @@ int ChooseCardInSuit(Decision& d, Suit s) {
       if ((holding & kAce) || v.visibleCount[s] == 1) {
         const int cover = CheapestAbove(holding, HighestCard(dh));
         card = cover != 0 ? cover : LowestCard(holding);
+        v.detail = "over dummy's short honour";
       }
     }
     if (CappedEstimate(d, s) < 2 && (holding & kAce)) {
       if (dh < kKingQueen || !c.dummyHasKingOrBetterElsewhere(s)) {
         card = (!ledBefore && holding >= kAceKing) ? kKing : top;
+        v.detail = "cash before declarer discards";
       }
     }
   }
   if (card >= kJack && v.trick > 0 && v.unseenCount[s] > 0 && holding < LowestCard(v.unseen[s])) {
     card = LowestCard(holding);
+    v.detail = "low, every card below the unseen";
   }
   return card;
 }

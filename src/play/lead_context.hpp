@@ -3,6 +3,7 @@
 // card-play engine.
 
 #include <array>
+#include <string_view>
 
 #include "play/decision.hpp"
 #include "play/honours.hpp"
@@ -18,6 +19,7 @@ struct LeadContext {
   PlayView& v;
   PlayKnowledge& k;
   std::array<int, 4> attitude{};
+  std::array<std::string_view, 4> why{};  // the step that settled each suit's score
   int preferred = 0;
 
   explicit LeadContext(Decision& dd) : d(dd), v(dd.v), k(dd.k) {}

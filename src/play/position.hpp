@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "model/auction.hpp"
 #include "model/cards.hpp"
@@ -56,6 +57,9 @@ struct CardChoice {
   ChoiceStatus status = ChoiceStatus::kNoCardToPlay;
   Card card{};
   int trickPlan = 0;  // the plan to keep for the rest of the trick
+  // The rule that chose the card and its finer rule, for measurements of the play.
+  std::string_view rule{};
+  std::string_view detail{};
 };
 
 }  // namespace vexor

@@ -114,6 +114,47 @@ TEST(PlayCommand, CountWithDoubleDummyEndsWithTheLossPerBoard) {
   EXPECT_EQ(RunCli({"play", "33", "--count", "2"}).out.find("deals "), std::string::npos);
 }
 
+TEST(PlayCommand, RulesTallyTheLossesOfEveryCardByTheRuleThatChoseIt) {
+  const CliResult plain = RunCli({"play", "30", "--count", "4", "--dd"});
+  const CliResult r = RunCli({"play", "30", "--count", "4", "--dd", "--rules"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The same deals and the same last line, with the rules' lines just before it.
+  std::istringstream lines(r.out);
+  std::string line;
+  std::string dealLines, last;
+  int uses = 0, lost = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("Deal ", 0) == 0) dealLines += line + "\n";
+    if (line.rfind("rule ", 0) == 0) {
+      int u = 0, l = 0;
+      const auto at = line.rfind(": uses ");
+      ASSERT_NE(at, std::string::npos) << line;
+      ASSERT_EQ(std::sscanf(line.c_str() + at, ": uses %d, tricks lost %d", &u, &l), 2) << line;
+      uses += u;
+      lost += l;
+    }
+    last = line;
+  }
+  EXPECT_EQ(plain.out, dealLines + last + "\n");
+  // Every card of the four deals is counted once, and so is every trick lost.
+  int passedOut = 0, declarerLost = 0, defenceLost = 0;
+  std::istringstream deals(dealLines);
+  while (std::getline(deals, line)) {
+    int a = 0, b = 0;
+    const auto at = line.find("declarer lost ");
+    if (at == std::string::npos) {
+      ++passedOut;
+      continue;
+    }
+    ASSERT_EQ(std::sscanf(line.c_str() + at, "declarer lost %d, defence lost %d", &a, &b), 2);
+    declarerLost += a;
+    defenceLost += b;
+  }
+  EXPECT_EQ(uses, 52 * (4 - passedOut));
+  EXPECT_EQ(lost, declarerLost + defenceLost);
+  EXPECT_NE(r.out.find("rule defence opening lead: "), std::string::npos);
+}
+
 TEST(PlayCommand, BadInputIsRefusedWithAMessage) {
   for (const auto& words : std::vector<std::vector<std::string>>{
            {"play"},
