@@ -235,6 +235,18 @@ std::string BidAndPlay(EngineState& e, const Args& args, std::optional<PlayRevie
   return {};
 }
 
+// Every card of one deal with the rule that chose it.
+void PrintCardRules(const EngineState& e, const std::vector<std::string>& rules,
+                    std::ostream& out) {
+  if (rules.empty()) return;
+  out << "\n";
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const int t = static_cast<int>(i / 4), j = static_cast<int>(i % 4);
+    out << std::setw(2) << t + 1 << ". " << SeatLetter(e.play.seatAt(t, j)) << " "
+        << CardText(e.play.played[i / 4][i % 4]) << "  " << rules[i] << "\n";
+  }
+}
+
 // One line a deal for a run of many.
 void PrintSummary(const EngineState& e, const PlayReview* review, std::ostream& out) {
   const Contract& c = e.auction.contract;
@@ -444,6 +456,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
         PrintSummary(run.e, shown, io.out);
       } else {
         PrintText(run.e, shown, io.out);
+        if (args.has("rules")) PrintCardRules(run.e, run.rules, io.out);
       }
     }
   }

@@ -10,6 +10,22 @@ namespace vexor {
 
 namespace {
 
+// A hand void in a side suit where the other hand holds a loser, with no more trumps than the
+// other hand and than the longer defender: drawing trumps would take the trumps it needs to ruff
+// that loser, so the ruff comes first.
+bool RuffWaits(const PlayView& v, int longestDefender, const std::array<int, 4>& ruffer,
+               const std::array<int, 4>& rufferCount, const std::array<int, 4>& other,
+               const std::array<int, 4>& otherCount) {
+  const Suit tr = v.trump;
+  const int trumps = rufferCount[tr];
+  if (trumps == 0 || trumps > otherCount[tr] || 2 * trumps > longestDefender) return false;
+  for (Suit x = 0; x < 4; ++x) {
+    const bool loserToRuff = HighestCard(other[x]) < HighestBit(v.unseen[x]);
+    if (x != tr && ruffer[x] == 0 && otherCount[x] > 0 && loserToRuff) return true;
+  }
+  return false;
+}
+
 struct Rater {
   DeclarerContext& c;
   const PlayView& v;
@@ -100,8 +116,13 @@ int Rater::trumpRule() {
   // round gives the defence the lead and takes two of ours for one of theirs.
   a.rule = "trumps: a defender as long";
   if (a.longLength <= a.longestDefender) return 1;
-  a.rule = "drawing trumps";
   plan.flags[kVisibleWord] |= kFlagTricksCounted;
+  a.rule = "trumps: a ruff waits";
+  if (RuffWaits(v, a.longestDefender, v.visible, v.visibleCount, v.mine, v.mineCount) ||
+      RuffWaits(v, a.longestDefender, v.mine, v.mineCount, v.visible, v.visibleCount)) {
+    return 1;
+  }
+  a.rule = "drawing trumps";
   bool ruffPending = false;
   const int load = trumpLoad(ruffPending);
   if (load < a.shortLength && !ruffPending) return 112;

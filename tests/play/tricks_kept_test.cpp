@@ -121,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "S3 CA C2 D5 C8 C9 SQ S6 C4 S8 ST D4 SJ",
                  "CT"}));
 
+// Trumps are not drawn while the hand shorter in them is void in a side suit where the other
+// hand holds a loser and its trumps would all go in the drawing: the ruff comes first.
+INSTANTIATE_TEST_SUITE_P(
+    RuffBeforeDrawingTrumps, TricksKept,
+    ::testing::Values(
+        KeptCase{"declarer leads the heart jack for dummy's spade nine, not the spade king",
+                 "N:Q.QT85.K43.86532 T9.43.JT986.AKJT A42.A972.Q52.Q74 KJ87653.KJ6.A7.9", "4S",
+                 kWest, "C3 CA C4 C9 ST S2 S3 SQ H5 H3 HA H6 H2 HK H8 H4", "HJ"},
+        KeptCase{"dummy crosses with the spade king to ruff declarer's club, not a trump",
+                 "N:T6542.2.632.K874 A987.AKJ83.J.JT5 QJ.QT96.AK7.Q963 K3.754.QT9854.A2", "4H",
+                 kEast, "DK D4 D2 DJ C3 C2 CK C5 D6 H3 D7 D5 HA H6 H4 H2 CT C6 CA C4", "SK"}));
+
 // Partner's card already wins against every card still out that ours would beat: the longer
 // hand keeps its honour instead of spending it on partner's trick.
 INSTANTIATE_TEST_SUITE_P(
