@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "options/dialog_buttons.hpp"
+
 namespace vexor::options {
 
 using settings::kConventionCount;
@@ -162,10 +164,7 @@ BiddingSheet::BiddingSheet(const Settings& current, QWidget* parent)
   tabs->addTab(conventions_, "Bidding Conventions");
   tabs->addTab(aggressiveness_, "Aggressiveness");
   layout->addWidget(tabs);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  layout->addWidget(OkCancelButtons(*this));
 }
 
 Settings BiddingSheet::Edited() const {

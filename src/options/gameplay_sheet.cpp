@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "options/dialog_buttons.hpp"
 #include "scoring/player_stats.hpp"
 
 namespace vexor::options {
@@ -19,13 +20,6 @@ namespace vexor::options {
 namespace {
 
 const QStringList kSeatNames{"North", "East", "South", "West"};
-
-QDialogButtonBox* OkCancel(QDialog* dialog) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  return buttons;
-}
 
 }  // namespace
 
@@ -163,7 +157,7 @@ GameplaySheet::GameplaySheet(const Settings& current, bool online, QWidget* pare
   tabs->addTab(input_, "Input");
   tabs->addTab(advanced_, "Advanced");
   layout->addWidget(tabs);
-  layout->addWidget(OkCancel(this));
+  layout->addWidget(OkCancelButtons(*this));
 }
 
 Settings GameplaySheet::Edited() const {
@@ -198,7 +192,7 @@ PlayersDialog::PlayersDialog(const Settings& current, QWidget* parent)
     keepStats_[i]->setChecked(current.stats[i] != 0);
     grid->addWidget(keepStats_[i], seat, 4);
   }
-  grid->addWidget(OkCancel(this), 4, 0, 1, 5);
+  grid->addWidget(OkCancelButtons(*this), 4, 0, 1, 5);
 }
 
 Settings PlayersDialog::Edited() const {

@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "model/deal.hpp"
+#include "options/dialog_buttons.hpp"
 #include "settings/option_set.hpp"
 #include "shell/deal_review_dialog.hpp"
 #include "shell/qt_text.hpp"
@@ -246,10 +247,7 @@ std::optional<int> DialogAsker::RotateHands() {
     layout->addWidget(b);
   }
   group.button(2)->setChecked(true);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  layout->addWidget(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(options::OkCancelButtons(dialog));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   // West to South is RotateHands(1): seat s takes the hand of seat s + 1.
   return group.checkedId();
@@ -265,10 +263,7 @@ std::optional<DealSetting> DialogAsker::DealerAndVulnerability(const DealSetting
   grid->addWidget(dealer, 0, 1);
   grid->addWidget(new QLabel("Vulnerability:", &dialog), 1, 0);
   grid->addWidget(vul, 1, 1);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  grid->addWidget(buttons, 2, 0, 1, 2);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  grid->addWidget(options::OkCancelButtons(dialog), 2, 0, 1, 2);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return DealSetting{dealer->currentIndex(), vul->currentIndex()};
 }

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "options/dialog_buttons.hpp"
 #include "shell/dialog_helpers.hpp"
 
 namespace vexor::shell {
@@ -63,10 +64,7 @@ void EditFootnotes(QWidget* parent, LibraryTexts& texts) {
     form->addRow("Bid Number", bids[i]);
     form->addRow("Footnote:", notes[i]);
   }
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  form->addRow(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(options::OkCancelButtons(dialog));
   if (dialog.exec() != QDialog::Accepted) return;
   for (std::size_t i = 0; i < 3; ++i) {
     texts.footnoteBids[i] = bids[i]->value() == 0 ? kNoFootnote : bids[i]->value();
@@ -82,10 +80,7 @@ void EditCriticalTrick(QWidget* parent, LibraryTexts& texts) {
   trick->setRange(1, 13);
   trick->setValue(texts.lastCriticalTrick);
   form->addRow("Trick:", trick);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  form->addRow(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(options::OkCancelButtons(dialog));
   if (dialog.exec() == QDialog::Accepted) texts.lastCriticalTrick = trick->value();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/engine.hpp"
 #include "model/deal.hpp"
 #include "modes/game_flow.hpp"
+#include "options/dialog_buttons.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/print_job.hpp"
 
@@ -64,10 +65,7 @@ std::optional<SetRequest> AskSetOfDeals(QWidget* parent, std::int32_t current) {
   form->addRow("Seat", seat);
   form->addRow("Starting Deal Number", first);
   form->addRow("Number of Deals (1-63)", count);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(buttons);
+  form->addRow(options::OkCancelButtons(dialog));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return SetRequest{seat->currentIndex(), first->value(), count->value()};
 }

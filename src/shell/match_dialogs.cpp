@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "modes/match_file.hpp"
+#include "options/dialog_buttons.hpp"
 #include "shell/dialog_helpers.hpp"
 #include "shell/game_dialogs.hpp"
 
@@ -27,13 +28,6 @@ namespace {
 constexpr std::string_view kTitle = "Bridge Vexor";
 constexpr int kScoreRows = kMatchMaxBoards + 2;  // the heading, the boards and the totals
 constexpr int kFieldsPerColumn = 4;
-
-QDialogButtonBox* OkCancel(QDialog* dialog) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  return buttons;
-}
 
 }  // namespace
 
@@ -134,7 +128,7 @@ MatchOptionsDialog::MatchOptionsDialog(const MatchOptions& initial, QWidget* par
   connect(vexorReplay_, &QCheckBox::toggled, batchReplay_, &QCheckBox::setEnabled);
   layout->addWidget(vexorReplay_);
   layout->addWidget(batchReplay_);
-  layout->addWidget(OkCancel(this));
+  layout->addWidget(options::OkCancelButtons(*this));
 }
 
 QRadioButton* MatchOptionsDialog::BoardsButton(int boards) const {
@@ -169,7 +163,7 @@ PlayerNameDialog::PlayerNameDialog(QWidget* parent) : QDialog(parent) {
   name_ = new QLineEdit(this);
   name_->setMaxLength(static_cast<int>(kMatchNameLength));
   layout->addWidget(name_);
-  QDialogButtonBox* buttons = OkCancel(this);
+  QDialogButtonBox* buttons = options::OkCancelButtons(*this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   // The score dialog's columns are headed by the names: an empty one would head nothing.
   ok_->setEnabled(false);
@@ -195,7 +189,7 @@ CommentaryDialog::CommentaryDialog(const QString& text, bool editable, QWidget* 
   }
   layout->addWidget(text_);
   if (editable) {
-    layout->addWidget(OkCancel(this));
+    layout->addWidget(options::OkCancelButtons(*this));
   } else {
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(ok, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -322,7 +316,7 @@ MatchReviewDialog::MatchReviewDialog(const Match& match, bool play, QWidget* par
   if (players_->count() > 0) players_->setCurrentRow(0);
   layout->addWidget(boards_, 1, 0);
   layout->addWidget(players_, 1, 1);
-  layout->addWidget(OkCancel(this), 2, 0, 1, 2);
+  layout->addWidget(options::OkCancelButtons(*this), 2, 0, 1, 2);
   setProperty("reviewsPlay", play);
 }
 
