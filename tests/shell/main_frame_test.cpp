@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
@@ -29,6 +30,189 @@
 #include "shell/help_window.hpp"
 #include "shell/suit_text.hpp"
 #include "shell/vexor_view.hpp"
+
+namespace {
+// The window's menus, toolbar and commands, every text, accelerator and check mark.
+constexpr const char* kExpectedMenus =
+    "[&File]\n"
+    "&Save Current Score...|\n"
+    "&Load Score...|\n"
+    "-\n"
+    "&Export Deal to PBN...|\n"
+    "Begin Recording Play To a New File|\n"
+    "Stop Recording the Plays|\n"
+    "-\n"
+    "&Print Deal Information|\n"
+    "Print Set &of Deals...|\n"
+    "P&rint Setup...|\n"
+    "-\n"
+    "E&xit|\n"
+    "[&Options]\n"
+    "&Gameplay|\n"
+    "&Bidding|\n"
+    "&Players|\n"
+    "-\n"
+    "Soun&d||checkable\n"
+    "Save Options on &Exit||checkable\n"
+    "&Reset Factory Settings|\n"
+    "-\n"
+    "&Save Option Set|\n"
+    "&Load Option Set|\n"
+    "[&View]\n"
+    "&Toolbar||checkable\n"
+    "&Status Bar||checkable\n"
+    "-\n"
+    "&Card Backs|\n"
+    "T&able Top|\n"
+    "Table Te&xt|\n"
+    "Card &Highlighting|\n"
+    "[&Game]\n"
+    "&Display Score|\n"
+    "&Review Bidding|\n"
+    "Review &Play|\n"
+    "Read &Commentary|\n"
+    "-\n"
+    "&Autobid Contract|\n"
+    "A&utoplay Rest of Hand|\n"
+    "C&laim|\n"
+    "&Take Back Bid/Play|F9\n"
+    "&Forward Bid/Play|F10\n"
+    "&Hint|F2\n"
+    "-\n"
+    "&Next Deal|\n"
+    "A&bandon Game|\n"
+    "-\n"
+    "Reset Time Cloc&ks|\n"
+    "T&ime Pause|\n"
+    "Co&mpetition Settings...|\n"
+    "[H&ands]\n"
+    "Show &All|F5|checkable\n"
+    "Show &East/West||checkable\n"
+    "Show &North/South|Ctrl+M|checkable\n"
+    "Show &Current Player|\n"
+    "[&Learn]\n"
+    "&Bidding Flowcharts...|\n"
+    "&Hand Evaluation|\n"
+    "&Auction Interpretation|\n"
+    "&Player Statistics|\n"
+    "[Hin&t]\n"
+    "[&Help]\n"
+    "&Contents|\n"
+    "&Search for Help On...|\n"
+    "&How to Use Help|\n"
+    "-\n"
+    "&Getting Started|\n"
+    "Program &Overview|\n"
+    "&Learning Bridge|\n"
+    "Learning &with the Bridge Vexor|\n"
+    "&New Features|\n"
+    "-\n"
+    "&Bridge Vexor|\n"
+    "Bridge &Match|\n"
+    "Bridge Chall&enges|\n"
+    "&Personal Play Library|\n"
+    "Bridge Compe&tition|\n"
+    "&Deal Generator|\n"
+    "-\n"
+    "&About Bridge Vexor|";
+constexpr const char* kExpectedToolbar =
+    "Save to PPL|\n"
+    "&Print Deal Information|\n"
+    "-\n"
+    "Soun&d||checkable\n"
+    "-\n"
+    "&Card Backs|\n"
+    "T&able Top|\n"
+    "Card &Highlighting|\n"
+    "-\n"
+    "A&utoplay Rest of Hand|\n"
+    "C&laim|\n"
+    "&Take Back Bid/Play|F9\n"
+    "&Forward Bid/Play|F10\n"
+    "&Hint|F2\n"
+    "A&bandon Game|\n"
+    "-\n"
+    "Show &All|F5|checkable\n"
+    "Show &East/West||checkable\n"
+    "Show &North/South|Ctrl+M|checkable\n"
+    "Show &Current Player|";
+constexpr const char* kExpectedCommands =
+    "&Save Current Score...|\n"
+    "&Load Score...|\n"
+    "Save to PPL|\n"
+    "&Export Deal to PBN...|\n"
+    "Begin Recording Play To a New File|\n"
+    "Stop Recording the Plays|\n"
+    "&Print Deal Information|\n"
+    "Print Set &of Deals...|\n"
+    "P&rint Setup...|\n"
+    "E&xit|\n"
+    "&Gameplay|\n"
+    "&Bidding|\n"
+    "&Players|\n"
+    "Soun&d||checkable\n"
+    "&Reset Factory Settings|\n"
+    "Save Options on &Exit||checkable\n"
+    "&Save Option Set|\n"
+    "&Load Option Set|\n"
+    "&Toolbar||checkable\n"
+    "&Status Bar||checkable\n"
+    "&Card Backs|\n"
+    "T&able Top|\n"
+    "Table Te&xt|\n"
+    "Card &Highlighting|\n"
+    "&Display Score|\n"
+    "&Review Bidding|\n"
+    "Review &Play|\n"
+    "Read &Commentary|\n"
+    "&Autobid Contract|\n"
+    "A&utoplay Rest of Hand|\n"
+    "C&laim|\n"
+    "&Take Back Bid/Play|F9\n"
+    "&Forward Bid/Play|F10\n"
+    "&Hint|F2\n"
+    "&Next Deal|\n"
+    "A&bandon Game|\n"
+    "&Bidding Flowcharts...|\n"
+    "&Hand Evaluation|\n"
+    "&Auction Interpretation|\n"
+    "&Player Statistics|\n"
+    "Show &All|F5|checkable\n"
+    "Show &East/West||checkable\n"
+    "Show &North/South|Ctrl+M|checkable\n"
+    "Show &Current Player|\n"
+    "&Contents|\n"
+    "&Search for Help On...|\n"
+    "&How to Use Help|\n"
+    "&Getting Started|\n"
+    "Program &Overview|\n"
+    "&Learning Bridge|\n"
+    "Learning &with the Bridge Vexor|\n"
+    "&New Features|\n"
+    "&Bridge Vexor|\n"
+    "Bridge &Match|\n"
+    "Bridge Chall&enges|\n"
+    "&Personal Play Library|\n"
+    "Bridge Compe&tition|\n"
+    "&Deal Generator|\n"
+    "&About Bridge Vexor|\n"
+    "Play a New Deal|\n"
+    "Single Deal||checkable\n"
+    "Rubber||checkable\n"
+    "Duplicate||checkable\n"
+    "Chicago Rubber||checkable\n"
+    "Auction Over|\n"
+    "Stop Autobid and Autoplay|Esc\n"
+    "Personal Play Library|F4\n"
+    "Bridge Match|\n"
+    "Deal Generator|\n"
+    "Bridge Challenges|\n"
+    "ACBL Tournament Replay|\n"
+    "Reset Time Cloc&ks|\n"
+    "T&ime Pause|\n"
+    "Co&mpetition Settings...|\n"
+    "Abandon|";
+}  // namespace
 
 using namespace vexor;
 using namespace vexor::shell;
@@ -1053,6 +1237,28 @@ class MainFrameTest : public QObject {
         seen << letter;
       }
     }
+  }
+
+  // The menus, the toolbar and every command's text, accelerator and check mark, as listed: one
+  // line an item, "-" a separator.
+  void menusAndToolbarAreAsListed() {
+    const auto line = [](const QAction* a) {
+      if (a->isSeparator()) return QString("-");
+      return a->text() + "|" + a->shortcut().toString() + (a->isCheckable() ? "|checkable" : "");
+    };
+    QStringList menus;
+    for (const QAction* bar : frame_->menuBar()->actions()) {
+      menus << "[" + bar->text() + "]";
+      if (bar->menu() == nullptr) continue;
+      for (const QAction* item : bar->menu()->actions()) menus << line(item);
+    }
+    QStringList toolbar;
+    for (const QAction* a : frame_->findChild<QToolBar*>("toolbar")->actions()) toolbar << line(a);
+    QStringList commands;
+    for (const QAction* a : frame_->actions()) commands << line(a);
+    QCOMPARE(menus.join("\n"), QString(kExpectedMenus));
+    QCOMPARE(toolbar.join("\n"), QString(kExpectedToolbar));
+    QCOMPARE(commands.join("\n"), QString(kExpectedCommands));
   }
 };
 
