@@ -16,6 +16,12 @@ constexpr std::string_view kQuickReplayQuestion = "Quick replay?\n(do not pause 
 constexpr std::string_view kFourDealGameOver = "You have finished the four deal game.";
 constexpr std::string_view kRubberCompleteQuestion =
     "The rubber is complete. Do you wish to start a new rubber?";
+constexpr std::string_view kQuickAutoplayQuestion =
+    "Quick autoplay?\n(do not pause after each trick)";
+constexpr std::string_view kAbandonDealQuestion =
+    "Are you sure you want to abandon the current deal?";
+constexpr std::string_view kAbandonGameQuestion =
+    "Are you sure you want to abandon the current game?";
 constexpr std::string_view kNoMoreGeneratedDeals = "No more generated deals!";
 constexpr std::string_view kLeadNotInHand =
     "The specified opening lead is not in the defender's hand.";
@@ -436,6 +442,34 @@ void GameSession::FollowDealComplete(DealCompleteChoice choice) {
   }
 }
 
+void GameSession::PlayNewDeal() {
+  SetPlayMode(engine(), kModeOrdinary);
+  NewDeal(DealStep::kNewGame);
+}
+
+void GameSession::AskNextDeal() {
+  if (!ask_.Question(kTitle, kAbandonDealQuestion)) return;
+  UndoRotation();
+  state_.phase = kPhaseBetween;
+  NewDeal(DealStep::kNextDeal, true);
+}
+
+void GameSession::AskAbandon() {
+  if (ConfirmAbandon()) AbandonGame();
+}
+
+void GameSession::StartAutoplay() {
+  if (settings_.alwaysReplayQuick == 0)
+    state_.pauseDuringReplay = !ask_.Question(kTitle, kQuickAutoplayQuestion);
+  state_.autobid = true;
+  state_.autoplay = true;
+}
+
+void GameSession::StopAutomaticPlay() {
+  state_.autobid = false;
+  state_.autoplay = false;
+}
+
 void GameSession::FinishGame(std::string_view message) {
   ask_.Message(kTitle, message);
   AbandonGame();
@@ -443,8 +477,7 @@ void GameSession::FinishGame(std::string_view message) {
 
 bool GameSession::ConfirmAbandon() {
   const bool single = GameType() == kTypeSingleDeal;
-  return ask_.Question(kTitle, single ? "Are you sure you want to abandon the current deal?"
-                                      : "Are you sure you want to abandon the current game?");
+  return ask_.Question(kTitle, single ? kAbandonDealQuestion : kAbandonGameQuestion);
 }
 
 void GameSession::AbandonGame() {

@@ -88,6 +88,7 @@ class GameSession {
   settings::Settings& settings() { return settings_; }
   const settings::Settings& settings() const { return settings_; }
   const Features& features() const { return features_; }
+  const ComputerPlayer& computer() const { return computer_; }
   // The options block of the deal on the table, and the one a lesson mode gives back.
   EngineOptions& options() { return options_; }
   const EngineOptions& options() const { return options_; }
@@ -126,6 +127,18 @@ class GameSession {
   // The face-up hands follow the show mode and the position.
   void UpdateVisibleHands();
   void ToggleShowMode(int mode);
+
+  // The game's commands.
+  void PlayNewDeal();
+  // "Next Deal": asked first, since the deal on the table is given up unscored.
+  void AskNextDeal();
+  void AskAbandon();
+  void ChooseGameType(int type) { settings_.gameType = type; }
+  void ToggleSaveOnExit() { settings_.saveOnExit = settings_.saveOnExit != 0 ? 0 : 1; }
+  void StartAutobid() { state_.autobid = true; }
+  // The computer bids and plays the rest for the user, quickly unless the user asks for pauses.
+  void StartAutoplay();
+  void StopAutomaticPlay();
 
   // The "Bidding" choice after the deal is shown: the auction or the play started, the next deal
   // asked for, or the game abandoned.

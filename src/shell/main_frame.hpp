@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "formats/ppl_file.hpp"
 #include "formats/tournament_files.hpp"
@@ -17,6 +18,7 @@
 #include "modes/match_flow.hpp"
 #include "modes/tournament.hpp"
 #include "session/asker.hpp"
+#include "session/command_rules.hpp"
 #include "session/commands.hpp"
 #include "session/computer_play.hpp"
 #include "session/frame_state.hpp"
@@ -238,11 +240,18 @@ class CMainFrame : public QMainWindow {
   void ResetFactorySettings();
   void ReviewBidding();
   void ReviewPlay();
-  void Autoplay();
+  // The commands' own handlers (main_frame_commands.cpp).
+  struct Command;
+  static std::span<const Command> Commands();
+  static const Command* FindCommand(int id);
+  CommandState CommandStateNow() const;
+  void TakeBack();
+  void Forward();
+  void Hint();
+  void PrintSetup();
+  void ToggleSound();
   void AboutBox();
   void HelpCommand(int id);
-  bool IsUserToPlay() const;
-  bool IsUserToCall() const;
   void OpenBiddingBox();
   void CloseBiddingBox();
   void ShowHandEvaluation();
