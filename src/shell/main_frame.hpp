@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -166,6 +167,9 @@ class CMainFrame : public QMainWindow {
   void TimePause();
   void CompetitionSettings();
   const CompetitionLimits& competitionLimits() const { return competitionLimits_; }
+  // Each second of a timed session: the table's "Time left" line follows the clock.
+  void ShowCompetitionTime();
+  bool IsCompetitionTimeShown() const { return clockTimer_.isActive(); }
   // The card a challenge asks the computer for now, when its recorded line still holds.
   std::optional<Card> RequiredChallengeCardNow() const;
   // False, with the challenge's message shown, for a card the challenge refuses.
@@ -337,6 +341,7 @@ class CMainFrame : public QMainWindow {
   int tournamentBoard_ = 0;
   std::vector<std::string> tournamentNames_;  // tournament, session and session type
   std::optional<CompetitionClock> clock_;
+  QTimer clockTimer_;  // runs while a timed session is played and the window's timers run
   std::optional<IndexEntry> challengeSet_;
   bool startTimers_ = true;
   bool saved_ = false;

@@ -25,6 +25,7 @@ namespace vexor::shell {
 namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
+constexpr int kClockTickMs = 1000;
 constexpr std::string_view kTimeUpText =
     "The competition's time is up. The session is saved after its last board played.";
 constexpr std::string_view kBoardsDoneText =
@@ -77,6 +78,7 @@ void CMainFrame::LeavePreparedPlay() {
   state().tournamentBoards = 0;
   challengeSet_.reset();
   clock_.reset();
+  clockTimer_.stop();
   storedStart_ = StoredStart::kAskAsEntered;
 }
 
@@ -111,6 +113,11 @@ void CMainFrame::StartTournament() {
   tournament_ = std::move(session);
   clock_.emplace(competitionLimits_);
   clock_->start(TickCount());
+  if (startTimers_ && competitionLimits_.minutes > 0) {
+    connect(&clockTimer_, &QTimer::timeout, this, &CMainFrame::ShowCompetitionTime,
+            Qt::UniqueConnection);
+    clockTimer_.start(kClockTickMs);
+  }
   PlayNextTournamentBoard();
 }
 
@@ -184,6 +191,12 @@ void CMainFrame::FinishTournamentBoard() {
 
 void CMainFrame::ResetCompetitionClock() {
   if (clock_) clock_->reset(TickCount());
+  ShowTournamentLines();
+}
+
+void CMainFrame::ShowCompetitionTime() {
+  // Behind a dialog the clock stands still, and the table is not looked at.
+  if (!clock_ || IsModalOpen()) return;
   ShowTournamentLines();
 }
 

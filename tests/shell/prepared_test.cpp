@@ -87,7 +87,7 @@ class PreparedTest : public QObject {
   CVexorView* view() { return frame_->view(); }
   EngineState& engine() { return frame_->engine(); }
 
-  void MakeFrame(CompetitionLimits competition = {}) {
+  void MakeFrame(CompetitionLimits competition = {}, bool timers = false) {
     FrameSetup setup = ScriptedSetup(*asker_, computer_.get());
     setup.competition = competition;
     setup.gameAsker = gameAsker_.get();
@@ -95,6 +95,7 @@ class PreparedTest : public QObject {
     setup.preparedAsker = prepared_.get();
     setup.preparedFolder = VEXOR_DATA_DIR;
     setup.progressFolder = progress_.string();
+    setup.startTimers = timers;
     setup.features.library = true;
     setup.features.tournaments = true;
     setup.features.challenges = true;
@@ -293,7 +294,9 @@ class PreparedTest : public QObject {
     MakeFrame({0, 1});
     prepared_->goOn = {true, true};
     frame_->ExecuteCommand(kCmdTournament);
-    gTicks += 10'000;  // ten seconds at the table
+    gTicks += 10'000;               // ten seconds at the table
+    frame_->ShowCompetitionTime();  // the window's second
+    QCOMPARE(frame_->state().matchLines.at(4), std::string("Time left: 0:50"));
     // Ten minutes in "Time Pause", in a message box and in "ACBL Score" cost nothing.
     prepared_->whileOpen = [] { gTicks += 600'000; };
     asker_->onModal = [] { gTicks += 600'000; };
@@ -312,6 +315,18 @@ class PreparedTest : public QObject {
     gTicks += 51'000;  // at the table, the time runs out
     AutoplayBoard();
     QVERIFY(!frame_->PlayingTournament());
+  }
+
+  void theTimeLeftIsShownEachSecondOnlyInATimedSession() {
+    for (const int minutes : {0, 1}) {
+      frame_.reset();
+      MakeFrame({0, minutes}, true);
+      frame_->ExecuteCommand(kCmdTournament);
+      QVERIFY(frame_->PlayingTournament());
+      QCOMPARE(frame_->IsCompetitionTimeShown(), minutes > 0);
+      frame_->AbandonGame();
+      QVERIFY(!frame_->IsCompetitionTimeShown());
+    }
   }
 
   void aChallengeRefusesAWrongCardAndTakesTheRecordedOne() {
