@@ -8,6 +8,9 @@ namespace vexor {
 
 namespace {
 
+// Above every score short of a verdict that partner can ruff or that the contract is at stake.
+constexpr int kCashTheWinner = 90;
+
 // Whether declarer discarded from s at some trick.
 bool DeclarerDiscarded(const Decision& d, Suit s) {
   const PlayRecord& play = d.position.play;
@@ -128,6 +131,12 @@ int LeadContext::continuation(Suit s, int b, bool& final) {
       }
       return verdict(96);
     }
+  }
+  // In a suit contract a side-suit winner that dummy and declarer both follow to is cashed
+  // while it stands: left for later, it goes on declarer's discards or a ruff.
+  if (!notrump() && !isTrump(s) && (mine(s) & kAce) && dummyLength(s) > 0 && !declarerShownOut(s) &&
+      DeclarerLengthEstimate(d, s) > 0) {
+    return verdict(kCashTheWinner);
   }
   return b;
 }

@@ -133,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "N:T6542.2.632.K874 A987.AKJ83.J.JT5 QJ.QT96.AK7.Q963 K3.754.QT9854.A2", "4H",
                  kEast, "DK D4 D2 DJ C3 C2 CK C5 D6 H3 D7 D5 HA H6 H4 H2 CT C6 CA C4", "SK"}));
 
+// In a suit contract a defender on lead cashes a side-suit winner that dummy and declarer both
+// follow to before it can go on declarer's discards or a ruff.
+INSTANTIATE_TEST_SUITE_P(
+    CashTheStandingWinner, TricksKept,
+    ::testing::Values(
+        KeptCase{"West's club king held: the club ace next, not a heart",
+                 "W:Q4.53.J952.AK742 T8763.KQ64.8.JT9 52.JT972.AK763.5 AKJ9.A8.QT4.Q863", "3S",
+                 kSouth, "CK C9 C5 C3", "CA"},
+        KeptCase{"North cashes the heart ace before dummy's king-queen can count, not a spade",
+                 "W:9.T63.983.AQJT93 64.AJ742.A74.K74 AJ52.KQ95.KT62.8 KQT873.8.QJ5.652", "3C",
+                 kWest, "S6 SA S8 S9 C8 C5 C3 CK", "HA"}));
+
 // Partner's card already wins against every card still out that ours would beat: the longer
 // hand keeps its honour instead of spending it on partner's trick.
 INSTANTIATE_TEST_SUITE_P(
