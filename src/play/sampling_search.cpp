@@ -612,7 +612,11 @@ SearchOutcome SearchBestCard(Decision& d, const LayoutModel& model) {
   PlayView& v = d.v;
   if (!SearchApplies(v, p)) return outcome;
   const std::uint32_t budget = SearchBudgetMs(p);
-  const std::vector<Candidate> candidates = BuildCandidates(v, p);
+  // A defender on lead weighs the card its rules would lead in each suit: the choice prefers
+  // those anyway, and solving every card would halve the layouts the budget allows.
+  const bool defenderLeads = !v.onDeclarerSide && v.cardsInTrick == 0;
+  const std::vector<Candidate> candidates =
+      defenderLeads ? LeadCandidates(d) : BuildCandidates(v, p);
   if (Distinct(candidates) <= 1) return outcome;
   LayoutIterator layouts(model, PlayLevel(v.playingLevel).maxLayouts);
   if (layouts.empty()) return outcome;

@@ -226,6 +226,27 @@ TEST(SearchBestCard, TheSolvesEndSoonEnoughForTheDecisionToEndWithinItsBudget) {
   EXPECT_LT(*now - start, 5000u);
 }
 
+TEST(SearchBestCard, ADefenderOnLeadLeadsACardItsRulesWouldLeadFromTheSuit) {
+  int leads = 0;
+  for (int cards = 4; cards < 44; cards += 4) {
+    PlayPosition p = PositionBefore(cards, 4, SteppingClock());
+    if (IsDeclarerSideToPlay(p)) continue;
+    p.thinkMs = 5000;
+    Decision d = PrepareDefenderDecision(p);
+    const LayoutModel m = BuildLayoutModel(d, d.v.partner, d.v.declarer, true);
+    ChooseDefenderCard(d);
+    const Suit ruleSuit = d.v.chosenSuit;
+    const int ruleCard = d.v.chosenCard;
+    if (!SearchBestCard(d, m).settled) continue;
+    ++leads;
+    Decision asked = d;
+    const bool rules = d.v.chosenSuit == ruleSuit && d.v.chosenCard == ruleCard;
+    EXPECT_TRUE(rules || d.v.chosenCard == ChooseCardInSuit(asked, d.v.chosenSuit))
+        << "card " << cards;
+  }
+  EXPECT_GT(leads, 0);
+}
+
 TEST(SearchOpeningLead, WithTheSameClockTheLeadIsRepeatableAndLegal) {
   const auto leadWith = [](PlayClock clock) {
     PlayPosition p = PositionBefore(0, 4, std::move(clock));
