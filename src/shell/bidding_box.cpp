@@ -12,7 +12,6 @@ namespace vexor::shell {
 
 namespace {
 
-constexpr std::string_view kTitle = "Bridge Vexor";
 constexpr int kComputerCallIntervalMs = 100;
 constexpr int kAutobidIntervalMs = 100;
 constexpr int kHintFlashIntervalMs = 300;
@@ -62,7 +61,8 @@ bool BiddingBox::UserCall(Call call) {
   if (follow_ && record_) {
     if (const auto recorded = RecordedCall()) {
       if (call != *recorded) {
-        frame_.ask().Message(kTitle, "That is not the required bid.\nTry again or ask for a hint!");
+        frame_.ask().Message(kMessageTitle,
+                             "That is not the required bid.\nTry again or ask for a hint!");
         return false;
       }
       required = true;

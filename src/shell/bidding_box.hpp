@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -160,6 +161,8 @@ class BiddingBox : public QDialog {
 
   std::array<QLabel*, 4> seatLabels_{};
   AuctionArea* area_ = nullptr;
+  // The title of the box's messages.
+  static constexpr std::string_view kMessageTitle = "Bridge Vexor";
   static constexpr int kLevels = 7;
   static constexpr int kStrains = 5;
   static constexpr std::size_t BidIndex(Call bid) {

@@ -11,7 +11,6 @@ namespace vexor::shell {
 
 namespace {
 
-constexpr std::string_view kTitle = "Bridge Vexor";
 constexpr std::string_view kHintDisplayTitle = "Hint Display";
 
 }  // namespace
@@ -28,7 +27,7 @@ std::optional<Call> BiddingBox::RecordedCall() const {
 void BiddingBox::EndFollowMode() {
   follow_ = false;
   if (!frame_.state().autobid) {
-    frame_.ask().Message(kTitle, "There are no more saved bids\nyou are on your own!");
+    frame_.ask().Message(kMessageTitle, "There are no more saved bids\nyou are on your own!");
   }
 }
 
@@ -36,10 +35,10 @@ void BiddingBox::ShowFootnotes(int callNumber) {
   if (!follow_ || !record_) return;
   for (std::size_t i = 0; i < record_->footnoteBids.size(); ++i) {
     if (record_->footnoteBids[i] != callNumber) continue;
-    frame_.ask().Message(kTitle, QString("Bidding footnote on bid: %1:\n%2\n")
-                                     .arg(callNumber)
-                                     .arg(Q(record_->footnotes[i]))
-                                     .toStdString());
+    frame_.ask().Message(kMessageTitle, QString("Bidding footnote on bid: %1:\n%2\n")
+                                            .arg(callNumber)
+                                            .arg(Q(record_->footnotes[i]))
+                                            .toStdString());
   }
 }
 
