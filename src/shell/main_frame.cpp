@@ -1,35 +1,22 @@
 #include "shell/main_frame.hpp"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStatusBar>
-#include <QToolBar>
-#include <filesystem>
 
 #include "engine/clock.hpp"
-#include "engine/computer_bid.hpp"
 #include "engine/shell_support.hpp"
-#include "settings/option_set.hpp"
 #include "shell/bidding_box.hpp"
 #include "shell/claim_text.hpp"
 #include "shell/dialogs.hpp"
-#include "shell/evaluation_dialog.hpp"
-#include "shell/flowchart_dialogs.hpp"
 #include "shell/game_dialogs.hpp"
 #include "shell/help_window.hpp"
-#include "shell/interpretation_dialog.hpp"
 #include "shell/library_dialogs.hpp"
 #include "shell/match_dialogs.hpp"
 #include "shell/prepared_dialogs.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/qt_text.hpp"
 #include "shell/sound_player.hpp"
-#include "shell/suit_text.hpp"
-#include "shell/toolbar_icons.hpp"
 #include "shell/vexor_view.hpp"
 
 namespace vexor::shell {
@@ -193,81 +180,6 @@ namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
 
-QColor ToQColor(settings::ColorRef c) {
-  return QColor(settings::RedOf(c), settings::GreenOf(c), settings::BlueOf(c));
-}
-
-struct MenuSpec {
-  const char* title;
-  std::initializer_list<int> items;  // 0 is a separator
-};
-
-const MenuSpec kMenus[] = {
-    {"&File",
-     {kCmdSaveScore, kCmdLoadScore, 0, kCmdExportPbn, kCmdBeginRecording, kCmdStopRecording, 0,
-      kCmdPrintDeal, kCmdPrintSetOfDeals, kCmdPrintSetup, 0, kCmdExit}},
-    {"&Options",
-     {kCmdGameplayOptions, kCmdBiddingOptions, kCmdPlayers, 0, kCmdSound, kCmdSaveOptionsOnExit,
-      kCmdResetFactorySettings, 0, kCmdSaveOptionSet, kCmdLoadOptionSet}},
-    {"&View",
-     {kCmdToolbar, kCmdStatusBar, 0, kCmdCardBacks, kCmdTableTop, kCmdTableText,
-      kCmdCardHighlighting}},
-    {"&Game",
-     {kCmdDisplayScore, kCmdReviewBidding, kCmdReviewPlay, kCmdReadCommentary, 0, kCmdAutobid,
-      kCmdAutoplay, kCmdClaim, kCmdTakeBack, kCmdForward, kCmdHint, 0, kCmdNextDeal,
-      kCmdAbandonGame, 0, kCmdResetClocks, kCmdTimePause, kCmdCompetitionSetup}},
-    {"H&ands", {kCmdShowAll, kCmdShowEastWest, kCmdShowNorthSouth, kCmdShowCurrent}},
-    {"&Learn",
-     {kCmdFlowcharts, kCmdHandEvaluation, kCmdAuctionInterpretation, kCmdPlayerStatistics}},
-};
-
-const std::initializer_list<int> kHelpMenu = {kCmdHelpContents,
-                                              kCmdHelpSearch,
-                                              kCmdHelpUsingHelp,
-                                              0,
-                                              kCmdHelpGettingStarted,
-                                              kCmdHelpProgramOverview,
-                                              kCmdHelpLearningBridge,
-                                              kCmdHelpLearningWith,
-                                              kCmdHelpNewFeatures,
-                                              0,
-                                              kCmdHelpProgram,
-                                              kCmdHelpMatch,
-                                              kCmdHelpChallenges,
-                                              kCmdHelpLibrary,
-                                              kCmdHelpCompetition,
-                                              kCmdHelpDealGenerator,
-                                              0,
-                                              kCmdAbout};
-
-const std::initializer_list<int> kToolBarItems = {kCmdSaveToPpl,
-                                                  kCmdPrintDeal,
-                                                  0,
-                                                  kCmdSound,
-                                                  0,
-                                                  kCmdCardBacks,
-                                                  kCmdTableTop,
-                                                  kCmdCardHighlighting,
-                                                  0,
-                                                  kCmdAutoplay,
-                                                  kCmdClaim,
-                                                  kCmdTakeBack,
-                                                  kCmdForward,
-                                                  kCmdHint,
-                                                  kCmdAbandonGame,
-                                                  0,
-                                                  kCmdShowAll,
-                                                  kCmdShowEastWest,
-                                                  kCmdShowNorthSouth,
-                                                  kCmdShowCurrent};
-
-// The status bar's panes after the message pane, in pixels, and the widest text of each: a
-// pane is never narrower than its widest text in the font of the day.
-constexpr std::array<int, 6> kPaneWidths{115, 85, 65, 65, 85, 95};
-constexpr std::array<const char*, 6> kPaneWidestText{"Deal: 2147483647", "Dealer: North",
-                                                     "Vul: Neither",     "7 N** by North",
-                                                     "NS Tricks: 13",    "EW Tricks: 13"};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -327,51 +239,6 @@ CMainFrame::~CMainFrame() {
 
 Asker& CMainFrame::ask() { return *guarded_; }
 
-void CMainFrame::LoadStoredSettings() {
-  QSettings qs(kOrganization, kApplication);
-  QtSettingsBackend store(qs);
-  settings_ = settings::LoadSettings(store);
-  settings::RecordProgramDirectory(store, UserDataFolder().toStdString());
-  state().faceUp = settings::FaceUpFromPlayerTypes(settings_);
-  session_->options() = settings::BuildEngineOptions(settings_);
-  session_->savedOptions() = session_->options();
-}
-
-void CMainFrame::SaveStoredSettings(bool tellFailure) {
-  if (saved_) return;
-  saved_ = true;
-  QSettings qs(kOrganization, kApplication);
-  QtSettingsBackend store(qs);
-  settings::SaveSettings(store, settings_);
-  qs.sync();
-  const QString failure = SettingsSaveFailure(qs);
-  if (tellFailure && !failure.isEmpty()) ask().Message("Bridge Vexor", failure.toStdString());
-}
-
-void CMainFrame::StorePlacement() {
-  const QRect r = normalGeometry();
-  if (r.isValid()) {
-    settings_.windowLeft = r.left();
-    settings_.windowTop = r.top();
-    settings_.windowRight = r.right() + 1;
-    settings_.windowBottom = r.bottom() + 1;
-  }
-  settings_.windowShowCmd = isMaximized() ? settings::kShowMaximized : settings::kShowNormal;
-}
-
-void CMainFrame::ShowWithStoredPlacement() {
-  if (settings::HasStoredPlacement(settings_)) {
-    setGeometry(settings_.windowLeft, settings_.windowTop,
-                settings_.windowRight - settings_.windowLeft,
-                settings_.windowBottom - settings_.windowTop);
-  }
-  if (settings_.windowShowCmd == settings::kShowMaximized) {
-    showMaximized();
-  } else {
-    showNormal();
-  }
-}
-
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // Quitting in the middle of a game asks first, as Abandon does.
   if (state().phase != kPhaseStart && !state().online && !ConfirmAbandon()) {
@@ -388,92 +255,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Menus, toolbar, status bar
-
-void CMainFrame::RefreshToolbarIcons() {
-  const TableColors colors = Colors();
-  const IconColours colours{colors.cardBack, colors.table, colors.highlight};
-  for (int id : kToolBarItems) {
-    if (id != 0) actions_.value(id)->setIcon(ToolbarIcon(id, colours));
-  }
-}
-
-void CMainFrame::BuildMenus() {
-  auto fill = [this](QMenu* menu, std::initializer_list<int> items) {
-    for (int id : items) {
-      if (id == 0) {
-        menu->addSeparator();
-      } else {
-        menu->addAction(actions_.value(id));
-      }
-    }
-    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
-  };
-  for (const MenuSpec& m : kMenus) fill(menuBar()->addMenu(QString::fromUtf8(m.title)), m.items);
-  // The hint also stands alone on the menu bar.
-  auto* hint = new QAction("Hin&t", this);
-  connect(hint, &QAction::triggered, this, [this] { ExecuteCommand(kCmdHint); });
-  connect(actions_.value(kCmdHint), &QAction::changed, hint,
-          [hint, this] { hint->setEnabled(actions_.value(kCmdHint)->isEnabled()); });
-  menuBar()->addAction(hint);
-  fill(menuBar()->addMenu("&Help"), kHelpMenu);
-}
-
-void CMainFrame::BuildToolBar() {
-  toolBar_ = addToolBar("Toolbar");
-  toolBar_->setObjectName("toolbar");
-  toolBar_->setIconSize(QSize(16, 16));
-  toolBar_->setMovable(false);
-  for (int id : kToolBarItems) {
-    if (id == 0) {
-      toolBar_->addSeparator();
-    } else {
-      toolBar_->addAction(actions_.value(id));
-    }
-  }
-}
-
-void CMainFrame::BuildStatusBar() {
-  for (std::size_t i = 0; i < panes_.size(); ++i) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QString("pane%1").arg(i));
-    if (i == 0) {
-      statusBar()->addWidget(label, 1);
-    } else {
-      const int textWidth = label->fontMetrics().horizontalAdvance(kPaneWidestText[i - 1]) + 12;
-      label->setMinimumWidth(std::max(kPaneWidths[i - 1], textWidth));
-      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      statusBar()->addPermanentWidget(label);
-    }
-    panes_[i] = label;
-  }
-}
-
-void CMainFrame::SetStatusMessage(const std::string& text, bool paintNow) {
-  state().statusMessage = text;
-  RefreshStatus();
-  if (paintNow && panes_[0] != nullptr) panes_[0]->repaint();
-}
-
-void CMainFrame::RefreshStatus() {
-  if (panes_[0] == nullptr) return;
-  panes_[0]->setText(Q(StatusMessageText(state(), engine())));
-  const auto texts = StatusPaneTexts(state(), engine());
-  for (std::size_t i = 0; i < texts.size(); ++i) panes_[i + 1]->setText(Q(texts[i]));
-}
-
-QString CMainFrame::StatusPaneText(int pane) const {
-  return pane >= 0 && pane < static_cast<int>(panes_.size())
-             ? panes_[static_cast<std::size_t>(pane)]->text()
-             : QString();
-}
-
-TableColors CMainFrame::Colors() const {
-  return TableColors{ToQColor(settings_.tableColor), ToQColor(settings_.tableTextColor),
-                     ToQColor(settings_.highlightColor), ToQColor(settings_.cardColor)};
-}
-
 void CMainFrame::Repaint() {
   if (view_ != nullptr) view_->update();
 }
@@ -481,64 +262,6 @@ void CMainFrame::Repaint() {
 void CMainFrame::ToggleShowMode(int mode) {
   session_->ToggleShowMode(mode);
   view_->update();
-}
-
-void CMainFrame::PickColor(int id) {
-  settings::ColorRef* target = id == kCmdCardBacks   ? &settings_.cardColor
-                               : id == kCmdTableTop  ? &settings_.tableColor
-                               : id == kCmdTableText ? &settings_.tableTextColor
-                                                     : &settings_.highlightColor;
-  const char* title = id == kCmdCardBacks   ? "Card Backs"
-                      : id == kCmdTableTop  ? "Table Top"
-                      : id == kCmdTableText ? "Table Text"
-                                            : "Card Highlighting";
-  if (const auto chosen = ask().ChooseColor(title, *target))
-    *target = *chosen & settings::kColorMask;
-  RefreshToolbarIcons();  // the colour commands' pictures show the colour now chosen
-}
-
-void CMainFrame::ResetFactorySettings() {
-  settings_ = settings::FactorySettings(settings_);
-  ChooseStatisticsPlayer();
-  InitEngineOptions(session_->options());
-  session_->savedOptions() = session_->options();
-  state().faceUp = {false, false, true, false};
-  RefreshToolbarIcons();
-}
-
-void CMainFrame::SaveOptionSet() {
-  const auto name = ask().SaveFileName(UserDataFolder().toStdString());
-  if (!name) return;
-  if (!settings::WriteOptionSetFile(std::filesystem::path(*name), settings_)) {
-    ask().Message(kTitle, "The option set could not be saved to " + *name + ".");
-  }
-}
-
-void CMainFrame::LoadOptionSet() {
-  const auto name = ask().OpenFileName(UserDataFolder().toStdString());
-  if (!name) return;
-  const auto loaded = settings::ReadOptionSetFile(std::filesystem::path(*name), settings_);
-  if (!loaded) {
-    ask().Message(settings::kInvalidOptionSetTitle,
-                  settings::InvalidOptionSetMessage(std::filesystem::path(*name)));
-    return;
-  }
-  // Nothing else is derived here: face-up flags and the options block follow at the next deal.
-  settings_ = *loaded;
-  ChooseStatisticsPlayer();
-  RefreshToolbarIcons();
-}
-
-void CMainFrame::ReviewBidding() {
-  // The seats as the table shows them, turned with the hands when the user declares for North.
-  const Seat dealer = static_cast<Seat>((GetDealer(engine()) - state().handsRotated + 4) & 3);
-  const ReviewTable review = AuctionReview(engine(), dealer);
-  ask().ShowReview("Auction", review.header, review.rows);
-}
-
-void CMainFrame::ReviewPlay() {
-  const ReviewTable review = PlayReview(engine());
-  ask().ShowReview("Play", review.header, review.rows);
 }
 
 void CMainFrame::AboutBox() {
@@ -593,62 +316,6 @@ void CMainFrame::ShowPlayInProgress() {
   SetStatusMessage("");
   UpdateCommands();
   Repaint();
-}
-
-}  // namespace vexor::shell
-
-namespace vexor::shell {
-
-// ---------------------------------------------------------------------------------------------
-// The auction
-
-BiddingBox* CMainFrame::biddingBox() const { return box_.data(); }
-
-void CMainFrame::OpenBiddingBox() {
-  CloseBiddingBox();
-  box_ = new BiddingBox(*this, *biddingAsker_, std::move(followDeal_), startTimers_);
-  followDeal_.reset();
-  RefreshStatus();
-  UpdateCommands();
-  box_->Open();
-}
-
-void CMainFrame::CloseBiddingBox() {
-  if (!box_) return;
-  // The box may be closing from inside its own handler: it goes once the handler has returned.
-  box_->hide();
-  box_->deleteLater();
-  box_ = nullptr;
-}
-
-void CMainFrame::ShowHandEvaluation() {
-  HandEvaluationDialog dialog(GetEngineHandEvaluationReport(engine()), this);
-  ModalScope scope(*this);
-  biddingAsker_->ShowDialog(dialog);
-}
-
-void CMainFrame::ShowFlowcharts() {
-  FlowchartViewerSetup setup;
-  setup.position = MakeBiddingInput(engine());
-  setup.inAuction = state().phase == kPhaseAuction;
-  setup.folder = FlowchartFolder();
-  setup.showBoxNumbers = settings_.flowchartNumber != 0;
-  ModalScope scope(*this);
-  FlowchartListDialog list(setup, this);
-  biddingAsker_->ShowDialog(list);
-  if (list.result() != QDialog::Accepted || list.Selected() < 0) return;
-  FlowchartDialog chart(list.Selected(), setup, this);
-  biddingAsker_->ShowDialog(chart);
-  // Closing on the computer's call during the auction shows it as the hint.
-  if (chart.result() == QDialog::Accepted && setup.inAuction && box_) box_->ShowHint();
-}
-
-void CMainFrame::ShowAuctionInterpretation() {
-  // The table is drawn turned while the hands are rotated by two seats.
-  AuctionInterpretationDialog dialog(InterpretEngineAuction(engine()), state().handsRotated == 2,
-                                     this);
-  ModalScope scope(*this);
-  biddingAsker_->ShowDialog(dialog);
 }
 
 }  // namespace vexor::shell

@@ -1,7 +1,8 @@
 #pragma once
-// The main window: menus, toolbar, status bar, the command table with its one update function,
-// the settings, and the game flow around each deal (new deal, the bidding choice, the start of
-// the play, claims, the end of the deal, abandoning the game).
+// The main window: the actions built from the command table, the menus, toolbar and status
+// bar, the dialogs and the settings. The game session it owns runs the deal cycle and holds the
+// game's state; the frame gives it the window through TableWindow and answers its questions
+// with dialogs.
 
 #include <QHash>
 #include <QMainWindow>
