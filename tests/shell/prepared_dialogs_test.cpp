@@ -1,15 +1,14 @@
 // The "ACBL Score" dialog itself: what it shows after a played board, the field's scores with
 // their matchpoints counted in halves, and the standings behind "Cumulative".
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
+#include "dialog_fixture.hpp"
 #include "modes/tournament.hpp"
 #include "shell/dialogs.hpp"
 #include "shell/prepared_dialogs.hpp"
@@ -17,6 +16,7 @@
 
 using namespace vexor;
 using namespace vexor::shell;
+using namespace vexor::shell::testing;
 
 namespace {
 
@@ -141,9 +141,7 @@ class PreparedDialogsTest : public QObject {
     offer.onReadCommentary = [&] { ++commentaries; };
     QString title;
     QStringList texts;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      QVERIFY(dialog != nullptr);
+    WhenOpen([&](QWidget* dialog) {
       title = dialog->windowTitle();
       QPushButton* another = nullptr;
       for (auto* b : dialog->findChildren<QPushButton*>()) {
@@ -161,6 +159,22 @@ class PreparedDialogsTest : public QObject {
                                  "Read &Commentary", "&Print this Deal", "Return to &Main Menu"}));
     QCOMPARE(commentaries, 1);
     QVERIFY(choice == DealCompleteChoice::kNextDeal);
+  }
+
+  void timePauseShowsTheClockAndResumeCloses() {
+    QString title;
+    QStringList labels;
+    WhenOpen([&](QWidget* dialog) {
+      title = dialog->windowTitle();
+      for (const QLabel* l : dialog->findChildren<QLabel*>()) labels << l->text();
+      QPushButton* resume = Button(dialog, "&Resume");
+      QVERIFY(resume != nullptr);
+      resume->click();
+    });
+    QWidget parent;
+    PreparedDialogs(&parent).ShowTimePause("The competition clocks are stopped.\nTime left: 0:50");
+    QCOMPARE(title, QString("Time Pause"));
+    QCOMPARE(labels, QStringList{"The competition clocks are stopped.\nTime left: 0:50"});
   }
 
   void okGoesOnToTheNextBoard() {
