@@ -79,18 +79,19 @@ std::int32_t DealsToCompare() {
 
 // Four threads take a strain each; twenty split every strain by leader, sharing a table.
 TEST(DdsOracle, NumberedDealTablesOnSeveralThreads) {
-  for (const int threads : {4, 20}) {
-    ParallelSolver pool(threads);
-    RandomState random;
-    const std::int32_t count = DealsToCompare();
-    for (std::int32_t n = 1; n <= count; ++n) {
-      const Hands hands = DealFromNumber(random, n);
-      const DoubleDummyTable ours = pool.table(hands);
-      const ddTableResults theirs = DdsTable(hands);
+  ParallelSolver byStrain(4);
+  ParallelSolver byLeader(20);
+  RandomState random;
+  const std::int32_t count = DealsToCompare();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    const Hands hands = DealFromNumber(random, n);
+    const ddTableResults theirs = DdsTable(hands);
+    for (ParallelSolver* pool : {&byStrain, &byLeader}) {
+      const DoubleDummyTable ours = pool->table(hands);
       for (Seat h = 0; h < 4; ++h) {
         for (Strain s = kClubs; s <= kNotrump; ++s) {
           EXPECT_EQ(ours.tricks[h][s], theirs.resTable[DdsStrain(s)][h])
-              << threads << " threads, deal " << n << " declarer " << SeatLetter(h) << " "
+              << pool->threads() << " threads, deal " << n << " declarer " << SeatLetter(h) << " "
               << StrainShort(s);
         }
       }
