@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "shell/bidding_box.hpp"
+#include "shell/card_art.hpp"
 #include "shell/qt_text.hpp"
 #include "shell/suit_text.hpp"
 
@@ -13,7 +14,6 @@ namespace vexor::shell {
 
 namespace {
 
-const QColor kRedSuitInk{200, 16, 46};
 const QColor kSelectionInk{30, 110, 220};
 const QColor kSelectionFill{30, 110, 220, 40};
 constexpr int kSelectionPenWidth = 2;

@@ -307,7 +307,7 @@ const QPainterPath& SuitPath(Suit suit) {
 }
 
 QColor SuitColor(Suit suit) {
-  return suit == kHearts || suit == kDiamonds ? QColor(200, 16, 46) : QColor(22, 24, 29);
+  return suit == kHearts || suit == kDiamonds ? kRedSuitInk : QColor(22, 24, 29);
 }
 
 void DrawCardFace(QPainter& painter, Card card, QColor paper) {

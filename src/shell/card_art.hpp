@@ -12,6 +12,10 @@
 
 namespace vexor::shell {
 
+// The red of hearts and diamonds, wherever the windows show red: suits, red-suit texts and a
+// vulnerable side's mark.
+inline const QColor kRedSuitInk{200, 16, 46};
+
 // A suit symbol filling a 100 x 100 box.
 const QPainterPath& SuitPath(Suit suit);
 QColor SuitColor(Suit suit);

@@ -23,6 +23,7 @@
 #include "model/deal.hpp"
 #include "options/dialog_buttons.hpp"
 #include "settings/option_set.hpp"
+#include "shell/card_art.hpp"
 #include "shell/deal_review_dialog.hpp"
 #include "shell/qt_text.hpp"
 #include "shell/suit_text.hpp"
@@ -351,7 +352,7 @@ void DialogAsker::ShowReview(std::string_view title, const std::vector<std::stri
       auto* item = new QTableWidgetItem(Q(rows[r][c]));
       item->setTextAlignment(Qt::AlignCenter);
       item->setFont(cardFont);
-      if (HasRedSuit(rows[r][c])) item->setForeground(QColor(200, 16, 46));
+      if (HasRedSuit(rows[r][c])) item->setForeground(kRedSuitInk);
       if (!winner.empty() && header[c] == winner) {
         QFont bold = cardFont;
         bold.setBold(true);

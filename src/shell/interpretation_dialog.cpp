@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "shell/qt_text.hpp"
+
 namespace vexor::shell {
 
 namespace {
@@ -70,9 +72,7 @@ AuctionInterpretationDialog::AuctionInterpretationDialog(const AuctionInference&
   const auto& seats = turned ? kTurned : kPlain;
   for (std::size_t place = 0; place < 4; ++place) {
     const Seat seat = seats[place];
-    auto* box = new QGroupBox(
-        QString::fromUtf8(SeatName(seat).data(), static_cast<qsizetype>(SeatName(seat).size())),
-        this);
+    auto* box = new QGroupBox(Q(SeatName(seat)), this);
     box->setMinimumWidth(190);
     auto* column = new QVBoxLayout(box);
     column->setSpacing(2);

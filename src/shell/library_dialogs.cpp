@@ -184,8 +184,7 @@ std::optional<LibraryTexts> LibraryDialogs::EditDeal(const LibraryTexts& texts,
 std::optional<std::string> LibraryDialogs::SaveFile(LibraryFiles files,
                                                     std::string_view directory) {
   QFileDialog dialog(parent_, files == LibraryFiles::kPbn ? "Export Deal" : "Save Deal",
-                     QString::fromUtf8(directory.data(), static_cast<qsizetype>(directory.size())),
-                     FilterOf(files));
+                     Q(directory), FilterOf(files));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(files == LibraryFiles::kPbn ? "pbn" : "ppl");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -194,9 +193,7 @@ std::optional<std::string> LibraryDialogs::SaveFile(LibraryFiles files,
 
 std::optional<std::string> LibraryDialogs::OpenFile(LibraryFiles files,
                                                     std::string_view directory) {
-  QFileDialog dialog(parent_, "Open",
-                     QString::fromUtf8(directory.data(), static_cast<qsizetype>(directory.size())),
-                     FilterOf(files));
+  QFileDialog dialog(parent_, "Open", Q(directory), FilterOf(files));
   dialog.setFileMode(QFileDialog::ExistingFile);
   // The library's own files are offered first among the readers.
   if (files == LibraryFiles::kRetrieve) dialog.selectNameFilter("Personal Play Library (*.ppl)");

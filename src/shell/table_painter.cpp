@@ -6,6 +6,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "shell/card_art.hpp"
+#include "shell/qt_text.hpp"
 #include "shell/suit_text.hpp"
 
 namespace vexor::shell {
@@ -72,19 +74,17 @@ void PaintSeatLabels(QPainter& painter, const TableScene& scene, const TableLayo
       box = QRect(hand.right() - w, hand.bottom() + gap, w, h);
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(scene.vulnerable[seat] ? QColor(200, 16, 46) : chip);
+    painter.setBrush(scene.vulnerable[seat] ? kRedSuitInk : chip);
     painter.drawRoundedRect(box, h / 2.0, h / 2.0);
     painter.setPen(scene.vulnerable[seat] ? QColor(Qt::white) : text);
     painter.drawText(box, Qt::AlignCenter, label);
   }
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
-
 // One text in the panel, in red where it names a red suit.
 void PanelText(QPainter& painter, const QRect& box, int flags, const std::string& text) {
-  painter.setPen(HasRedSuit(text) ? QColor(200, 16, 46) : QColor(24, 26, 30));
-  painter.drawText(box, flags, FromUtf8(text));
+  painter.setPen(HasRedSuit(text) ? kRedSuitInk : QColor(24, 26, 30));
+  painter.drawText(box, flags, Q(text));
 }
 
 // The contract panel: the contract and its declarer, the tricks each side has won, the auction
