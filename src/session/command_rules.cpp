@@ -87,7 +87,9 @@ bool ReviewPlay(const CommandState& s) {
   // Also from "Deal Complete", once the deal is over.
   return (s.phase == kPhasePlay || s.phase == kPhaseFinished) && s.cardsPlayed > 0;
 }
-bool ReadCommentary(const CommandState& s) { return s.phase >= kPhasePlay && s.mode != 0; }
+bool ReadCommentary(const CommandState& s) {
+  return s.phase >= kPhasePlay && s.mode != kNoLessonMode;
+}
 bool Autobid(const CommandState& s) {
   return s.features.biddingBox && s.phase == kPhaseAuction && !s.online && !s.autobid;
 }
@@ -115,7 +117,7 @@ bool Hint(const CommandState& s) {
   return s.phase == kPhasePlay && s.userToPlay && s.computerChoosesCards;
 }
 bool NextDeal(const CommandState& s) {
-  return AfterStartOffline(s) && s.mode == 0 && s.chicagoPosition == 0;
+  return AfterStartOffline(s) && s.mode == kNoLessonMode && s.chicagoPosition == 0;
 }
 bool Flowcharts(const CommandState& s) { return s.features.flowcharts && InAuctionOrPlay(s); }
 bool HandEvaluation(const CommandState& s) {

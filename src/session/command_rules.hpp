@@ -14,7 +14,7 @@ struct CommandState {
   bool online = false;
   bool autobid = false;
   bool autoplay = false;
-  int mode = 0;
+  int mode = kNoLessonMode;
   int chicagoPosition = 0;
   int gameType = kTypeSingleDeal;  // of the game in progress, else the setting's
   Features features{};

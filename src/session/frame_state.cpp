@@ -102,7 +102,7 @@ std::array<std::string, 6> StatusPaneTexts(const FrameState& frame, const Engine
     panes[0] = "Deal: " + std::to_string(frame.tournamentBoard) + "/" +
                std::to_string(frame.tournamentBoards);
   } else {
-    panes[0] = frame.mode != 0 && GetPlayMode(e) != kModeOrdinary
+    panes[0] = frame.mode != kNoLessonMode && GetPlayMode(e) != kModeOrdinary
                    ? "Ppl deal"
                    : "Deal: " + std::to_string(GetDealNumber(e));
   }

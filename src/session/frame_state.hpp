@@ -20,6 +20,9 @@ enum TablePhase : int {
   kPhaseBetween = 5,   // between deals: the table only
 };
 
+// The lesson mode on the table (a PlayMode), or none.
+inline constexpr int kNoLessonMode = 0;
+
 enum ShowMode : int { kShowNone = 0, kShowAllHands = 1, kShowEastWest = 2, kShowNorthSouth = 3 };
 
 struct FrameState {
@@ -32,7 +35,7 @@ struct FrameState {
   int chicagoPosition = 0;
   // The rotation given to RotateHands so that the user declares (0: the hands are as dealt).
   int handsRotated = 0;
-  int mode = 0;
+  int mode = kNoLessonMode;
   bool online = false;
   std::string statusMessage;  // a given message; empty: the text follows the phase
   std::vector<std::string> matchLines;

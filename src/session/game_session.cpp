@@ -442,6 +442,11 @@ void GameSession::FollowDealComplete(DealCompleteChoice choice) {
   }
 }
 
+void GameSession::StartSingleDealGame(int source) {
+  options_ = settings::BuildEngineOptions(settings_);
+  game_ = StartGame(kTypeSingleDeal, source);
+}
+
 void GameSession::PlayNewDeal() {
   SetPlayMode(engine(), kModeOrdinary);
   NewDeal(DealStep::kNewGame);
@@ -487,7 +492,7 @@ void GameSession::AbandonGame() {
   if (IsChicagoType(game_.gameType)) ClearChicagoSheet(engine().chicago);
   game_ = GameProgress{};
   window_.GameAbandoned();
-  state_.mode = 0;
+  state_.mode = kNoLessonMode;
   state_.chicagoPosition = 0;
   state_.matchLines.clear();
   state_.autobid = false;

@@ -128,6 +128,10 @@ class GameSession {
   void UpdateVisibleHands();
   void ToggleShowMode(int mode);
 
+  // A stored deal or a match board is a game of one deal, played with the options the settings
+  // give; `source` tells how the deal came.
+  void StartSingleDealGame(int source);
+
   // The game's commands.
   void PlayNewDeal();
   // "Next Deal": asked first, since the deal on the table is given up unscored.

@@ -255,13 +255,12 @@ bool CMainFrame::StartStoredDeal() {
   if (!storedDeal_) return false;
   const PplDeal deal = *storedDeal_;
   ClearTableForStoredBoard();
-  session_->options() = settings::BuildEngineOptions(settings_);
+  session_->StartSingleDealGame(kSourceUserEntered);
   // A deal being entered is bid and played by the user for every seat, all hands face up.
   if (enteringOnTable_) {
     session_->options().playerType = kEverySeatHuman;
     state().showMode = kShowAllHands;
   }
-  session_->game() = StartGame(kTypeSingleDeal, kSourceUserEntered);
   const int mode = storedStart_ == StoredStart::kBidAfresh  ? kModeTournament
                    : storedStart_ == StoredStart::kAsStored ? kModeChallenge
                                                             : kModeLibrary;

@@ -66,8 +66,7 @@ bool CMainFrame::StartMatchBoard() {
   ClearTableForStoredBoard();
 
   // Every player meets the board as dealt: the dealer and vulnerability follow its number.
-  session_->options() = settings::BuildEngineOptions(settings_);
-  session_->game() = StartGame(kTypeSingleDeal, kSourceNumbered);
+  session_->StartSingleDealGame(kSourceNumbered);
   EngineState& e = engine();
   SetPlayMode(e, kModeMatch);
   StartMatchDeal(e, match_->FirstBoardOfPlayer() ? kEventMatchTableStart : kEventMatchNextDeal,

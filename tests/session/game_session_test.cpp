@@ -354,5 +354,17 @@ TEST_F(SessionTest, AbandonedChicagoGameStartsAgainFromAnEmptySheet) {
   EXPECT_EQ(GetVulnerability(engine()), kVulNone);
 }
 
+TEST_F(SessionTest, StoredDealIsAGameOfOneDealUntilAbandoned) {
+  settings_.gameType = kTypeRubber;
+  const EngineOptions before = session_->options();
+  session_->StartSingleDealGame(kSourceUserEntered);
+  EXPECT_EQ(session_->GameType(), kTypeSingleDeal);  // whatever the setting
+  EXPECT_TRUE(session_->game().inProgress);
+  session_->options().playerType[kNorth] = kHumanPlayer;  // as a lesson mode would
+  session_->AbandonGame();
+  EXPECT_EQ(session_->GameType(), kTypeRubber);
+  EXPECT_EQ(session_->options().playerType, before.playerType);
+}
+
 }  // namespace
 }  // namespace vexor::testing
