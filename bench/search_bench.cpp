@@ -277,7 +277,7 @@ void BM_OpeningLeadSearch(benchmark::State& state) {
       searchCost += LeadCost(*solvers, p, searched);
       deals += outcome.layoutsSolved;
       if (outcome.settled) ++settled;
-      if (d.v.chosenSuit != ruleSuit || d.v.chosenCard != ruleCard) ++changed;
+      if (searched != rules) ++changed;
     }
   }
   state.counters["leads"] = static_cast<double>(leads);
