@@ -31,6 +31,13 @@ struct SecondDiscardRow {
 constexpr std::array<SecondDiscardRow, 6> kSecondDiscard{
     {{2, kQueen}, {3, kJack}, {3, kKing}, {3, kKing | kJack}, {3, kKing | kQueen}, {1, kKing}}};
 
+// Every card of the holding beats every card of the suit still out, a trick each: kept while
+// any other suit can be thrown.
+constexpr bool AllWinners(int holding, int others) {
+  return others != 0 && LowestCard(holding) > HighestCard(others);
+}
+inline constexpr int kWinnersKept = 17;
+
 }  // namespace
 
 bool DefenderVoid::shouldRuff() const {
@@ -137,6 +144,7 @@ int DefenderVoid::discardRating(Suit u) const {
     return 128;
   }
   if (notrump && length == 1 && k.signalCode[v.partner][u] == kSignalKingLead) return 88;
+  if (AllWinners(holding, v.unseen[u] | dh)) return kWinnersKept;
   const int estimate = DeclarerLengthEstimate(d, u);
   if (dummyLength < length && estimate < length) {
     if (notrump && (holding & kAce) && TopSequenceLength(holding) >= dummyLength &&

@@ -145,6 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "W:9.T63.983.AQJT93 64.AJ742.A74.K74 AJ52.KQ95.KT62.8 KQT873.8.QJ5.652", "3C",
                  kWest, "S6 SA S8 S9 C8 C5 C3 CK", "HA"}));
 
+// A defender void in the suit led keeps a holding whose every card beats every card of its
+// suit still out, and throws from another suit.
+INSTANTIATE_TEST_SUITE_P(
+    KeepTheWinners, TricksKept,
+    ::testing::Values(
+        KeptCase{"East keeps the club jack, master over dummy's clubs, and throws a spade",
+                 "E:T872.T86.J62.KJ8 Q4.KJ9.KT975.T64 K65.AQ5432.43.Q2 AJ93.7.AQ8.A9753", "3N",
+                 kSouth,
+                 "H4 H7 HT HJ DK D3 D8 D2 D5 D4 DA D6 DQ DJ D7 H5 CA C8 CT C2 C9 CK C6 CQ H8 H9 HQ "
+                 "S3 HA S9 H6 HK H3 SJ",
+                 "S2"},
+        KeptCase{"North keeps the heart king-ten over South's hearts and throws a diamond",
+                 "S:A84.Q8743.T96.J2 93.A6.A2.AQT9854 QT2.KJT9.KQ85.76 KJ765.52.J743.K3", "3N",
+                 kWest, "HJ H2 H8 H6 H9 H5 HQ HA C4 C6 CK C2 C3 CJ CA C7 CQ D8 D3 S8 CT", "D5"}));
+
 // Partner's card already wins against every card still out that ours would beat: the longer
 // hand keeps its honour instead of spending it on partner's trick.
 INSTANTIATE_TEST_SUITE_P(
