@@ -15,18 +15,12 @@
 
 #include "formats/tournament_files.hpp"
 #include "modes/tournament.hpp"
+#include "options/dialog_buttons.hpp"
 #include "shell/dialog_helpers.hpp"
 
 namespace vexor::shell {
 
 namespace {
-
-QDialogButtonBox* OkCancel(QDialog& dialog) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  return buttons;
-}
 
 // The user's rows are the ones drawn in red.
 QTableWidget* ScoreTable(const std::vector<ScoreSheetRow>& rows, bool board, QWidget* parent) {
@@ -65,7 +59,7 @@ std::optional<int> PreparedDialogs::ChooseEntry(std::string_view title, std::str
   for (const std::string& name : names) list->addItem(Q(name));
   if (!names.empty()) list->setCurrentRow(0);
   layout->addWidget(list);
-  auto* buttons = OkCancel(dialog);
+  auto* buttons = options::OkCancelButtons(dialog);
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!names.empty());
   layout->addWidget(buttons);
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
@@ -81,7 +75,7 @@ std::optional<std::string> PreparedDialogs::AskPlayerName(std::string_view sugge
   auto* edit = new QLineEdit(Q(suggested), &dialog);
   edit->setMaxLength(kMaxUserNameLength);
   layout->addWidget(edit);
-  layout->addWidget(OkCancel(dialog));
+  layout->addWidget(options::OkCancelButtons(dialog));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->text().trimmed().toStdString();
 }
@@ -140,7 +134,7 @@ CompetitionSettingsDialog::CompetitionSettingsDialog(const CompetitionLimits& cu
   minutes_ = spin(current.minutes, kMaxCompetitionMinutes);
   form->addRow(Q(kCompetitionBoardsLabel), boards_);
   form->addRow(Q(kCompetitionMinutesLabel), minutes_);
-  form->addRow(OkCancel(*this));
+  form->addRow(options::OkCancelButtons(*this));
 }
 
 CompetitionLimits CompetitionSettingsDialog::limits() const {
