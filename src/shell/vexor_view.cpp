@@ -17,9 +17,9 @@ namespace vexor::shell {
 
 namespace {
 
-constexpr int kTimer1Ms = 160;
-constexpr int kTimer2Ms = 100;
-constexpr int kTimer3Ms = 130;
+constexpr int kComputerMoveIntervalMs = 160;
+constexpr int kAutoplayIntervalMs = 100;
+constexpr int kHintFlashIntervalMs = 130;
 
 std::string SeatText(Seat s) { return std::string(SeatName(s)); }
 
@@ -63,16 +63,16 @@ CVexorView::CVexorView(CMainFrame& frame, bool startTimers) : QWidget(&frame), f
   setFocusPolicy(Qt::StrongFocus);
   // Below this the cards would be too small to read; the window keeps at least this much.
   setMinimumSize(kMinTableWidth, kMinTableHeight);
-  timer1_.setInterval(kTimer1Ms);
-  timer2_.setInterval(kTimer2Ms);
-  timer3_.setInterval(kTimer3Ms);
-  connect(&timer1_, &QTimer::timeout, this, [this] { OnTimer(1); });
-  connect(&timer2_, &QTimer::timeout, this, [this] { OnTimer(2); });
-  connect(&timer3_, &QTimer::timeout, this, [this] { OnTimer(3); });
+  computerMoveTimer_.setInterval(kComputerMoveIntervalMs);
+  autoplayTimer_.setInterval(kAutoplayIntervalMs);
+  hintFlashTimer_.setInterval(kHintFlashIntervalMs);
+  connect(&computerMoveTimer_, &QTimer::timeout, this, [this] { OnTimer(kComputerMoveTimer); });
+  connect(&autoplayTimer_, &QTimer::timeout, this, [this] { OnTimer(kAutoplayTimer); });
+  connect(&hintFlashTimer_, &QTimer::timeout, this, [this] { OnTimer(kHintFlashTimer); });
   if (startTimers) {
-    timer1_.start();
-    timer2_.start();
-    timer3_.start();
+    computerMoveTimer_.start();
+    autoplayTimer_.start();
+    hintFlashTimer_.start();
   }
 }
 
@@ -435,8 +435,8 @@ bool CVexorView::CheckUserCard(Card card) {
 }
 
 void CVexorView::RestartPlayTimers() {
-  if (timer1_.isActive()) timer1_.start();
-  if (timer2_.isActive()) timer2_.start();
+  if (computerMoveTimer_.isActive()) computerMoveTimer_.start();
+  if (autoplayTimer_.isActive()) autoplayTimer_.start();
 }
 
 void CVexorView::FinishTrick() {
@@ -581,7 +581,7 @@ void CVexorView::ComputerTurn() {
 }
 
 void CVexorView::OnTimer(int timer) {
-  if (timer == 3) {
+  if (timer == kHintFlashTimer) {
     // A hint thought out off the window thread is shown when it is ready, for the position it
     // was asked about.
     if (hintPending_ && flashing_) {
@@ -600,7 +600,7 @@ void CVexorView::OnTimer(int timer) {
   }
   // Nothing is played while any question or message of the play is open.
   if (frame_.state().phase != kPhasePlay || frame_.IsModalOpen()) return;
-  if (timer == 2 && !frame_.state().autoplay) return;
+  if (timer == kAutoplayTimer && !frame_.state().autoplay) return;
   EngineState& e = frame_.engine();
   if (GetCardsInTrick(e) < 4) {
     ComputerTurn();

@@ -22,8 +22,11 @@ class CVexorView : public QWidget {
  public:
   explicit CVexorView(CMainFrame& frame, bool startTimers);
 
-  // The computer-move loop and the flashing: timer 1 (160 ms), 2 (100 ms, autoplay) and 3
-  // (130 ms, the hint card). Public so tests step the loop without waiting.
+  // The view's timers by number: the computer-move loop, the faster loop of autoplay and the
+  // hint card's flashing. Public so tests step the loop without waiting.
+  static constexpr int kComputerMoveTimer = 1;
+  static constexpr int kAutoplayTimer = 2;
+  static constexpr int kHintFlashTimer = 3;
   void OnTimer(int timer);
 
   // Plays `card` for the seat to play, or the computer's card when none is given; false when
@@ -88,9 +91,9 @@ class CVexorView : public QWidget {
   CMainFrame& frame_;
   CardArt art_;
   QPixmap buffer_;
-  QTimer timer1_;
-  QTimer timer2_;
-  QTimer timer3_;
+  QTimer computerMoveTimer_;
+  QTimer autoplayTimer_;
+  QTimer hintFlashTimer_;
   int hoveredButton_ = -1;
   // The hint card and its flashing.
   Card flashCard_{};

@@ -154,7 +154,7 @@ class BiddingBoxTest : public QObject {
         }
         QVERIFY(GetCallCount(engine()) == before + 1 || frame_->state().phase != kPhaseAuction);
       } else {
-        box()->OnTimer(1);
+        box()->OnTimer(BiddingBox::kComputerCallTimer);
       }
     }
   }
@@ -169,7 +169,7 @@ class BiddingBoxTest : public QObject {
         QVERIFY(rect.has_value());
         QTest::mouseClick(view(), Qt::LeftButton, {}, rect->topLeft() + QPoint(4, 20));
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
   }
@@ -222,9 +222,9 @@ class BiddingBoxTest : public QObject {
     SetAuction(kNorth, {});
     QVERIFY(!box()->WaitsForUser());
     QVERIFY(!box()->PassButton()->isEnabled());
-    box()->OnTimer(2);  // timer 2 bids only while autobidding
+    box()->OnTimer(BiddingBox::kAutobidTimer);  // it bids only while autobidding
     QCOMPARE(GetCallCount(engine()), 0);
-    box()->OnTimer(1);
+    box()->OnTimer(BiddingBox::kComputerCallTimer);
     QCOMPARE(GetCallCount(engine()), 1);
     QCOMPARE(box()->SeatLabelText(2), QString("East*"));
     QCOMPARE(box()->SeatLabelText(1), QString("North"));
@@ -418,7 +418,7 @@ class BiddingBoxTest : public QObject {
     QCOMPARE(box()->SelectedCall(), std::optional<Call>(hinted));
     QVERIFY(box()->IsFlashing());
     QCOMPARE(box()->ShownRows()[0][3], QString::fromStdString(CallText(hinted)));
-    box()->OnTimer(3);
+    box()->OnTimer(BiddingBox::kHintFlashTimer);
     QVERIFY(!box()->FlashPhase());
     QVERIFY(box()->ShownRows().empty());
     QTest::keyClick(box()->PassButton(), Qt::Key_Return);  // Enter makes the hinted call
@@ -433,7 +433,8 @@ class BiddingBoxTest : public QObject {
     asker_->dealNumber = kBidDeal;
     QTest::mouseClick(view(), Qt::LeftButton, {}, view()->StartButtonCentre(1));
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseAuction));
-    for (int guard = 0; guard < 8 && !box()->WaitsForUser(); ++guard) box()->OnTimer(1);
+    for (int guard = 0; guard < 8 && !box()->WaitsForUser(); ++guard)
+      box()->OnTimer(BiddingBox::kComputerCallTimer);
     QVERIFY(box()->WaitsForUser());
     QVERIFY(box()->IsFlashing());
   }
@@ -494,13 +495,13 @@ class BiddingBoxTest : public QObject {
     QVERIFY(box()->UserCall(Call::Bid(1, kSpades)));
     QCOMPARE(asker_->messages.back(),
              std::string("Bridge Vexor|Bidding footnote on bid: 1:\nFive spades\n"));
-    box()->OnTimer(1);  // West's recorded pass
+    box()->OnTimer(BiddingBox::kComputerCallTimer);  // West's recorded pass
     QCOMPARE(GetCall(engine(), 1), Call::Pass());
-    box()->OnTimer(1);  // nothing recorded for North
+    box()->OnTimer(BiddingBox::kComputerCallTimer);  // nothing recorded for North
     QVERIFY(!box()->FollowMode());
     QCOMPARE(asker_->messages.back(),
              std::string("Bridge Vexor|There are no more saved bids\nyou are on your own!"));
-    box()->OnTimer(1);
+    box()->OnTimer(BiddingBox::kComputerCallTimer);
     QCOMPARE(GetCallCount(engine()), 3);
   }
 
@@ -818,7 +819,7 @@ class BiddingBoxTest : public QObject {
     for (int guard = 0; guard < 400 && frame_->state().phase == kPhaseAuction; ++guard) {
       QVERIFY(box() != nullptr);
       QVERIFY(!box()->PassButton()->isEnabled());
-      box()->OnTimer(2);
+      box()->OnTimer(BiddingBox::kAutobidTimer);
     }
     QVERIFY(frame_->state().phase != kPhaseAuction);
   }

@@ -96,14 +96,14 @@ inline void AdvanceToUser(CMainFrame& frame) {
     if (view.IsWaitingForTrickClose()) {
       view.FinishTrick();
     } else {
-      view.OnTimer(1);
+      view.OnTimer(CVexorView::kComputerMoveTimer);
     }
   }
 }
 
 // Steps the autoplay timer until `done` says so, at most `steps` times.
 inline void AutoplayUntil(CVexorView& view, int steps, const std::function<bool()>& done) {
-  for (int step = 0; step < steps && !done(); ++step) view.OnTimer(2);
+  for (int step = 0; step < steps && !done(); ++step) view.OnTimer(CVexorView::kAutoplayTimer);
 }
 
 }  // namespace vexor::shell::testing

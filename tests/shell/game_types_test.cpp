@@ -130,13 +130,13 @@ class GameTypesTest : public QObject {
     for (int guard = 0; guard < 400 && asker_->dealCompletes == completes && phase() == kPhasePlay;
          ++guard) {
       if (frame_->state().autoplay) {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       } else if (view()->IsWaitingForTrickClose()) {
         view()->FinishTrick();
       } else if (GetCardsInTrick(engine()) < 4 && IsHumanToPlay(engine(), true)) {
         view()->PlayComputerCard(LowestLegalCard(engine()));
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
   }
@@ -256,7 +256,7 @@ class GameTypesTest : public QObject {
     QVERIFY(frame_->biddingBox() != nullptr);
     QCOMPARE(frame_->StatusPaneText(0), QString("Vexor Replay in Progress"));
     for (int guard = 0; guard < 400 && phase() == kPhaseAuction; ++guard)
-      frame_->biddingBox()->OnTimer(2);
+      frame_->biddingBox()->OnTimer(BiddingBox::kAutobidTimer);
     PlayDeal();
     QCOMPARE(games_->duplicates.size(), std::size_t{2});
     QVERIFY(!games_->duplicates[1].tables[1].northSouthScore.empty());

@@ -463,7 +463,7 @@ class LibraryTest : public QObject {
     asker_->contract = SpecifiedContract{4, kHearts, kNorth, 0, std::nullopt};
     frame_->ExecuteCommand(kCmdPlayNewDeal);
     QCOMPARE(frame_->state().handsRotated, 2);
-    view()->OnTimer(1);  // the opening lead
+    view()->OnTimer(CVexorView::kComputerMoveTimer);  // the opening lead
     const std::string path = File("rotated.ppl");
     library_->file = path;
     frame_->ExecuteCommand(kCmdSaveToPpl);
@@ -507,7 +507,7 @@ class LibraryTest : public QObject {
   void aDealOnTheTableIsExportedAsPbn() {
     asker_->dealNumber = 9;
     frame_->ExecuteCommand(kCmdPlayNewDeal);
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     library_->pbnFile = File("deal.pbn");
     frame_->ExecuteCommand(kCmdExportPbn);
     const std::string text = Bytes(*library_->pbnFile);

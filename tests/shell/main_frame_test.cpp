@@ -275,7 +275,7 @@ class MainFrameTest : public QObject {
       } else if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
     AdvanceToUser(*frame_);
@@ -288,7 +288,7 @@ class MainFrameTest : public QObject {
                         GetDealNumber(engine()) == dealNumber;
          ++guard) {
       if (view()->IsWaitingForTrickClose()) {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
         if (!view()->IsWaitingForTrickClose()) continue;
         if (turn % 2 == 0) {
           QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(10, 300));
@@ -299,7 +299,7 @@ class MainFrameTest : public QObject {
       } else if (UserToPlay(engine())) {
         PlayUserCard(turn++);
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
   }
@@ -415,13 +415,13 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->StatusPaneText(5), QString("NS Tricks: 0"));
     QCOMPARE(frame_->StatusPaneText(6), QString("EW Tricks: 0"));
     QCOMPARE(frame_->StatusPaneText(0), QString("West is on Lead"));
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(frame_->StatusPaneText(0), QString("North's Play"));
     while (!view()->IsWaitingForTrickClose()) {
       if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
     const QString winner(SeatName(GetTrickWinner(engine())).data());
@@ -443,10 +443,10 @@ class MainFrameTest : public QObject {
       if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
-    for (int i = 0; i < 5; ++i) view()->OnTimer(1);
+    for (int i = 0; i < 5; ++i) view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(GetCardsInTrick(engine()), 4);
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(20, 300));
     QCOMPARE(GetCardsInTrick(engine()), 0);
@@ -460,10 +460,10 @@ class MainFrameTest : public QObject {
       if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(GetTrickNumber(engine()), 1);
   }
 
@@ -527,8 +527,8 @@ class MainFrameTest : public QObject {
     asker_->onModal = [&] {
       if (frame_->state().phase != kPhasePlay) return;
       const int before = engine().play.cardsPlayed();
-      view()->OnTimer(1);
-      view()->OnTimer(2);
+      view()->OnTimer(CVexorView::kComputerMoveTimer);
+      view()->OnTimer(CVexorView::kAutoplayTimer);
       playedWhileOpen = engine().play.cardsPlayed() - before;
       QCOMPARE(frame_->state().showMode, static_cast<int>(kShowAllHands));
     };
@@ -540,7 +540,7 @@ class MainFrameTest : public QObject {
       } else if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
     QCOMPARE(asker_->questions.size(), std::size_t{1});
@@ -551,7 +551,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(computer_->settledComputerClaim, std::optional<bool>(false));
     QCOMPARE(frame_->state().showMode, static_cast<int>(kShowNone));
     // Declined once, never offered again in this deal.
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(asker_->questions.size(), std::size_t{1});
   }
 
@@ -566,7 +566,7 @@ class MainFrameTest : public QObject {
       } else if (UserToPlay(engine())) {
         PlayUserCard(0);
       } else {
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
       }
     }
     QCOMPARE(computer_->settledComputerClaim, std::optional<bool>(true));
@@ -577,7 +577,7 @@ class MainFrameTest : public QObject {
     StartDeal();
     QString seen;
     computer_->onChoose = [&] { seen = frame_->StatusPaneText(0); };
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(seen, QString("Computing card ..."));
     AdvanceToUser(*frame_);
     QVERIFY(UserToPlay(engine()));
@@ -587,9 +587,9 @@ class MainFrameTest : public QObject {
     QCOMPARE(view()->FlashingCard(), LowestLegalCard(engine()));
     // Timer 3 makes the hint card flash; playing any card stops it.
     QCOMPARE(view()->CurrentScene().highlightedCard, view()->FlashingCard());
-    view()->OnTimer(3);
+    view()->OnTimer(CVexorView::kHintFlashTimer);
     QVERIFY(!view()->CurrentScene().highlightedCard.isValid());
-    view()->OnTimer(3);
+    view()->OnTimer(CVexorView::kHintFlashTimer);
     QCOMPARE(view()->CurrentScene().highlightedCard, view()->FlashingCard());
     PlayUserCard(0);
     QVERIFY(!view()->IsFlashing());
@@ -666,7 +666,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(GetDeclarer(engine()), kSouth);
     QCOMPARE(frame_->state().handsRotated, 2);
     QVERIFY(engine().dealt[kSouth] == asDealt[kNorth]);
-    view()->OnTimer(1);  // West, who was East, leads
+    view()->OnTimer(CVexorView::kComputerMoveTimer);  // West, who was East, leads
     asker_->answers = {true};
     frame_->ExecuteCommand(kCmdAbandonGame);
     QCOMPARE(frame_->state().handsRotated, 0);
@@ -748,7 +748,7 @@ class MainFrameTest : public QObject {
     }
     asker_->contract = SpecifiedContract{2, kClubs, kSouth, 0, westCard};
     StartDeal();
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QVERIFY(GetPlayedCard(engine(), 0, 0) == westCard);
     QCOMPARE(computer_->choices, 0);
   }
@@ -775,7 +775,8 @@ class MainFrameTest : public QObject {
     QVERIFY(frame_->action(kCmdShowEastWest)->isChecked());
     frame_->ExecuteCommand(kCmdShowEastWest);
     QCOMPARE(frame_->state().faceUp[kEast], false);
-    view()->OnTimer(1);  // after the opening lead the dummy lies face up
+    view()->OnTimer(
+        CVexorView::kComputerMoveTimer);  // after the opening lead the dummy lies face up
     QCOMPARE(frame_->state().faceUp[kNorth], true);
   }
 
@@ -822,7 +823,7 @@ class MainFrameTest : public QObject {
     };
     StartDeal();
     const std::int32_t deal = GetDealNumber(engine());
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(engine().play.cardsPlayed(), 0);
     QCOMPARE(frame_->StatusPaneText(0), QString("Computing card ..."));
     QVERIFY(view()->Thinker().IsThinkingAbout(engine()));
@@ -832,7 +833,8 @@ class MainFrameTest : public QObject {
     QTest::keyClick(frame_.get(), Qt::Key_F5);
     QCOMPARE(frame_->state().showMode, static_cast<int>(kShowAllHands));
     QVERIFY(!view()->grab().isNull());
-    view()->OnTimer(1);  // still thinking: nothing is played, nothing asked twice
+    view()->OnTimer(
+        CVexorView::kComputerMoveTimer);  // still thinking: nothing is played, nothing asked twice
     QCOMPARE(engine().play.cardsPlayed(), 0);
     {
       const std::lock_guard lock(mutex);
@@ -841,7 +843,7 @@ class MainFrameTest : public QObject {
     released.notify_all();
     view()->Thinker().Wait();
     QCOMPARE(computer_->choices, 1);
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(engine().play.cardsPlayed(), 1);
     QCOMPARE(GetDealNumber(engine()), deal);
   }
@@ -849,7 +851,7 @@ class MainFrameTest : public QObject {
   void anAnswerForAnOldPositionIsNeverPlayed() {
     computer_->thinksLong = true;
     StartDeal();
-    view()->OnTimer(1);  // the thought for West's lead starts
+    view()->OnTimer(CVexorView::kComputerMoveTimer);  // the thought for West's lead starts
     view()->Thinker().Wait();
     // The user takes the position elsewhere before the answer is read: a new deal.
     const std::int32_t before = GetDealNumber(engine());
@@ -858,10 +860,10 @@ class MainFrameTest : public QObject {
     QVERIFY(GetDealNumber(engine()) != before);
     QCOMPARE(engine().play.cardsPlayed(), 0);
     QVERIFY(!view()->Thinker().TakeResult(engine()).has_value());
-    view()->OnTimer(1);  // a thought for the new deal's lead
+    view()->OnTimer(CVexorView::kComputerMoveTimer);  // a thought for the new deal's lead
     QVERIFY(view()->Thinker().IsThinkingAbout(engine()));
     view()->Thinker().Wait();
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     QCOMPARE(engine().play.cardsPlayed(), 1);
   }
 
@@ -874,14 +876,14 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->StatusPaneText(0), QString("Computing hint ..."));
     QVERIFY(!view()->FlashingCard().isValid());
     view()->Thinker().Wait();
-    view()->OnTimer(3);
+    view()->OnTimer(CVexorView::kHintFlashTimer);
     QVERIFY(view()->IsFlashing());
     QCOMPARE(view()->FlashingCard(), LowestLegalCard(engine()));
   }
 
   void reviewPlayListsTheTricks() {
     StartDeal();
-    view()->OnTimer(1);
+    view()->OnTimer(CVexorView::kComputerMoveTimer);
     frame_->ExecuteCommand(kCmdReviewPlay);
     QCOMPARE(asker_->reviews.back(), std::string("Play"));
     QCOMPARE(asker_->reviewRows.size(), std::size_t{1});
@@ -973,7 +975,7 @@ class MainFrameTest : public QObject {
         PlayUserCard(guard);
       } else {
         const int before = engine().play.cardsPlayed();
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
         if (engine().play.cardsPlayed() == before && frame_->state().phase == kPhasePlay) {
           qInfo() << "no card at" << before << "seat" << GetPlayerToAct(engine()) << "trick"
                   << GetCardsInTrick(engine());
@@ -996,7 +998,7 @@ class MainFrameTest : public QObject {
         PlayUserCard(guard);
       } else {
         const int before = engine().play.cardsPlayed();
-        view()->OnTimer(1);
+        view()->OnTimer(CVexorView::kComputerMoveTimer);
         if (engine().play.cardsPlayed() == before && frame_->state().phase == kPhasePlay &&
             asker_->questions.empty()) {
           QSKIP("the card-play engine has no card for this position yet");
@@ -1076,7 +1078,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame_->state().phase, static_cast<int>(kPhaseAuction));
     const Seat toAct = engine().auction.seatToAct;
     for (int guard = 0; guard < 8 && !IsHumanSeat(engine(), engine().auction.seatToAct); ++guard)
-      frame_->biddingBox()->OnTimer(1);
+      frame_->biddingBox()->OnTimer(BiddingBox::kComputerCallTimer);
     const Seat human = engine().auction.seatToAct;
     QVERIFY2(IsHumanSeat(engine(), human), qPrintable(QString::number(toAct)));
     QVERIFY(frame_->state().faceUp[human]);
