@@ -8,6 +8,7 @@
 
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
+#include "cli/deal_input.hpp"
 #include "formats/import.hpp"
 #include "play/play_review.hpp"
 
@@ -82,20 +83,11 @@ void PrintTotals(int games, int declarerLost, int defenceLost, std::ostream& out
 
 int RunAnalyse(const std::vector<std::string>& words, Io io) {
   Args args(words, {});
-  if (!args.checkKnown({"json"}) || args.positional().size() != 1) {
-    io.err << "vexor analyse: "
-           << (args.error().empty() ? "usage: vexor analyse FILE [--json]" : args.error()) << "\n";
-    return kExitUsage;
-  }
-  const std::string& file = args.positional()[0];
-  const ImportResult imported = ImportDealFile(file);
-  if (!imported.ok()) {
-    io.err << "vexor analyse: " << file << ": " << imported.error << "\n";
-    return kExitUsage;
-  }
+  const std::optional<ImportResult> imported = ImportFileFromArgs(args, "vexor analyse", io.err);
+  if (!imported) return kExitUsage;
   const bool json = args.has("json");
   int games = 0, declarerLost = 0, defenceLost = 0;
-  for (const ImportedGame& g : imported.games) {
+  for (const ImportedGame& g : imported->games) {
     std::string skip = SkipReason(g);
     AnalysedGame a{&g, {}, std::nullopt};
     if (skip.empty()) {

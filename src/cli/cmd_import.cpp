@@ -5,6 +5,7 @@
 
 #include "cli/args.hpp"
 #include "cli/commands.hpp"
+#include "cli/deal_input.hpp"
 #include "cli/json.hpp"
 #include "formats/import.hpp"
 
@@ -70,19 +71,10 @@ void PrintLine(const ImportedGame& g, std::ostream& out) {
 
 int RunImport(const std::vector<std::string>& words, Io io) {
   Args args(words, {});
-  if (!args.checkKnown({"json"}) || args.positional().size() != 1) {
-    io.err << "vexor import: "
-           << (args.error().empty() ? "usage: vexor import FILE [--json]" : args.error()) << "\n";
-    return kExitUsage;
-  }
-  const std::string& file = args.positional()[0];
-  const ImportResult result = ImportDealFile(file);
-  if (!result.ok()) {
-    io.err << "vexor import: " << file << ": " << result.error << "\n";
-    return kExitUsage;
-  }
+  const std::optional<ImportResult> result = ImportFileFromArgs(args, "vexor import", io.err);
+  if (!result) return kExitUsage;
   const bool json = args.has("json");
-  for (const ImportedGame& g : result.games) {
+  for (const ImportedGame& g : result->games) {
     if (json) {
       PrintJson(g, io.out);
     } else {

@@ -89,4 +89,20 @@ std::string SetContractFromArgs(EngineState& engine, const Args& args) {
   return {};
 }
 
+std::optional<ImportResult> ImportFileFromArgs(Args& args, const std::string& command,
+                                               std::ostream& err) {
+  if (!args.checkKnown({"json"}) || args.positional().size() != 1) {
+    err << command << ": "
+        << (args.error().empty() ? "usage: " + command + " FILE [--json]" : args.error()) << "\n";
+    return std::nullopt;
+  }
+  const std::string& file = args.positional()[0];
+  ImportResult imported = ImportDealFile(file);
+  if (!imported.ok()) {
+    err << command << ": " << file << ": " << imported.error << "\n";
+    return std::nullopt;
+  }
+  return imported;
+}
+
 }  // namespace vexor::cli

@@ -1,6 +1,6 @@
 #pragma once
 // Reading the deal a command works on: a deal number, or hands in PBN form with an optional
-// dealer and vulnerability. Shared by every command that takes a deal.
+// dealer and vulnerability, or a hand record file. Shared by every command that takes a deal.
 
 #include <optional>
 #include <ostream>
@@ -8,6 +8,7 @@
 
 #include "cli/args.hpp"
 #include "engine/engine.hpp"
+#include "formats/import.hpp"
 
 namespace vexor::cli {
 
@@ -25,5 +26,11 @@ std::optional<Vulnerability> ParseVulnerability(const std::string& text);
 // Sets the contract of --contract (4S, 3NX, 6HXX) played by --declarer, skipping the auction;
 // a message when the options do not name one.
 std::string SetContractFromArgs(EngineState& engine, const Args& args);
+
+// The hand record named by the one FILE argument of a command whose only option is --json,
+// imported; on wrong arguments or a file that does not import writes one line to `err`
+// (prefixed by `command`) and returns nothing.
+std::optional<ImportResult> ImportFileFromArgs(Args& args, const std::string& command,
+                                               std::ostream& err);
 
 }  // namespace vexor::cli
