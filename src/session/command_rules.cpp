@@ -25,7 +25,7 @@ CommandState GameCommandState(const GameSession& session) {
   s.autobid = table.autobid;
   s.autoplay = table.autoplay;
   s.mode = table.mode;
-  s.chicagoPosition = table.chicagoPosition;
+  s.chicagoPosition = session.game().chicagoPosition;
   s.gameType = session.GameType();
   s.features = session.features();
   s.gameTypeSetting = settings.gameType;

@@ -32,7 +32,6 @@ struct FrameState {
   bool autobid = false;
   bool autoplay = false;
   bool pauseDuringReplay = false;
-  int chicagoPosition = 0;
   // The rotation given to RotateHands so that the user declares (0: the hands are as dealt).
   int handsRotated = 0;
   int mode = kNoLessonMode;

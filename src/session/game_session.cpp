@@ -108,7 +108,7 @@ bool GameSession::DealOneDeal(DealStep step, bool nextAskedFor) {
     AbandonGame();
     return false;
   }
-  if (GameType() == kTypeSingleDeal && state_.chicagoPosition == 0) {
+  if (GameType() == kTypeSingleDeal && game_.chicagoPosition == 0) {
     const DealSetting current{GetDealer(engine()), GetVulnerability(engine())};
     const auto chosen = ask_.DealerAndVulnerability(current);
     if (!chosen) {
@@ -130,7 +130,6 @@ bool GameSession::StartDealPlan(DealStep step, bool nextAskedFor) {
     const int source = features_.userEnteredDeals ? settings_.dealSource : kSourceNumbered;
     game_ = StartGame(settings_.gameType, source);
   }
-  state_.chicagoPosition = game_.chicagoPosition;
   const DealPlan plan = PlanDeal(game_, step, nextAskedFor);
   if (plan.replay && settings_.alwaysReplayQuick == 0)
     state_.pauseDuringReplay = !ask_.Question(kTitle, kQuickReplayQuestion);
@@ -143,9 +142,9 @@ bool GameSession::StartDealPlan(DealStep step, bool nextAskedFor) {
 }
 
 void GameSession::ApplyChicagoPosition() {
-  if (state_.chicagoPosition < 1) return;
-  SetDealer(engine(), state_.chicagoPosition - 1);
-  SetVulnerability(engine(), state_.chicagoPosition - 1);
+  if (game_.chicagoPosition < 1) return;
+  SetDealer(engine(), game_.chicagoPosition - 1);
+  SetVulnerability(engine(), game_.chicagoPosition - 1);
 }
 
 bool GameSession::DealBySource(DealStep step) {
@@ -413,7 +412,6 @@ bool GameSession::ScoreThisDeal() {
     default:
       break;
   }
-  state_.chicagoPosition = game_.chicagoPosition;
   return true;
 }
 
@@ -493,7 +491,6 @@ void GameSession::AbandonGame() {
   game_ = GameProgress{};
   window_.GameAbandoned();
   state_.mode = kNoLessonMode;
-  state_.chicagoPosition = 0;
   state_.matchLines.clear();
   state_.autobid = false;
   state_.autoplay = false;

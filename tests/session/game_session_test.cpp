@@ -344,12 +344,12 @@ TEST_F(SessionTest, AbandonAsksForTheDealOrTheGame) {
 TEST_F(SessionTest, AbandonedChicagoGameStartsAgainFromAnEmptySheet) {
   StartGame(kTypeChicagoRubber);
   PlayAndScore();
-  ASSERT_EQ(state().chicagoPosition, 2);
+  ASSERT_EQ(session_->game().chicagoPosition, 2);
   session_->AbandonGame();
   EXPECT_EQ(engine().chicago.dealsScored, 0);
-  EXPECT_EQ(state().chicagoPosition, 0);
+  EXPECT_EQ(session_->game().chicagoPosition, 0);
   StartGame(kTypeChicagoRubber);
-  EXPECT_EQ(state().chicagoPosition, 1);
+  EXPECT_EQ(session_->game().chicagoPosition, 1);
   EXPECT_EQ(GetDealer(engine()), kNorth);
   EXPECT_EQ(GetVulnerability(engine()), kVulNone);
 }

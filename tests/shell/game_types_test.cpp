@@ -189,7 +189,7 @@ class GameTypesTest : public QObject {
   void chicagoRubberOfFourDeals() {
     ScoreEveryDeal(4);
     StartGame(kTypeChicagoRubber);
-    QCOMPARE(frame_->state().chicagoPosition, 1);
+    QCOMPARE(frame_->game().chicagoPosition, 1);
     for (int deal = 0; deal < 4; ++deal) PlayDeal();
     using Dealt = std::vector<std::pair<Seat, Vulnerability>>;
     QCOMPARE(asker_->dealt,
@@ -201,7 +201,7 @@ class GameTypesTest : public QObject {
     QCOMPARE(phase(), static_cast<int>(kPhaseStart));
     QCOMPARE(engine().chicago.dealsScored, 0);
     QCOMPARE(asker_->dealDialogs, 0);
-    QCOMPARE(frame_->state().chicagoPosition, 0);
+    QCOMPARE(frame_->game().chicagoPosition, 0);
   }
 
   void duplicateBoardReplayedAtTheOtherTable() {

@@ -756,9 +756,9 @@ class MainFrameTest : public QObject {
   void nextDealIsDisabledInChicagoAndAsksFirst() {
     StartDeal();
     QVERIFY(frame_->IsCommandEnabled(kCmdNextDeal));
-    frame_->state().chicagoPosition = 2;
+    frame_->session().game().chicagoPosition = 2;
     QVERIFY(!frame_->IsCommandEnabled(kCmdNextDeal));
-    frame_->state().chicagoPosition = 0;
+    frame_->session().game().chicagoPosition = 0;
     const std::int32_t n = GetDealNumber(engine());
     asker_->answers = {true};
     frame_->ExecuteCommand(kCmdNextDeal);
