@@ -85,14 +85,8 @@ int RunCard(const std::vector<std::string>& words, Io io) {
     return kExitUsage;
   }
   settings::Settings settings;
-  if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
-    io.err << kName << ": " << error << "\n";
-    return kExitUsage;
-  }
   EngineState e;
-  ResetEngineState(e);
-  if (!LoadDealFromArgs(args, e, kName, io.err)) return kExitUsage;
-  ApplyBiddingSettings(e, settings);
+  if (!LoadDealWithBiddingOptions(args, settings, e, kName, io.err)) return kExitUsage;
   if (args.has("contract") == args.has("calls")) {
     io.err << kName
            << ": give the auction with --calls, or the contract with --contract and --declarer\n";

@@ -361,14 +361,8 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
     return kExitUsage;
   };
   settings::Settings settings;
-  if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
-    io.err << kName << ": " << error << "\n";
-    return kExitUsage;
-  }
   EngineState e;
-  ResetEngineState(e);
-  if (!LoadDealFromArgs(args, e, kName, io.err)) return kExitUsage;
-  ApplyBiddingSettings(e, settings);
+  if (!LoadDealWithBiddingOptions(args, settings, e, kName, io.err)) return kExitUsage;
   int level = 1;
   if (auto text = args.value("level")) {
     const auto parsed = ParseInteger(*text, 1, kMaxPlayingLevel);

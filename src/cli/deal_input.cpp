@@ -1,4 +1,5 @@
 #include "cli/deal_input.hpp"
+#include "cli/bidding_options.hpp"
 #include "model/shown_text.hpp"
 
 #include <algorithm>
@@ -103,6 +104,17 @@ std::optional<ImportResult> ImportFileFromArgs(Args& args, const std::string& co
     return std::nullopt;
   }
   return imported;
+}
+
+bool LoadDealWithBiddingOptions(const Args& args, settings::Settings& settings, EngineState& engine,
+                                const std::string& command, std::ostream& err) {
+  if (const std::string error = ReadBiddingOptions(args, settings); !error.empty()) {
+    err << command << ": " << error << "\n";
+    return false;
+  }
+  if (!LoadDealFromArgs(args, engine, command, err)) return false;
+  ApplyBiddingSettings(engine, settings);
+  return true;
 }
 
 }  // namespace vexor::cli

@@ -9,6 +9,7 @@
 #include "cli/args.hpp"
 #include "engine/engine.hpp"
 #include "formats/import.hpp"
+#include "settings/settings.hpp"
 
 namespace vexor::cli {
 
@@ -20,6 +21,12 @@ inline const std::set<std::string> kDealOptions = {"pbn", "dealer", "vul"};
 // returns false. With a number, --dealer and --vul override the deal number's.
 bool LoadDealFromArgs(const Args& args, EngineState& engine, const std::string& command,
                       std::ostream& err);
+
+// For the commands that bid and play a deal: reads the bidding options into `settings`, sets up
+// `engine` afresh with the deal the arguments name and gives it those settings; on bad input
+// writes one line to `err` (prefixed by `command`) and returns false.
+bool LoadDealWithBiddingOptions(const Args& args, settings::Settings& settings, EngineState& engine,
+                                const std::string& command, std::ostream& err);
 
 std::optional<Vulnerability> ParseVulnerability(const std::string& text);
 
