@@ -49,7 +49,10 @@ GameSession::GameSession(settings::Settings& settings, const SessionParts& parts
       computer_(parts.computer),
       window_(parts.window),
       features_(parts.features),
-      dataFolder_(parts.dataFolder) {}
+      dataFolder_(parts.dataFolder),
+      clock_(parts.clock) {}
+
+std::uint32_t GameSession::Now() const { return clock_ ? clock_() : TickCount(); }
 
 int GameSession::GameType() const { return game_.inProgress ? game_.gameType : settings_.gameType; }
 
@@ -185,7 +188,7 @@ bool GameSession::DealUserEntered(DealStep step) {
   const std::optional<HandEntry> entry = gameAsker_.EnterHand(ask_);
   if (!entry) return false;
   Hands hands = entry->ToHands();
-  if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, e.random, TickCount());
+  if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, e.random, Now());
   return SetUserDeal(e, hands);
 }
 

@@ -73,6 +73,8 @@ struct SessionParts {
   TableWindow& window;
   Features features{};
   std::string dataFolder;  // where the file dialogs open
+  // The milliseconds that seed the cards a user leaves undealt; without one the tick count.
+  PlayClock clock{};
 };
 
 class GameSession {
@@ -89,6 +91,8 @@ class GameSession {
   const settings::Settings& settings() const { return settings_; }
   const Features& features() const { return features_; }
   const ComputerPlayer& computer() const { return computer_; }
+  // The session's time in milliseconds, from the clock it was given.
+  std::uint32_t Now() const;
   // The options block of the deal on the table, and the one a lesson mode gives back.
   EngineOptions& options() { return options_; }
   const EngineOptions& options() const { return options_; }
@@ -169,6 +173,7 @@ class GameSession {
   TableWindow& window_;
   Features features_;
   std::string dataFolder_;
+  PlayClock clock_;
   // Large, and copied by the search and the claims: kept off the owner's frame.
   std::unique_ptr<EngineState> engine_ = std::make_unique<EngineState>();
   GameProgress game_;

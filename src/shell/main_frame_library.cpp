@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "engine/capture.hpp"
-#include "engine/clock.hpp"
 #include "formats/import.hpp"
 #include "formats/pbn_writer.hpp"
 #include "formats/ppl_export.hpp"
@@ -400,7 +399,7 @@ bool CMainFrame::EnterStoredDeal() {
   }
   if (!entry) return false;
   Hands hands = entry->ToHands();
-  if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, engine().random, TickCount());
+  if (CountPlacedCards(hands) < 52) CompleteUserDeal(hands, engine().random, session_->Now());
   const auto setting = ask().DealerAndVulnerability(DealSetting{});
   if (!setting) return false;
   PplDeal deal;

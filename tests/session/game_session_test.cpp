@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/deal.hpp"
+#include "modes/hand_entry.hpp"
 #include "session_fixture.hpp"
 
 namespace vexor::testing {
@@ -352,6 +355,31 @@ TEST_F(SessionTest, AbandonedChicagoGameStartsAgainFromAnEmptySheet) {
   EXPECT_EQ(session_->game().chicagoPosition, 1);
   EXPECT_EQ(GetDealer(engine()), kNorth);
   EXPECT_EQ(GetVulnerability(engine()), kVulNone);
+}
+
+TEST_F(SessionTest, CardsLeftOutOfAUserDealAreDealtFromTheSessionClock) {
+  HandEntry entry;
+  for (int rank = 0; rank < 13; ++rank) entry.Place(kNorth, MakeCard(kSpades, rank));
+  games_.entry = entry;
+  Features features = ScoringFeatures();
+  features.userEnteredDeals = true;
+  std::vector<Hands> dealt;
+  for (const std::uint32_t now : {1000U, 2000U}) {
+    int reads = 0;
+    MakeSession(features, [&reads, now] {
+      ++reads;
+      return now;
+    });
+    settings_.dealSource = kSourceUserEntered;
+    StartGame(kTypeRubber);
+    Hands expected = entry.ToHands();
+    RandomState random{};
+    CompleteUserDeal(expected, random, now);
+    EXPECT_EQ(engine().dealt, expected);
+    EXPECT_EQ(reads, 1);
+    dealt.push_back(engine().dealt);
+  }
+  EXPECT_NE(dealt.front(), dealt.back());
 }
 
 TEST_F(SessionTest, StoredDealIsAGameOfOneDealUntilAbandoned) {

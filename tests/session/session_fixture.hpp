@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/engine.hpp"
 #include "engine/shell_support.hpp"
@@ -46,9 +47,10 @@ class SessionTest : public ::testing::Test {
  protected:
   SessionTest() { MakeSession(); }
 
-  void MakeSession(Features features = ScoringFeatures()) {
+  void MakeSession(Features features = ScoringFeatures(), PlayClock clock = {}) {
     session_ = std::make_unique<GameSession>(
-        settings_, SessionParts{ask_, games_, computer_, window_, features, "/nowhere"});
+        settings_,
+        SessionParts{ask_, games_, computer_, window_, features, "/nowhere", std::move(clock)});
     window_.session = session_.get();
     StartEngine(engine(), 20270104);
     settings_.dealSource = kSourceRandom;
