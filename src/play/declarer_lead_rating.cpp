@@ -61,7 +61,23 @@ struct Rater {
     plan.flags[kMineWord] &= ~kFlagCanLeadTrumps;
     plan.flags[kVisibleWord] &= ~kFlagCanLeadTrumps;
     if (anyRuffsInVisible()) return 1;
+    if (plan.needed != 1 && LastTrumpGuardsAVoid()) {
+      a.rule = "last trump guards a void";
+      a.candidateCard = 0;  // led only when nothing else can be
+      return 0;
+    }
     return plan.needed == 1 ? 31 : 1;
+  }
+
+  // The leading hand's last trump, with none in the other hand, is the side's only stop in a
+  // suit it is void in and the defence still holds.
+  bool LastTrumpGuardsAVoid() const {
+    const Suit tr = v.trump;
+    if (v.mineCount[tr] != 1 || v.visibleCount[tr] != 0) return false;
+    for (Suit x = 0; x < 4; ++x) {
+      if (x != tr && v.mineCount[x] == 0 && v.unseenCount[x] > 0) return true;
+    }
+    return false;
   }
 
   // The load the side suits put on the short trump hand: its ruffs and its losers to cover.

@@ -193,5 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "E:A3.K43.KQ875.972 42.Q82.AJ4.AK654 Q975.A76.T62.JT3 KJT86.JT95.93.Q8", "2S",
                  kNorth, "DK DA D2 D3", "C4"}));
 
+// Declarer's last trump, with none left in dummy and none out, is kept while declarer is void in
+// a suit the defence still holds: cashed, it hands the defence that suit's tricks.
+INSTANTIATE_TEST_SUITE_P(
+    LastTrumpStopsTheVoid, TricksKept,
+    ::testing::Values(KeptCase{
+        "declarer keeps the heart ten against East's spades and leads a club",
+        "N:9.AKQT6.A732.AK5 K8764.4.K96.QJ86 AJ2.J52.QJ4.T932 QT53.9873.T85.74", "4H", kNorth,
+        "S6 SA S5 S9 HJ H3 H6 H4 H2 H7 HA C8 HK S4 H5 H8 HQ S7 D4 H9 CA C6 C2 C7", "C5"}));
+
 }  // namespace
 }  // namespace vexor
