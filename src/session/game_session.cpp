@@ -419,28 +419,47 @@ bool GameSession::ScoreThisDeal() {
 }
 
 void GameSession::FollowDealComplete(DealCompleteChoice choice) {
+  FollowDealComplete(choice, DealCompleteMoves{
+                                 .replay =
+                                     [this] {
+                                       ClearTableNow();
+                                       NewDeal(DealStep::kSameDeal);
+                                     },
+                                 .score =
+                                     [this] {
+                                       if (!ScoreThisDeal()) return;  // the score ended the game
+                                       ClearTableNow();
+                                       NewDeal(DealStep::kNextDeal);
+                                     },
+                                 .nextDeal =
+                                     [this] {
+                                       ClearTableNow();
+                                       NewDeal(DealStep::kNextDeal, true);
+                                     },
+                             });
+}
+
+void GameSession::FollowDealComplete(DealCompleteChoice choice, const DealCompleteMoves& moves) {
   switch (choice) {
     case DealCompleteChoice::kMainMenu:
     case DealCompleteChoice::kClosed:
       AbandonGame();
       return;
     case DealCompleteChoice::kReplay:
-      state_.phase = kPhaseBetween;
-      window_.PaintNow();
-      NewDeal(DealStep::kSameDeal);
+      moves.replay();
       return;
     case DealCompleteChoice::kScore:
-      if (!ScoreThisDeal()) return;  // the score ended the game
-      state_.phase = kPhaseBetween;
-      window_.PaintNow();
-      NewDeal(DealStep::kNextDeal);
+      moves.score();
       return;
     case DealCompleteChoice::kNextDeal:
-      state_.phase = kPhaseBetween;
-      window_.PaintNow();
-      NewDeal(DealStep::kNextDeal, true);
+      moves.nextDeal();
       return;
   }
+}
+
+void GameSession::ClearTableNow() {
+  state_.phase = kPhaseBetween;
+  window_.PaintNow();
 }
 
 void GameSession::StartSingleDealGame(int source) {

@@ -5,6 +5,7 @@
 // whole game flow runs without Qt.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +118,15 @@ class GameSession {
   // What follows the "Deal Complete" choice of an ordinary deal: the score and the next deal,
   // the same deal again, the next deal unscored, or the end of the game.
   void FollowDealComplete(DealCompleteChoice choice);
+  // What a "Deal Complete" choice leads to in the mode that plays the deal (a match board, a
+  // stored deal, an ordinary deal): the same deal again, its score, or the next deal. The main
+  // menu, or the box closed, always ends the game.
+  struct DealCompleteMoves {
+    std::function<void()> replay;
+    std::function<void()> score;
+    std::function<void()> nextDeal;
+  };
+  void FollowDealComplete(DealCompleteChoice choice, const DealCompleteMoves& moves);
   // The score dialog of the game type; after a duplicate board, `skipReplay` tells whether the
   // user skipped the other table's replay.
   void ShowScoreOfGame(bool afterDeal, bool* skipReplay);
@@ -165,6 +175,8 @@ class GameSession {
   void StartAuction();
   bool SpecifyContract();
   void FinishGame(std::string_view message);
+  // Between deals: the table is drawn empty before the next deal's questions.
+  void ClearTableNow();
 
   settings::Settings& settings_;
   Asker& ask_;

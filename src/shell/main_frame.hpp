@@ -139,6 +139,7 @@ class CMainFrame : public QMainWindow {
   // The "Deal Complete" choice after a stored deal: another deal from the library, the same
   // deal again, or the main menu.
   void FinishStoredDeal(DealCompleteChoice choice);
+  void PlayAnotherStoredDeal();
   void ReadCommentary();
 
   // The bridge match (main_frame_match.cpp): its menus, each board dealt and played, and the
@@ -148,6 +149,7 @@ class CMainFrame : public QMainWindow {
   // A board the computer replays quickly skips "Deal Complete": it is scored at once.
   bool MatchScoresAtOnce() const;
   void FinishMatchBoard(DealCompleteChoice choice);
+  void RecordMatchBoard();
   // The double-dummy review of a deal record (the deal just played, a library deal, an
   // imported game); a record that is not four whole hands is refused with a message.
   void AnalyseDeal(const PplDeal& record);

@@ -315,33 +315,34 @@ bool CMainFrame::StartStoredDeal() {
 }
 
 void CMainFrame::FinishStoredDeal(DealCompleteChoice choice) {
-  switch (choice) {
-    case DealCompleteChoice::kReplay:
-      state().phase = kPhaseBetween;
-      StartStoredDeal();
-      return;
-    case DealCompleteChoice::kScore:
-      if (!ScoreThisDeal()) return;
-      AbandonGame();
-      LibraryMenu();
-      return;
-    case DealCompleteChoice::kNextDeal:  // "Play Another Deal"
-      if (challengeSet_) {
-        // Another deal of the same challenge set.
-        const IndexEntry set = *challengeSet_;
-        AbandonGame();
-        challengeSet_ = set;
-        if (!ChooseChallengeDeal()) AbandonGame();
-        return;
-      }
-      AbandonGame();
-      LibraryMenu();
-      return;
-    case DealCompleteChoice::kMainMenu:
-    case DealCompleteChoice::kClosed:
-      AbandonGame();
-      return;
+  session_->FollowDealComplete(choice, GameSession::DealCompleteMoves{
+                                           .replay =
+                                               [this] {
+                                                 state().phase = kPhaseBetween;
+                                                 StartStoredDeal();
+                                               },
+                                           .score =
+                                               [this] {
+                                                 if (!ScoreThisDeal()) return;
+                                                 AbandonGame();
+                                                 LibraryMenu();
+                                               },
+                                           // "Play Another Deal"
+                                           .nextDeal = [this] { PlayAnotherStoredDeal(); },
+                                       });
+}
+
+void CMainFrame::PlayAnotherStoredDeal() {
+  if (challengeSet_) {
+    // Another deal of the same challenge set.
+    const IndexEntry set = *challengeSet_;
+    AbandonGame();
+    challengeSet_ = set;
+    if (!ChooseChallengeDeal()) AbandonGame();
+    return;
   }
+  AbandonGame();
+  LibraryMenu();
 }
 
 void CMainFrame::ReadCommentary() {

@@ -111,20 +111,22 @@ bool CMainFrame::MatchScoresAtOnce() const {
 }
 
 void CMainFrame::FinishMatchBoard(DealCompleteChoice choice) {
-  switch (choice) {
-    case DealCompleteChoice::kMainMenu:
-    case DealCompleteChoice::kClosed:
-      AbandonGame();
-      return;
-    case DealCompleteChoice::kReplay:
-      state().phase = kPhaseBetween;
-      Repaint();
-      if (!StartMatchBoard()) AbandonGame();
-      return;
-    case DealCompleteChoice::kScore:
-    case DealCompleteChoice::kNextDeal:  // the match goes on only with the board recorded
-      break;
-  }
+  // The match goes on only with the board recorded, whether or not the player asked for its
+  // score.
+  const auto record = [this] { RecordMatchBoard(); };
+  session_->FollowDealComplete(choice, GameSession::DealCompleteMoves{
+                                           .replay =
+                                               [this] {
+                                                 state().phase = kPhaseBetween;
+                                                 Repaint();
+                                                 if (!StartMatchBoard()) AbandonGame();
+                                               },
+                                           .score = record,
+                                           .nextDeal = record,
+                                       });
+}
+
+void CMainFrame::RecordMatchBoard() {
   UndoRotation();
   const EngineState& e = engine();
   const MatchBoardRecord record{CaptureDeal(e), GetNorthSouthTricks(e), GetEastWestTricks(e)};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/deal.hpp"
@@ -145,6 +146,43 @@ TEST_F(SessionTest, MainMenuAbandonsTheGame) {
   EXPECT_EQ(window_.abandoned, 1);
   EXPECT_FALSE(session_->game().inProgress);
 }
+
+// The modes that play a deal their own way give the moves; the choice picks one of them.
+struct DealCompleteCase {
+  const char* name;
+  DealCompleteChoice choice;
+  const char* move;  // empty: none, the game was abandoned
+};
+
+constexpr DealCompleteCase kDealCompleteCases[] = {
+    {"ReplayPlaysTheSameDeal", DealCompleteChoice::kReplay, "replay"},
+    {"ScoreScores", DealCompleteChoice::kScore, "score"},
+    {"NextDealGoesOn", DealCompleteChoice::kNextDeal, "next"},
+    {"MainMenuAbandons", DealCompleteChoice::kMainMenu, ""},
+    {"ClosedBoxAbandons", DealCompleteChoice::kClosed, ""},
+};
+
+class DealCompleteMoves : public SessionTest,
+                          public ::testing::WithParamInterface<DealCompleteCase> {};
+
+TEST_P(DealCompleteMoves, ChoiceLeadsToItsMove) {
+  const DealCompleteCase& c = GetParam();
+  StartGame(kTypeRubber);
+  PlayOut();
+  std::vector<std::string> moves;
+  session_->FollowDealComplete(c.choice, GameSession::DealCompleteMoves{
+                                             .replay = [&] { moves.emplace_back("replay"); },
+                                             .score = [&] { moves.emplace_back("score"); },
+                                             .nextDeal = [&] { moves.emplace_back("next"); },
+                                         });
+  const bool abandoned = std::string_view(c.move).empty();
+  EXPECT_EQ(moves, abandoned ? std::vector<std::string>{} : std::vector<std::string>{c.move});
+  EXPECT_EQ(window_.abandoned, abandoned ? 1 : 0);
+  EXPECT_EQ(session_->game().inProgress, !abandoned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, DealCompleteMoves, ::testing::ValuesIn(kDealCompleteCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The "Bidding" choice
