@@ -418,6 +418,14 @@ bool GameSession::ScoreThisDeal() {
   return true;
 }
 
+DealCompleteChoice GameSession::AskDealComplete(const DealCompleteOffer& offer) {
+  for (;;) {
+    const DealCompleteChoice choice = ask_.DealComplete(offer);
+    if (choice != DealCompleteChoice::kClosed) return choice;
+    if (ConfirmAbandon()) return DealCompleteChoice::kMainMenu;
+  }
+}
+
 void GameSession::FollowDealComplete(DealCompleteChoice choice) {
   FollowDealComplete(choice, DealCompleteMoves{
                                  .replay =

@@ -115,6 +115,10 @@ class GameSession {
   // "Score this Deal": the deal, as dealt, goes to the scorer of the game type and its score is
   // shown; false when that ended the game (the table is back at the start screen).
   bool ScoreThisDeal();
+  // The "Deal Complete" choice. Closing the box chooses nothing: it asks again until the player
+  // either chooses or confirms the end of the game (the main menu), since an unscored deal would
+  // be lost.
+  DealCompleteChoice AskDealComplete(const DealCompleteOffer& offer);
   // What follows the "Deal Complete" choice of an ordinary deal: the score and the next deal,
   // the same deal again, the next deal unscored, or the end of the game.
   void FollowDealComplete(DealCompleteChoice choice);

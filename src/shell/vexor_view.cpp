@@ -490,16 +490,7 @@ void CVexorView::EndOfDeal() {
   offer.challenge = frame_.PlayingChallenge();
   offer.onReadCommentary = [this] { frame_.ExecuteCommand(kCmdReadCommentary); };
   offer.onAnalyse = [this] { frame_.AnalyseDeal(CaptureDeal(frame_.engine())); };
-  // Closing the box chooses nothing: the game ends only when the player says so, since an
-  // unscored deal would be lost.
-  DealCompleteChoice choice = frame_.ask().DealComplete(offer);
-  while (choice == DealCompleteChoice::kClosed) {
-    if (frame_.ConfirmAbandon()) {
-      choice = DealCompleteChoice::kMainMenu;
-      break;
-    }
-    choice = frame_.ask().DealComplete(offer);
-  }
+  const DealCompleteChoice choice = frame_.session().AskDealComplete(offer);
   if (frame_.PlayingMatch()) {
     frame_.FinishMatchBoard(choice);
     return;

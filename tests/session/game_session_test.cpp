@@ -184,6 +184,48 @@ TEST_P(DealCompleteMoves, ChoiceLeadsToItsMove) {
 INSTANTIATE_TEST_SUITE_P(Session, DealCompleteMoves, ::testing::ValuesIn(kDealCompleteCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+struct ClosedBoxCase {
+  const char* name;
+  std::vector<DealCompleteChoice> choices;
+  std::vector<bool> confirms;  // the answers to the abandon question, in turn
+  DealCompleteChoice chosen;
+  std::size_t boxes;
+};
+
+const ClosedBoxCase kClosedBoxCases[] = {
+    {"AChoiceIsTaken", {DealCompleteChoice::kScore}, {}, DealCompleteChoice::kScore, 1},
+    {"ClosedAndConfirmedIsTheMainMenu",
+     {DealCompleteChoice::kClosed},
+     {true},
+     DealCompleteChoice::kMainMenu,
+     1},
+    {"ClosedAndKeptAsksAgain",
+     {DealCompleteChoice::kClosed, DealCompleteChoice::kClosed, DealCompleteChoice::kReplay},
+     {false, false},
+     DealCompleteChoice::kReplay,
+     3},
+};
+
+class ClosedDealCompleteBox : public SessionTest,
+                              public ::testing::WithParamInterface<ClosedBoxCase> {};
+
+TEST_P(ClosedDealCompleteBox, AsksUntilTheGameEndsOrAChoiceIsMade) {
+  const ClosedBoxCase& c = GetParam();
+  StartGame(kTypeRubber);
+  PlayOut();
+  ask_.dealCompleteChoices = {c.choices.begin(), c.choices.end()};
+  ask_.answers = {c.confirms.begin(), c.confirms.end()};
+  const std::size_t asked = ask_.questions.size();
+  const int boxesBefore = ask_.dealCompletes;
+  EXPECT_EQ(session_->AskDealComplete(DealCompleteOffer{}), c.chosen);
+  EXPECT_TRUE(ask_.dealCompleteChoices.empty());
+  EXPECT_EQ(ask_.questions.size() - asked, c.confirms.size());
+  EXPECT_EQ(static_cast<std::size_t>(ask_.dealCompletes - boxesBefore), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, ClosedDealCompleteBox, ::testing::ValuesIn(kClosedBoxCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // ---------------------------------------------------------------------------------------------
 // The "Bidding" choice
 
