@@ -69,11 +69,11 @@ struct Rater {
     return plan.needed == 1 ? 31 : 1;
   }
 
-  // The leading hand's last trump, with none in the other hand, is the side's only stop in a
-  // suit it is void in and the defence still holds.
+  // With no trump out, the leading hand's last trump is its stop in a suit it is void in and the
+  // defence still holds; led, it also pulls the other hand's trump for the one trick.
   bool LastTrumpGuardsAVoid() const {
     const Suit tr = v.trump;
-    if (v.mineCount[tr] != 1 || v.visibleCount[tr] != 0) return false;
+    if (v.mineCount[tr] != 1) return false;
     for (Suit x = 0; x < 4; ++x) {
       if (x != tr && v.mineCount[x] == 0 && v.unseenCount[x] > 0) return true;
     }

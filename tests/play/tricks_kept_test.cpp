@@ -193,14 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "E:A3.K43.KQ875.972 42.Q82.AJ4.AK654 Q975.A76.T62.JT3 KJT86.JT95.93.Q8", "2S",
                  kNorth, "DK DA D2 D3", "C4"}));
 
-// Declarer's last trump, with none left in dummy and none out, is kept while declarer is void in
-// a suit the defence still holds: cashed, it hands the defence that suit's tricks.
+// With no trump out, the leading hand's last trump is kept while that hand is void in a suit the
+// defence still holds: cashed, it hands the defence that suit's tricks (and pulls the other
+// hand's trump with it).
 INSTANTIATE_TEST_SUITE_P(
     LastTrumpStopsTheVoid, TricksKept,
-    ::testing::Values(KeptCase{
-        "declarer keeps the heart ten against East's spades and leads a club",
-        "N:9.AKQT6.A732.AK5 K8764.4.K96.QJ86 AJ2.J52.QJ4.T932 QT53.9873.T85.74", "4H", kNorth,
-        "S6 SA S5 S9 HJ H3 H6 H4 H2 H7 HA C8 HK S4 H5 H8 HQ S7 D4 H9 CA C6 C2 C7", "C5"}));
+    ::testing::Values(
+        KeptCase{"declarer keeps the heart ten against East's spades and leads a club",
+                 "N:9.AKQT6.A732.AK5 K8764.4.K96.QJ86 AJ2.J52.QJ4.T932 QT53.9873.T85.74", "4H",
+                 kNorth, "S6 SA S5 S9 HJ H3 H6 H4 H2 H7 HA C8 HK S4 H5 H8 HQ S7 D4 H9 CA C6 C2 C7",
+                 "C5"},
+        KeptCase{"declarer's last diamond would pull dummy's too: a spade to the queen first",
+                 "N:K73.AQ73.K.KQJ64 Q82.KT6.Q752.A83 T954.542.A64.972 AJ6.J98.JT983.T5", "2D",
+                 kWest,
+                 "CK CA C2 C5 DQ D4 D3 DK CQ C3 C9 CT HA H6 H2 H8 CJ C8 C7 D8 DJ H7 D2 DA H5 H9 "
+                 "HQ HK D5 D6 D9 H3 HJ C4 HT H4",
+                 "S6"}));
 
 }  // namespace
 }  // namespace vexor
