@@ -15,6 +15,7 @@
 #include "scoring/contract_score.hpp"
 #include "scoring/duplicate.hpp"
 #include "session/prepared_asker.hpp"
+#include "session/tournament_ending.hpp"
 #include "shell/main_frame.hpp"
 #include "shell/qt_settings.hpp"
 #include "shell/score_sheet.hpp"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr std::string_view kTitle = "Bridge Vexor";
 constexpr int kClockTickMs = 1000;
-constexpr std::string_view kTimeUpText =
-    "The competition's time is up. The session is saved after its last board played.";
-constexpr std::string_view kBoardsDoneText =
-    "The competition's boards have been played. The session is saved and can be resumed.";
 
 // The lists asked through the prepared-deal dialogs, their problems told in a message box.
 class FrameListChooser : public ListChooser {
@@ -170,23 +167,14 @@ void CMainFrame::FinishTournamentBoard() {
     goOn = preparedAsker_->ShowScores(
         BuildScoreSheet(tournament_->standings(), tournament_->isOver(), contract));
   }
-  if (tournament_->isOver()) {
-    ask().Message(kTitle, kLastBoardText);
-    AbandonGame();
+  const auto stop = TournamentBoardStop(tournament_->isOver(), goOn, *clock_,
+                                        [] { return static_cast<std::int64_t>(TickCount()); });
+  if (!stop) {
+    PlayNextTournamentBoard();
     return;
   }
-  if (goOn && clock_->isTimeUp(TickCount())) {
-    ask().Message(kTitle, kTimeUpText);
-    goOn = false;
-  } else if (goOn && clock_->areBoardsDone()) {
-    ask().Message(kTitle, kBoardsDoneText);
-    goOn = false;
-  }
-  if (!goOn) {
-    AbandonGame();
-    return;
-  }
-  PlayNextTournamentBoard();
+  if (!stop->message.empty()) ask().Message(kTitle, stop->message);
+  AbandonGame();
 }
 
 void CMainFrame::ResetCompetitionClock() {
