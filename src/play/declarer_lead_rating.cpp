@@ -61,21 +61,19 @@ struct Rater {
     plan.flags[kMineWord] &= ~kFlagCanLeadTrumps;
     plan.flags[kVisibleWord] &= ~kFlagCanLeadTrumps;
     if (anyRuffsInVisible()) return 1;
-    if (plan.needed != 1 && LastTrumpGuardsAVoid()) {
-      a.rule = "last trump guards a void";
+    if (plan.needed != 1 && TrumpsGuardAVoid()) {
+      a.rule = "trumps guard a void";
       a.candidateCard = 0;  // led only when nothing else can be
       return 0;
     }
     return plan.needed == 1 ? 31 : 1;
   }
 
-  // With no trump out, the leading hand's last trump is its stop in a suit it is void in and the
-  // defence still holds; led, it also pulls the other hand's trump for the one trick.
-  bool LastTrumpGuardsAVoid() const {
-    const Suit tr = v.trump;
-    if (v.mineCount[tr] != 1) return false;
+  // With no trump out, the leading hand's trumps are its stops in a suit it is void in and the
+  // defence still holds; led, each also pulls a trump of the other hand for the one trick.
+  bool TrumpsGuardAVoid() const {
     for (Suit x = 0; x < 4; ++x) {
-      if (x != tr && v.mineCount[x] == 0 && v.unseenCount[x] > 0) return true;
+      if (x != v.trump && v.mineCount[x] == 0 && v.unseenCount[x] > 0) return true;
     }
     return false;
   }

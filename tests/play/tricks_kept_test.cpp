@@ -193,11 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "E:A3.K43.KQ875.972 42.Q82.AJ4.AK654 Q975.A76.T62.JT3 KJT86.JT95.93.Q8", "2S",
                  kNorth, "DK DA D2 D3", "C4"}));
 
-// With no trump out, the leading hand's last trump is kept while that hand is void in a suit the
-// defence still holds: cashed, it hands the defence that suit's tricks (and pulls the other
-// hand's trump with it).
+// With no trump out, the leading hand keeps its trumps while it is void in a suit the defence
+// still holds: cashed, they hand the defence that suit's tricks (and pull the other hand's).
 INSTANTIATE_TEST_SUITE_P(
-    LastTrumpStopsTheVoid, TricksKept,
+    TrumpsStopTheVoid, TricksKept,
     ::testing::Values(
         KeptCase{"declarer keeps the heart ten against East's spades and leads a club",
                  "N:9.AKQT6.A732.AK5 K8764.4.K96.QJ86 AJ2.J52.QJ4.T932 QT53.9873.T85.74", "4H",
@@ -208,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                  kWest,
                  "CK CA C2 C5 DQ D4 D3 DK CQ C3 C9 CT HA H6 H2 H8 CJ C8 C7 D8 DJ H7 D2 DA H5 H9 "
                  "HQ HK D5 D6 D9 H3 HJ C4 HT H4",
-                 "S6"}));
+                 "S6"},
+        KeptCase{"declarer void in diamonds keeps both spades: a heart, not a spade to the ace",
+                 "N:AQ87.85.QT32.T65 964.QT4.75.Q8742 KJT52.K2.AK9.AJ9 3.AJ9763.J864.K3", "4S",
+                 kSouth, "D4 D2 D7 D9 SK S3 S7 S6 SJ H7 S8 S4 ST H3 SQ S9 D3 D5 DA D6 DK D8 DT C8",
+                 "H2"}));
 
 }  // namespace
 }  // namespace vexor
