@@ -14,10 +14,9 @@ using namespace vexor;
 void BidAndPlay(EngineState& e, std::int32_t n) {
   ResetEngineState(e);
   MakeNumberedDeal(e, n);
-  e.human = {false, false, false, false};
-  e.humanCount = 0;
+  MakeAllSeatsComputer(e);
   ResetAuction(e);
-  while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
+  ComputerBidsToTheEnd(e);
   if (FinishAuction(e)) return;  // passed out
   StartPlay(e);
   while (!IsPlayComplete(e)) {

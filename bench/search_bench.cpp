@@ -50,10 +50,9 @@ std::optional<PlayPosition> BidAndPlayedByTheRules(std::int32_t n) {
   EngineState e;
   ResetEngineState(e);
   MakeNumberedDeal(e, n);
-  e.human = {false, false, false, false};
-  e.humanCount = 0;
+  MakeAllSeatsComputer(e);
   ResetAuction(e);
-  while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
+  ComputerBidsToTheEnd(e);
   if (!IsAuctionComplete(e) || FinishAuction(e)) return std::nullopt;
   StartPlay(e);
   while (!IsPlayComplete(e)) {

@@ -31,10 +31,6 @@ constexpr std::int64_t kMaxThreads = 1024;
 // Deals bid before their tables are solved together: enough to keep every thread busy.
 constexpr std::size_t kParBatchPerThread = 16;
 
-void BidDeal(EngineState& e) {
-  while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
-}
-
 std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
   std::string out;
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -251,7 +247,7 @@ int RunBid(const std::vector<std::string>& words, Io io) {
       par ? std::make_unique<ParallelSolver>(threads) : nullptr;
   for (std::int64_t i = 0; i < count; ++i) {
     if (i > 0) NextNumberedDeal(e, NextDealNumber(std::int64_t{first} + i), args);
-    BidDeal(e);
+    ComputerBidsToTheEnd(e);
     const bool passedOut = FinishAuction(e);
     if (par) {
       batch.push_back({e.dealNumber, numbered, e.dealt, e.auction.dealer, e.vulnerability,

@@ -45,7 +45,7 @@ struct PlayOptions {
 
 // The computer makes every call; true when the auction ends in a contract.
 bool BidAllSeats(EngineState& e) {
-  while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
+  ComputerBidsToTheEnd(e);
   return IsAuctionComplete(e) && !FinishAuction(e);
 }
 
@@ -422,8 +422,7 @@ int RunPlay(const std::vector<std::string>& words, Io io) {
         }
         ApplyBiddingSettings(e, settings);
       }
-      e.human = {false, false, false, false};
-      e.humanCount = 0;
+      MakeAllSeatsComputer(e);
       e.playingLevel = level;
       e.thinkMs = thinkMs;
       if (!solvers.empty())

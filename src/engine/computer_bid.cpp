@@ -60,4 +60,8 @@ Call ChooseComputerCall(EngineState& e) {
   return *e.cachedCall;
 }
 
+void ComputerBidsToTheEnd(EngineState& e) {
+  while (!IsAuctionComplete(e) && GetCallCount(e) < kMaxCalls) MakeCall(e, ChooseComputerCall(e));
+}
+
 }  // namespace vexor

@@ -360,6 +360,12 @@ Seat GetPlayerToAct(const EngineState& e) {
 }
 bool IsHumanSeat(const EngineState& e, Seat seat) { return IsSeat(seat) && e.human[seat]; }
 int GetHumanCount(const EngineState& e) { return e.humanCount; }
+
+void MakeAllSeatsComputer(EngineState& e) {
+  e.human = {false, false, false, false};
+  e.humanCount = 0;
+  e.firstHuman = kNoHumanSeat;
+}
 Seat GetFirstHumanSeat(const EngineState& e) { return e.firstHuman; }
 bool IsReplayInProgress(const EngineState& e) { return e.replayInProgress; }
 

@@ -153,6 +153,8 @@ void RotateHands(EngineState& e, int k);
 // Players.
 Seat GetPlayerToAct(const EngineState& e);
 bool IsHumanSeat(const EngineState& e, Seat seat);
+// Every seat played by the computer, for batch runs that bid and play whole deals.
+void MakeAllSeatsComputer(EngineState& e);
 int GetHumanCount(const EngineState& e);
 Seat GetFirstHumanSeat(const EngineState& e);
 bool IsReplayInProgress(const EngineState& e);
@@ -163,6 +165,8 @@ bool MakeCall(EngineState& e, Call call);
 // The computer's call for the seat to act, from the bidding engine; kept until the auction
 // changes, so asking twice (a hint, then the call itself) gives the same call.
 Call ChooseComputerCall(EngineState& e);
+// The computer makes every call until the auction ends (or reaches its longest length).
+void ComputerBidsToTheEnd(EngineState& e);
 bool IsAuctionComplete(const EngineState& e);
 bool FinishAuction(EngineState& e);
 int GetLowestLegalBid(const EngineState& e);
