@@ -102,6 +102,34 @@ TEST(SolveDoubleDummy, KnownPositions) {
   }
 }
 
+// Positions that the bounds at a trick's start settle before any card is tried, and positions
+// just outside a bound where the search must still find the answer.
+struct BoundCase {
+  const char* what;
+  const char* pbn;
+  Strain trump;
+  Seat toPlay;
+  bool settledAtOnce;
+};
+
+TEST(TrickStartBounds, SettleWhereTheyHoldAndStayExactWhereTheyDoNot) {
+  const BoundCase cases[] = {
+      {"whichever defender wins the first trick cashes the rest", "N:2.2.2. AKQ... 3.3.3. .AK.A.",
+       kNotrump, kNorth, true},
+      {"the lead goes to the defender with fewer winners", "N:2.32.. AKQ... ..2.AK .A..QJ",
+       kNotrump, kNorth, false},
+  };
+  for (const auto& c : cases) {
+    const DoubleDummyPosition p = MakePosition(c.pbn, c.trump, c.toPlay);
+    ASSERT_EQ(CheckDoubleDummyPosition(p), "") << c.what;
+    DoubleDummySolver solver;
+    EXPECT_EQ(solver.solve(p).tricks, ReferenceSolver(p).solve(p.toPlay)) << c.what;
+    if (c.settledAtOnce) {
+      EXPECT_EQ(solver.nodes(), 0u) << c.what;
+    }
+  }
+}
+
 TEST(SolveDoubleDummy, AgreesWithPlainMinimaxOnSmallPositions) {
   std::mt19937 rng(7);
   DoubleDummySolver solver;  // one solver for all: what it keeps must stay sound

@@ -3,6 +3,7 @@
 #include "play/solver/search.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace vexor::solver {
 
@@ -42,13 +43,15 @@ int SearchEngine::splitTopTrumps(int leader, CardMask& relevant) const {
 }
 
 // Sure tricks for the leader's opponents: trumps above all of the leading side's, held in one
-// hand, each take a trick; in notrump, a trick now when they hold the top of every suit the
-// leader can lead.
-int SearchEngine::defenceSureTricks(int leader, CardMask& relevant) const {
+// hand, each take a trick. In notrump (or with no trump left), when they hold the top of every
+// suit the leader can lead, whoever of them wins this trick is then on lead with all its
+// cashing tricks but the card that won it: the fewest of those over the leader's suits.
+// `enough` is how many would settle the question; one needs no more than the top cards.
+int SearchEngine::defenceSureTricks(int leader, int enough, CardMask& relevant) const {
   const int lho = (leader + 1) & 3;
   const int rho = (leader + 3) & 3;
   const CardMask alive = AllCards(hand_);
-  if (trump_ != kNotrump) {
+  if (trump_ != kNotrump && SuitBits(alive, trump_) != 0) {
     const unsigned ours = SuitBits(hand_[leader] | hand_[leader ^ 2], trump_);
     const unsigned lhoT = SuitBits(hand_[lho], trump_);
     const unsigned rhoT = SuitBits(hand_[rho], trump_);
@@ -66,15 +69,28 @@ int SearchEngine::defenceSureTricks(int leader, CardMask& relevant) const {
     return sure;
   }
   CardMask tops = 0;
-  const CardMask theirs = hand_[lho] | hand_[rho];
+  std::array<int, 2> winners{};  // by opponent (lho, rho): 1 when it holds one of the tops
   for (int s = 0; s < 4; ++s) {
     if (SuitBits(hand_[leader], s) == 0) continue;
     const CardMask top = FromSuitBits(HighestBitOf(SuitBits(alive, s)), s);
-    if ((theirs & top) == 0) return 0;
+    if ((hand_[lho] & top) != 0) {
+      winners[0] = 1;
+    } else if ((hand_[rho] & top) != 0) {
+      winners[1] = 1;
+    } else {
+      return 0;
+    }
     tops |= top;
   }
   relevant |= tops;
-  return 1;
+  if (enough <= 1) return 1;
+  int fewest = CountMask(hand_[leader]);
+  for (int i = 0; i < 2; ++i) {
+    if (winners[static_cast<std::size_t>(i)] != 0) {
+      fewest = std::min(fewest, handQuickTricks(i == 0 ? lho : rho, relevant));
+    }
+  }
+  return fewest;
 }
 
 // With no trumps left, a side that takes every remaining trick leads every one of them, and

@@ -106,7 +106,7 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
     return leaderIsMax;
   }
   bound = 0;
-  if (tricksLeft - defenceSureTricks(leader, bound) < ask) {
+  if (tricksLeft - defenceSureTricks(leader, tricksLeft - ask + 1, bound) < ask) {
     relevant = bound;
     return !leaderIsMax;
   }

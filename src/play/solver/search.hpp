@@ -78,7 +78,7 @@ class SearchEngine {
   int quickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
   int ruffableQuickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
   int handQuickTricks(int seat, CardMask& relevant) const;
-  int defenceSureTricks(int leader, CardMask& relevant) const;
+  int defenceSureTricks(int leader, int enough, CardMask& relevant) const;
   int splitTopTrumps(int leader, CardMask& relevant) const;
   bool leaderSideCannotTakeAll(int leader, int tricksLeft, CardMask& relevant) const;
   bool secondHandTakesTrick(const Trick& trick, int seat, CardMask& relevant) const;
