@@ -90,6 +90,8 @@ struct Handler {
   void secondHandCheck() {
     a.handler = "second-hand check";
     if (mineCount() == 1) return CashOrRun(c, s);
+    // Opposite a void there is no lead toward the honours: the ace is cashed or kept.
+    if (visibleCount() == 0 && (mine & kAce)) return CashOrRun(c, s);
     if ((c.plan.flags[kVisibleWord] & kFlagEntryFound) == 0) return jackRule();
     // With right known void the honours are over left: lead toward them.
     if (c.k.shownOut[c.v.right][s]) return low(kPlanFinesse);

@@ -76,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "S7 C4 C2 CJ CK SQ H9 ST S4 HQ D5 H8 D6",
                  "CA"}));
 
+// Opposite a void there is no lead toward a tenace: the ace of the suit is cashed to draw
+// trumps, not held back while the defence ruffs.
+INSTANTIATE_TEST_SUITE_P(
+    AceCashedOppositeAVoid, TricksKept,
+    ::testing::Values(KeptCase{
+        "declarer's master heart king, dummy void, draws East's last trump: not a spade",
+        "N:JT8432.74.A5.K62 6.Q85.T963.T8743 KQ5.AKJ932.J872. A97.T6.KQ4.AQJ95", "3H", kSouth,
+        "DK DA D6 D2 H4 H5 HJ H6 HA HT H7 H8", "HK"}));
+
 // A defender does not lead a suit that declarer has shown out of and dummy is void in, both
 // holding trumps, while another suit can be led.
 INSTANTIATE_TEST_SUITE_P(
