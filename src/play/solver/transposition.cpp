@@ -98,15 +98,15 @@ void TranspositionTable::store(const PositionKey& key, const RankPattern& patter
   }
   Slot& slot = slots_[i];
   if (slot.generation != generation_) {
-    slot = Slot{key.lengths, kNone, generation_, static_cast<std::uint8_t>(key.leader), 0};
+    slot = Slot{key.lengths, kNone, generation_, static_cast<std::uint8_t>(key.leader), 0, 0};
     ++usedSlots_;
   }
   const Ranks ranks{pattern.eastWest & relevant, pattern.southWest & relevant, relevant};
-  std::uint32_t used = slot.used;
-  int seen = 0;
-  for (std::uint32_t b = slot.head; b != kNone;) {
-    Block& block = blocks_[b];
-    for (std::uint32_t j = used; j-- > 0;) {
+  // The same family comes back mostly while its block is still the newest: only there is it
+  // looked for (a copy further down does no harm, each bound holds by itself).
+  if (slot.head != kNone) {
+    Block& block = blocks_[slot.head];
+    for (std::uint32_t j = slot.used; j-- > 0;) {
       const Ranks& r = block.ranks[j];
       if (r.relevant == relevant && r.eastWest == ranks.eastWest &&
           r.southWest == ranks.southWest) {
@@ -115,18 +115,20 @@ void TranspositionTable::store(const PositionKey& key, const RankPattern& patter
         return;
       }
     }
-    if (++seen == kMaxBlocksPerSlot) {
-      block.next = kNone;  // the oldest blocks go; their memory returns at the next clear
-      break;
-    }
-    b = block.next;
-    used = kBlockEntries;
   }
   if (slot.head == kNone || slot.used == kBlockEntries) {
+    if (slot.blocks == kMaxBlocksPerSlot) {
+      // The oldest block goes; its memory returns at the next clear.
+      std::uint32_t b = slot.head;
+      for (int kept = 2; kept < kMaxBlocksPerSlot; ++kept) b = blocks_[b].next;
+      blocks_[b].next = kNone;
+      --slot.blocks;
+    }
     blocks_.emplace_back();
     blocks_.back().next = slot.head;
     slot.head = static_cast<std::uint32_t>(blocks_.size() - 1);
     slot.used = 0;
+    ++slot.blocks;
   }
   Block& block = blocks_[slot.head];
   const std::uint32_t j = slot.used++;

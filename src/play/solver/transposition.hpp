@@ -78,7 +78,8 @@ class TranspositionTable {
     std::uint32_t head = kNone;
     std::uint32_t generation = 0;
     std::uint8_t leader = 0;
-    std::uint8_t used = 0;  // entries in the head block
+    std::uint8_t used = 0;    // entries in the head block
+    std::uint8_t blocks = 0;  // blocks in its chain
   };
   // A distribution's entries sit in blocks of four cache lines, so a probe reads them in order
   // from memory instead of hopping from one stray entry to the next. The bounds of all of a
