@@ -109,12 +109,24 @@ int DefenderFollow::secondHand() {
       return lowest();
     }
   }
+  if (shownOut(v.partner, s) && winning != 0) {
+    // Partner is out of the suit: the trick lies between us and the hand still to play (dummy,
+    // or declarer, who holds every card still out). A card above both wins it, and wins it now.
+    const int behind = isLeft() ? dummyHolding(s) : unseen(s);
+    const int sure = CheapestAbove(holding, std::max(winning, HighestCard(behind)));
+    if (sure != 0) {
+      v.detail = "partner out";
+      return sure;
+    }
+  }
   if (holding == kAceQueen || holding == kAceQueenJack ||
       (!IsTrump(v, s) && holding >= kAceQueenJack))
     return thirdHand();
   if ((dummyHolding(s) & kTopThree) == kQueen && dummyLength(s) <= 2 && holding > kAceKing)
     return kKing;
-  if (IsTrump(v, s) && winning != kKing) return lowest();
+  // Low in trumps keeps partner's honours and ours apart; with partner out of trumps there is
+  // nothing to keep apart and the rules below decide.
+  if (IsTrump(v, s) && winning != kKing && !shownOut(v.partner, s)) return lowest();
   const bool sideSuitAce = !notrump() && !IsTrump(v, s) && unseenLength(s) > 0 &&
                            HighestCard(holding) == kAce &&
                            DeclarerLengthEstimate(d, v.trump) + v.trick > 10;

@@ -85,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
         "N:JT8432.74.A5.K62 6.Q85.T963.T8743 KQ5.AKJ932.J872. A97.T6.KQ4.AQJ95", "3H", kSouth,
         "DK DA D6 D2 H4 H5 HJ H6 HA HT H7 H8", "HK"}));
 
+// A defender second to play whose partner has shown out of the suit: the trick lies between it
+// and the hand still to play, so a card above that hand's cards takes it now, trumps too.
+INSTANTIATE_TEST_SUITE_P(
+    SecondHandWithPartnerOut, TricksKept,
+    ::testing::Values(
+        KeptCase{"South's trump queen over dummy's 5-4 beats declarer's led jack; the ace is "
+                 "in declarer's hand",
+                 "N:3.K87432.J7.KT43 AJT96.J95.65.A92 Q872.T6.AKT8.865 K54.AQ.Q9432.QJ7", "3S",
+                 kEast,
+                 "DK D2 DJ D6 DA D3 D7 D5 HT HA H4 H5 DQ S3 S6 D8 S9 S2 SK C3 CQ C4 C2 C5 C7 CT "
+                 "CA C6 H9 H6 HQ HK CK C9 C8 CJ H2 HJ S7 D4 DT D9 H3 ST SJ",
+                 "SQ"},
+        KeptCase{"East's trump nine over dummy's 8-5 takes declarer's led six",
+                 "W:AQ53..AT4.QT9876 JT2.AQJ62.J65.A3 874.T9743.732.K2 K96.K85.KQ98.J54", "3H",
+                 kNorth,
+                 "CK C4 C9 CA H2 H3 HK S5 DK DA D5 D2 CQ C3 C2 C5 C6 S2 H4 CJ S7 S6 SQ ST SA SJ "
+                 "S8 S9 S3 D6 S4 SK D8 D4 DJ D3 H6",
+                 "H9"},
+        KeptCase{
+            "West, partner out of trumps, covers dummy's led nine with the jack over declarer's "
+            "ten",
+            "N:AKT64.J4.AK2.K86 .KT32.T98654.AJ5 983.AQ9876.Q3.Q4 QJ752.5.J7.T9732", "4S", kNorth,
+            "DT DQ DJ D2 S3 S2 SA H3 DA D4 D3 D7 DK D5 C4 S5 C2 C6 CA CQ H2 HA H5 H4 S9", "SJ"}));
+
 // A defender does not lead a suit that declarer has shown out of and dummy is void in, both
 // holding trumps, while another suit can be led.
 INSTANTIATE_TEST_SUITE_P(
