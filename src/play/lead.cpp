@@ -119,6 +119,9 @@ int LeadContext::lengthAdjust(Suit s, int b) const {
       }
       if (!notrump() && count == 1) {
         const int trumps = length(v.trump);
+        // At the opening lead a singleton with two trumps to ruff with is worth leading
+        // whatever the trumps are.
+        if (opening() && trumps >= 2) return b + 3;
         if ((trumps >= 2 && (mine(v.trump) & kAce)) || trumps >= 3) return b + 2;
       }
       return b;

@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningLeadCase{"Q2.864.A73.KJ942", "4S", "H6"},
         // A sequence leads its top card; queen-jack-small in a suit the queen.
         OpeningLeadCase{"52.QJT4.8643.972", "3N", "HQ"},
-        OpeningLeadCase{"5432.QJ4.863.972", "4S", "HQ"}));
+        OpeningLeadCase{"5432.QJ4.863.972", "4S", "HQ"},
+        // A singleton with two small trumps to ruff with comes before king-queen-fourth; with one
+        // trump it does not.
+        OpeningLeadCase{"76.KQ73.8.J98654", "4S", "D8"},
+        OpeningLeadCase{"7.KQ73.8.J986542", "4S", "HK"}));
 
 TEST(OpeningLead, ASingletonTrumpIsNeverLed) {
   const PlayPosition p = MakePosition({DealAround(kWest, "8.QJ43.K9643.972"), "4S", kSouth, ""});
