@@ -49,6 +49,34 @@ inline CardMask MaskOfHand(const CardSet& hand) {
 constexpr int RankOf(CardMask card) { return std::countr_zero(card) & 15; }
 constexpr CardMask AllCards(const std::array<CardMask, 4>& h) { return h[0] | h[1] | h[2] | h[3]; }
 
+// The k-th highest card (k from 1) of a holding, by table: the holding's top six ranks and its
+// low seven are looked up apart, so the tables stay small.
+struct KthHighestTables {
+  std::array<std::array<std::uint8_t, 6>, 64> high{};  // rank, counted from the Eight
+  std::array<std::array<std::uint8_t, 7>, 128> low{};
+};
+inline constexpr KthHighestTables kKthHighest = [] {
+  KthHighestTables t{};
+  for (unsigned bits = 0; bits < 64; ++bits) {
+    int k = 0;
+    for (int r = 5; r >= 0; --r)
+      if ((bits >> r) & 1) t.high[bits][k++] = static_cast<std::uint8_t>(r);
+  }
+  for (unsigned bits = 0; bits < 128; ++bits) {
+    int k = 0;
+    for (int r = 6; r >= 0; --r)
+      if ((bits >> r) & 1) t.low[bits][k++] = static_cast<std::uint8_t>(r);
+  }
+  return t;
+}();
+// `holding` must hold at least k cards.
+constexpr unsigned KthHighestBit(unsigned holding, int k) {
+  const unsigned high = holding >> 7;
+  const int highCount = CountBits(high);
+  if (k <= highCount) return 1u << (7 + kKthHighest.high[high][k - 1]);
+  return 1u << kKthHighest.low[holding & 127][k - highCount - 1];
+}
+
 // The cards of `holding` above every card of `others` (same suit): the holder's sure winners.
 constexpr unsigned TopRun(unsigned holding, unsigned others) {
   if (others == 0) return holding;

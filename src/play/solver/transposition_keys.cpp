@@ -89,11 +89,8 @@ std::uint64_t SearchEngine::relevantPatternBits(std::uint16_t topCounts, CardMas
 CardMask SearchEngine::topCards(std::uint16_t topCounts, CardMask alive) const {
   CardMask out = 0;
   for (int s = 0; s < 4; ++s) {
-    int k = (topCounts >> (4 * s)) & 15;
-    if (k == 0) continue;
-    unsigned a = SuitBits(alive, s);
-    while (--k > 0) a &= ~HighestBitOf(a);
-    out |= FromSuitBits(HighestBitOf(a), s);
+    const int k = (topCounts >> (4 * s)) & 15;
+    if (k != 0) out |= FromSuitBits(KthHighestBit(SuitBits(alive, s), k), s);
   }
   return out;
 }
