@@ -3,29 +3,74 @@
 
 #include "play/solver/search.hpp"
 
+#include <algorithm>
+
 namespace vexor::solver {
 
 namespace {
 // The bonus of the lead that last settled a search at the same trick for the same side
 // (measured over many deals: 30 searches a few per cent fewer nodes than 15 or 40).
 constexpr int kKillerWeight = 30;
+
+// The cards of a holding above `card` (one bit; 0 for all of them, 1 << 13 for none).
+constexpr unsigned Above(unsigned card) {
+  return static_cast<unsigned>(kLaneMask) & ~((card << 1) - 1);
+}
+constexpr unsigned kNoCard = 1u << 13;
+
 }  // namespace
+
+// Following suit, the order needs no weights: the cheapest card that takes the trick for good,
+// then the cheapest that takes it until the next hand beats it, then the lowest; only the lowest
+// when partner keeps the trick anyway.
+int SearchEngine::followMoves(const Trick& trick, int pos, int seat, Move* moves) const {
+  const int suit = trick.ledSuit;
+  const unsigned held = SuitBits(hand_[seat], suit);
+  const unsigned others = SuitBits(AllCards(hand_) | trick.cards, suit) & ~held;
+  int count = 0;
+  // Each group of `cards`, lowest first.
+  auto addUpward = [&](unsigned cards) {
+    while (cards != 0) {
+      const unsigned low = cards & (~cards + 1);
+      const unsigned above = others & ~(low - 1);
+      const unsigned group = above == 0 ? cards : cards & ((above & (~above + 1)) - 1);
+      moves[count++] = Move{FromSuitBits(HighestBitOf(group), suit), FromSuitBits(low, suit), 0};
+      cards &= ~group;
+    }
+  };
+  const CardMask next = hand_[(seat + 1) & 3];  // partner of the trick's winner-to-be at pos 3
+  const unsigned nextFollows = pos < 3 ? SuitBits(next, suit) : 0;
+  const bool nextRuffs = pos < 3 && nextFollows == 0 && trump_ != kNotrump && suit != trump_ &&
+                         SuitBits(next, trump_) != 0;
+  // Our cards above this one the next hand cannot beat: its top card, or every card if it ruffs.
+  const unsigned nextBeats = nextRuffs ? kNoCard : HighestBitOf(nextFollows);
+  const bool ruffed = SuitOfCard(trick.winner) != suit;
+  const unsigned toBeat = ruffed ? kNoCard : SuitBits(trick.winner, suit);
+  if (SideOf(trick.winnerSeat) == SideOf(seat)) {
+    const bool overtaken =
+        ruffed ? nextRuffs && SuitBits(next, trump_) > SuitBits(trick.winner, trump_)
+               : nextBeats > toBeat;
+    if (!overtaken) {
+      addUpward(held);
+      return count;
+    }
+  }
+  const unsigned winners = held & Above(toBeat);
+  const unsigned sure = winners & Above(std::max(toBeat, nextBeats));
+  addUpward(sure);
+  addUpward(winners & ~sure);
+  addUpward(held & ~winners);
+  return count;
+}
 
 int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const {
   const int seat = (trick.leader + pos) & 3;
   const CardMask held = hand_[seat];
-  CardMask legal = held;
-  if (pos > 0) {
-    const CardMask follow = held & SuitLane(trick.ledSuit);
-    if (follow != 0) legal = follow;
-  }
+  if (pos > 0 && (held & SuitLane(trick.ledSuit)) != 0) return followMoves(trick, pos, seat, moves);
   const CardMask alive = AllCards(hand_) | trick.cards;
   int count = 0;
-  const bool following = legal != held || (pos > 0 && (held & ~SuitLane(trick.ledSuit)) == 0);
-  const int firstSuit = following ? trick.ledSuit : 0;
-  const int lastSuit = following ? trick.ledSuit : 3;
-  for (int s = firstSuit; s <= lastSuit; ++s) {
-    unsigned h = SuitBits(legal, s);
+  for (int s = 0; s < 4; ++s) {
+    unsigned h = SuitBits(held, s);
     if (h == 0) continue;
     const unsigned others = SuitBits(alive, s) & ~h;
     while (h != 0) {

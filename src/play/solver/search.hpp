@@ -83,6 +83,7 @@ class SearchEngine {
   bool leaderSideCannotTakeAll(int leader, int tricksLeft, CardMask& relevant) const;
   bool secondHandTakesTrick(const Trick& trick, int seat, CardMask& relevant) const;
   int generateMoves(const Trick& trick, int pos, Move* moves) const;
+  int followMoves(const Trick& trick, int pos, int seat, Move* moves) const;
   void weighLead(int seat, Move* moves, int count) const;
   void weighFollow(const Trick& trick, int pos, int seat, Move* moves, int count) const;
   std::uint64_t lengthKey() const;
