@@ -86,7 +86,7 @@ int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const 
     if (pos == 0) {
       weighLead(seat, moves, count);
     } else {
-      weighFollow(trick, pos, seat, moves, count);
+      weighVoid(trick, pos, seat, moves, count);
     }
     if (pos == 0) {
       // The lead that last settled a search at this trick, for this side, often settles its
@@ -121,9 +121,9 @@ void SearchEngine::weighLead(int seat, Move* moves, int count) const {
   const int rho = (seat + 3) & 3;
   const CardMask alive = AllCards(hand_);
   const int tricksLeft = CountMask(hand_[seat]);
-  for (int i = 0; i < count; ++i) {
-    Move& m = moves[i];
-    const int s = SuitOfCard(m.card);
+  // The moves come suit by suit: what depends on the suit only is weighed once for it.
+  for (int i = 0; i < count;) {
+    const int s = SuitOfCard(moves[i].card);
     const unsigned a = SuitBits(alive, s);
     const unsigned top = HighestBitOf(a);
     const unsigned second = HighestBitOf(a & ~top);
@@ -162,37 +162,40 @@ void SearchEngine::weighLead(int seat, Move* moves, int count) const {
 
     // Then the card: cash a top card, lead low to partner's, lead a sequence below the top.
     // (Weights found by measuring search sizes over many positions.)
-    const int rank = RankOf(m.card);
-    const unsigned card = SuitBits(m.card, s);
     const bool oppSingletonTop = (CountBits(lhoBits) == 1 && (lhoBits & top) != 0) ||
                                  (CountBits(rhoBits) == 1 && (rhoBits & top) != 0);
-    const bool sequence = card != SuitBits(m.groupLow, s);
     const bool wins = ((mine | partners) & top) != 0 && !lhoRuffs && !rhoRuffs;
     const int lose = wins ? 0 : 6;
-    int w;
-    if (oppSingletonTop) {
-      w = 20 - lose - rank;
-    } else if ((mine & top) != 0) {
-      if ((partners & second) != 0) {
-        w = 50 - lose - rank;
-      } else if (card == top) {
-        w = 40 - lose;
+    const CardMask lane = SuitLane(s);
+    for (; i < count && (moves[i].card & lane) != 0; ++i) {
+      Move& m = moves[i];
+      const int rank = RankOf(m.card);
+      const unsigned card = SuitBits(m.card, s);
+      int w;
+      if (oppSingletonTop) {
+        w = 20 - lose - rank;
+      } else if ((mine & top) != 0) {
+        if ((partners & second) != 0) {
+          w = 50 - lose - rank;
+        } else if (card == top) {
+          w = 40 - lose;
+        } else {
+          w = -10 - lose - rank;
+        }
+      } else if ((partners & top) != 0) {
+        w = ((mine & second) != 0 ? 50 : 35) - lose - rank;
+      } else if ((mine & second) != 0 && card != SuitBits(m.groupLow, s)) {
+        w = 20 - lose;  // a sequence
       } else {
-        w = -10 - lose - rank;
+        w = (wins ? 30 : 13) - rank;
       }
-    } else if ((partners & top) != 0) {
-      w = ((mine & second) != 0 ? 50 : 35) - lose - rank;
-    } else if ((mine & second) != 0 && sequence) {
-      w = 20 - lose;
-    } else {
-      w = (wins ? 30 : 13) - rank;
+      m.weight = suitWeight + w;
     }
-    m.weight = suitWeight + w;
   }
 }
 
-void SearchEngine::weighFollow(const Trick& trick, int pos, int seat, Move* moves,
-                               int count) const {
+// Void in the suit led: a ruff, or a discard from a long suit that keeps the winners.
+void SearchEngine::weighVoid(const Trick& trick, int pos, int seat, Move* moves, int count) const {
   const bool partnerWinning = SideOf(trick.winnerSeat) == SideOf(seat);
   const int ledSuit = trick.ledSuit;
   const CardMask alive = AllCards(hand_);
@@ -215,27 +218,31 @@ void SearchEngine::weighFollow(const Trick& trick, int pos, int seat, Move* move
     return nextTrump != 0 && (s != trump_ || nextTrump > SuitBits(card, s));
   };
   const bool partnerHolds = partnerWinning && !beatenLater(trick.winner);
-  for (int i = 0; i < count; ++i) {
-    Move& m = moves[i];
-    const int rank = RankOf(m.card);
-    const int s = SuitOfCard(m.card);
-    const bool beats = Beats(m.card, trick.winner, trump_);
-    int w;
-    if (partnerHolds) {
-      w = 50 - rank;  // partner has the trick: play low
-    } else if (beats) {
-      // The cheapest sure winner first; a card that only forces out a higher one ranks with
-      // playing low.
-      w = beatenLater(m.card) ? 45 - rank : (s == ledSuit ? 90 : 80) - rank;
-    } else {
-      w = -rank;
+  for (int i = 0; i < count;) {
+    const int s = SuitOfCard(moves[i].card);
+    const CardMask lane = SuitLane(s);
+    if (s == trump_) {
+      for (; i < count && (moves[i].card & lane) != 0; ++i) {
+        Move& m = moves[i];
+        const int rank = RankOf(m.card);
+        if (partnerHolds) {
+          m.weight = 50 - rank;  // partner has the trick: play low
+        } else if (Beats(m.card, trick.winner, trump_)) {
+          // The cheapest sure winner first; a ruff the next hand overruffs ranks lower.
+          m.weight = beatenLater(m.card) ? 45 - rank : 80 - rank;
+        } else {
+          m.weight = -rank;
+        }
+      }
+      continue;
     }
-    if (s != ledSuit && s != trump_) {
-      // A discard: keep winners, throw from long suits.
-      if ((FromSuitBits(HighestBitOf(SuitBits(alive, s)), s) & m.card) != 0) w -= 15;
-      w += 4 * CountSuit(hand_[seat], s);
+    // A discard: keep winners, throw from long suits.
+    const CardMask topCard = FromSuitBits(HighestBitOf(SuitBits(alive, s)), s);
+    const int base = (partnerHolds ? 50 : 0) + 4 * CountSuit(hand_[seat], s);
+    for (; i < count && (moves[i].card & lane) != 0; ++i) {
+      Move& m = moves[i];
+      m.weight = base - RankOf(m.card) - ((topCard & m.card) != 0 ? 15 : 0);
     }
-    m.weight = w;
   }
 }
 

@@ -85,7 +85,7 @@ class SearchEngine {
   int generateMoves(const Trick& trick, int pos, Move* moves) const;
   int followMoves(const Trick& trick, int pos, int seat, Move* moves) const;
   void weighLead(int seat, Move* moves, int count) const;
-  void weighFollow(const Trick& trick, int pos, int seat, Move* moves, int count) const;
+  void weighVoid(const Trick& trick, int pos, int seat, Move* moves, int count) const;
   std::uint64_t lengthKey() const;
   RankPattern rankPattern(CardMask alive) const;
   CardMask topCards(std::uint16_t topCounts, CardMask alive) const;
