@@ -209,6 +209,16 @@ int LeadContext::ownHonourAdjust(Suit s, int b, bool& final) const {
   }
 }
 
+// A lone king, queen or jack led away from at the opening lead, in a suit declarer or dummy showed
+// length in and partner did not: the lead sets up their suit and gives up the honour.
+bool LeadContext::leadsAwayIntoLength(Suit s) const {
+  const int h = mine(s);
+  if (isTrump(s) || length(s) < 2 || (h & kAce) || h < kJack || TopSequenceLength(h) >= 2)
+    return false;
+  return (k.longSuit[v.declarer][s] || k.longSuit[PartnerOf(v.declarer)][s]) &&
+         !k.longSuit[v.partner][s];
+}
+
 // Declarer has shown out of the suit and dummy is void in it, both with trumps: the lead lets
 // one hand ruff while the other throws a loser.
 bool LeadContext::givesRuffAndDiscard(Suit s) const {
@@ -229,6 +239,7 @@ int LeadContext::score(Suit s) {
   b = partnerAndAuction(s, b);
   b = lengthAdjust(s, b);
   b = ownHonourAdjust(s, b, final);
+  if (opening() && !final && leadsAwayIntoLength(s)) b -= 2;
   reason = "own honours and length";
   if (final || opening()) return b;
   b = continuation(s, b, final);

@@ -71,6 +71,7 @@ struct LeadContext {
   int score(Suit s);
   bool filteredOut(Suit s) const;
   bool givesRuffAndDiscard(Suit s) const;
+  bool leadsAwayIntoLength(Suit s) const;
   bool cashingHolding(Suit s) const;
   int trumpLeadScore();
   int partnerAndAuction(Suit s, int b) const;

@@ -114,6 +114,34 @@ TEST(OpeningLead, PartnersShownSuitIsLed) {
   EXPECT_LT(LeadSuitScores(shown)[kClubs], LeadSuitScores(plain)[kClubs]);
 }
 
+struct ShownLengthCase {
+  const char* hand;  // West's hand, South declares
+  const char* contract;
+  Seat shower;  // the seat that showed three or more hearts in the auction, or none
+  const char* card;
+};
+
+class LeadIntoShownLength : public ::testing::TestWithParam<ShownLengthCase> {};
+
+TEST_P(LeadIntoShownLength, LeadsTheExpectedCard) {
+  const auto& c = GetParam();
+  PlayPosition p = MakePosition({DealAround(kWest, c.hand), c.contract, kSouth, ""});
+  if (IsSeat(c.shower)) p.shown[c.shower].suitMin[kHearts] = 3;
+  EXPECT_EQ(Chosen(p), c.card) << c.hand << " against " << c.contract;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeadIntoShownLength,
+    ::testing::Values(
+        // Away from a lone king only while neither declarer nor dummy showed the suit.
+        ShownLengthCase{"9.K752.J843.T976", "4S", kNoSeat, "H2"},
+        ShownLengthCase{"9.K752.J843.T976", "4S", kNorth, "D3"},
+        ShownLengthCase{"9.K752.J843.T976", "4S", kSouth, "D3"},
+        ShownLengthCase{"9.K752.J843.T976", "3N", kSouth, "D3"},
+        // Partner's length in the suit, or a sequence, still leads it.
+        ShownLengthCase{"9.K752.J843.T976", "4S", kEast, "H2"},
+        ShownLengthCase{"9.KQ52.J843.T976", "4S", kNorth, "HK"}));
+
 // West leads the six from 8-6-4 of hearts, later wins a diamond and leads hearts again.
 constexpr const char* kThreeSmallDeal =
     "N:AKJ3.AK2.KQJ2.53 987.QJT7.T986.QT T654.953.54.A876 Q2.864.A73.KJ942";
