@@ -283,26 +283,37 @@ int Follow::fourthHand() {
 
 int LowestTrumpAbove(const PlayView& v, int card) { return CheapestAbove(v.mine[v.trump], card); }
 
+// The defender still to play after this hand may be void in the suit led and hold a trump.
+bool LeftMayRuff(const DeclarerContext& c) {
+  const PlayView& v = c.v;
+  const PlayKnowledge& k = c.k;
+  const Suit s = v.suitLed;
+  const bool leftMayBeVoid = k.shownOut[v.left][s] ||
+                             v.unseenCount[s] <= k.knownLength[v.right][s] ||
+                             (c.odds.built && c.odds.leftHoldsNone(s) > 0.99);
+  return leftMayBeVoid && k.knownLength[v.left][s] == 0 && !k.shownOut[v.left][v.trump];
+}
+
+// Two of this hand's trumps beat every trump still out: one can ruff and the other still
+// holds the defence's trumps.
+bool TwoMasterTrumps(const PlayView& v) {
+  const int out = HighestCard(v.unseen[v.trump]);
+  return v.unseenCount[v.trump] > 0 && SecondHighest(v.mine[v.trump]) > out;
+}
+
 // The trump to ruff with: low, unless the defender still to play may over-ruff; then high
 // enough to beat every trump that defender can hold. When no such trump exists, the cheapest
 // trump that wins, else the lowest.
 int RuffingTrump(const DeclarerContext& c) {
   const PlayView& v = c.v;
-  const PlayKnowledge& k = c.k;
-  const Suit tr = v.trump, s = v.suitLed;
+  const Suit tr = v.trump;
   const int mine = v.mine[tr];
   const int lowest = LowestCard(mine);
   const int winning = v.winningSuit == tr ? v.winningCard : 0;
   const int cheapestWinner = winning ? LowestTrumpAbove(v, winning) : lowest;
   const bool leftStillToPlay = v.cardsInTrick < 3;
   if (!leftStillToPlay) return cheapestWinner ? cheapestWinner : lowest;
-  const bool leftFollows = k.knownLength[v.left][s] > 0;
-  const bool leftMayBeVoid = k.shownOut[v.left][s] ||
-                             v.unseenCount[s] <= k.knownLength[v.right][s] ||
-                             (c.odds.built && c.odds.leftHoldsNone(s) > 0.99);
-  if (!leftMayBeVoid || leftFollows || k.shownOut[v.left][tr]) {
-    return cheapestWinner ? cheapestWinner : lowest;
-  }
+  if (!LeftMayRuff(c)) return cheapestWinner ? cheapestWinner : lowest;
   const int n = std::min((c.plan.suits[tr].longestDefender + 1) / 2, v.unseenCount[tr]);
   if (n == 0) return cheapestWinner ? cheapestWinner : lowest;
   const int above = LowestTrumpAbove(v, HighestCard(v.unseen[tr]));
@@ -321,7 +332,8 @@ bool ShouldRuff(const DeclarerContext& c) {
   }
   switch (v.cardsInTrick) {
     case 1:
-      if (v.visible[s] & kAce) return false;
+      // The other hand's master stands unless the defender after us ruffs it.
+      if (v.visible[s] & kAce) return LeftMayRuff(c) && TwoMasterTrumps(v);
       // Leave the ruff to the shorter trump hand, when that hand has a trump to ruff with.
       if (v.visibleCount[s] == 0 && v.visibleCount[tr] > 0 &&
           v.visibleCount[tr] < v.mineCount[tr]) {
