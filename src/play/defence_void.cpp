@@ -38,6 +38,11 @@ constexpr bool AllWinners(int holding, int others) {
 }
 inline constexpr int kWinnersKept = 17;
 
+// A lone spot card that a card still out beats: it guards nothing and takes no trick.
+constexpr bool IsIdleSingleton(int holding, int length, int others) {
+  return length == 1 && holding < kNine && holding < HighestCard(others);
+}
+
 }  // namespace
 
 bool DefenderVoid::shouldRuff() const {
@@ -160,6 +165,7 @@ int DefenderVoid::discardRating(Suit u) const {
     }
     if (length == 1 && holding != kAce && (v.unseenCount[u] == 0 || k.shownOut[v.partner][u]))
       return 144;
+    if (IsIdleSingleton(holding, length, v.unseen[u] | dh) && u != v.openingLeadSuit) return 144;
     for (const SecondDiscardRow& row : kSecondDiscard) {
       if (length == row.cards && (holding & kTopFour) == row.honours &&
           (holding == row.honours || !encouraged)) {

@@ -246,5 +246,38 @@ INSTANTIATE_TEST_SUITE_P(
                  kSouth, "D4 D2 D7 D9 SK S3 S7 S6 SJ H7 S8 S4 ST H3 SQ S9 D3 D5 DA D6 DK D8 DT C8",
                  "H2"}));
 
+// Second hand void in the suit led, with the other hand's master, ruffs when the next
+// defender has shown out and would ruff the master: one of two master trumps wins instead.
+INSTANTIATE_TEST_SUITE_P(
+    RuffAheadOfTheNextDefender, TricksKept,
+    ::testing::Values(
+        KeptCase{"West has no diamond left: declarer ruffs with the spade nine, not a heart",
+                 "N:T643.A2.Q873.K72 .QT54.AKT95.AJ63 AKQJ9.876.J62.T8 8752.KJ93.4.Q954", "2S",
+                 kSouth, "D4 D3 DK D2 DA D6 H9 D7 D5 DJ S2 D8 C4 C2 CJ C8 D9", "S9"},
+        KeptCase{"North has no spade left: declarer ruffs with the club jack, not the diamond",
+                 "N:T2.J6543.KT2.754 J8763.T8.AJ84.98 AKQ94.97.Q765.T6 5.AKQ2.93.AKQJ32", "5C",
+                 kWest,
+                 "H4 H8 H9 HQ HA H3 HT H7 HK H5 D4 C6 SK S5 ST S3 SA C2 S2 S6 D3 D2 DJ DQ SQ C3 C4 "
+                 "S7 HJ C8 CT H2 S9",
+                 "CJ"}));
+
+// A defender void in the suit led throws a lone spot card that cannot win before a card of a
+// suit it guards.
+INSTANTIATE_TEST_SUITE_P(
+    ThrowTheIdleSingleton, TricksKept,
+    ::testing::Values(
+        KeptCase{"West throws the club seven and keeps four diamonds over dummy's king",
+                 "N:K85.K4.K653.AKQ9 T73.AQJ852.JT.J4 QJ962.7.A7.T8632 A4.T963.Q9842.75", "4S",
+                 kSouth,
+                 "D4 D5 DT DA SQ S4 SK S7 S8 S3 S2 SA HT HK HA H7 HQ S6 H3 H4 C2 C5 CA C4 S5 ST "
+                 "SJ",
+                 "C7"},
+        KeptCase{"West throws the heart eight and keeps the club queen-nine-eight-six over dummy",
+                 "N:Q63.96.K85.AJT52 T742.AQT72.QJT6. AK.KJ4.A9742.743 J985.853.3.KQ986", "3N",
+                 kSouth,
+                 "S5 S3 ST SK D2 D3 DK DT D8 DJ DA H3 SA S8 S6 S2 C3 CK CA H7 SQ S4 H4 S9 D5 D6 D7 "
+                 "H5 D9",
+                 "H8"}));
+
 }  // namespace
 }  // namespace vexor
