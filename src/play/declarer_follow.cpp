@@ -220,7 +220,12 @@ int Follow::thirdHand() {
   // A cash that a defender has beaten, or can still beat, is played as a plain lead, and so is
   // an "honour" lead of a spot card: neither can be left to win by itself.
   const bool cashStands = PartnerIsWinning(v) && HighestBit(unseen) < W;
-  const bool honourStands = W >= kTen || HighestBit(unseen) < W;
+  // Partner's honour is let run as a finesse when only one card out lies above it, or when the
+  // card below it is ours, so that losing to a higher card promotes it.
+  const int aboveLed = unseen & ~((W << 1) - 1);
+  const bool backed = (V & (W >> 1)) != 0 || (M & (W >> 1)) != 0;
+  const bool runsAlone = PartnerIsWinning(v) && !backed && CountHolding(aboveLed) >= 2;
+  const bool honourStands = (W >= kTen && !runsAlone) || HighestBit(unseen) < W;
   const bool plain =
       (code == kPlanCash && !cashStands) || (code == kPlanHonourLead && !honourStands);
   static constexpr std::array<std::string_view, 7> kPlanNames{

@@ -143,6 +143,10 @@ constexpr const char* kOvertakeDeal =
 constexpr const char* kFinesseDeal =
     "E:Q842.7.AQJ72.972 AJ753.Q5.T94.864 T9.KT9643.865.T5 K6.AJ82.K3.AKQJ3";
 
+// 4H by South: after the club ace, South leads its last club, the eight, toward dummy's K-9-6.
+constexpr const char* kUnbackedLeadDeal =
+    "N:9743..T8653.K962 62.A653.QJ97.QJT AQ.KJ9874.A42.A8 KJT85.QT2.K.7543";
+
 struct FollowCase {
   const char* what;
   const char* deal;
@@ -188,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"third hand overtakes when the second hand shows out", kOvertakeDeal, "1H",
                    "D3 DT DQ D5 D2 D6 D7 DA HQ HJ H3 H4 H8 S8", kPlanHonourLead, "HK"},
         FollowCase{"third hand finesses the jack with a card out between", kFinesseDeal, "2N",
-                   "H6 H2 H7 HQ S3 S9 SK S8 S6 S2", 0, "SJ"}));
+                   "H6 H2 H7 HQ S3 S9 SK S8 S6 S2", 0, "SJ"},
+        FollowCase{"a bare eight led toward K-9-6 with queen-jack out is not left to run",
+                   kUnbackedLeadDeal, "4H", "DK D3 D9 DA CA C5 C2 CT C8 C3", kPlanHonourLead,
+                   "CK"}));
 
 // The plan written at declarer's lead is the engine's until the trick closes, so a hint and
 // the card then played for dummy or declarer read the same plan.
