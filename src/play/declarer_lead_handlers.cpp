@@ -90,6 +90,11 @@ struct Handler {
   void secondHandCheck() {
     a.handler = "second-hand check";
     if (mineCount() == 1) return CashOrRun(c, s);
+    // Drawing trumps with the ace in this hand, the trump suit is led from here: the ace is
+    // cashed, or a low trump goes toward the other hand's honours. Holding trumps back for a
+    // lead from the other hand leaves them undrawn while a side suit gives the defence the
+    // lead and a ruff.
+    if ((mine & kAce) && IsTrump(v(), s) && v().unseenCount[s] > 0) return CashOrRun(c, s);
     // Opposite a void there is no lead toward the honours: the ace is cashed or kept.
     if (visibleCount() == 0 && (mine & kAce)) return CashOrRun(c, s);
     if ((c.plan.flags[kVisibleWord] & kFlagEntryFound) == 0) return jackRule();

@@ -76,14 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "S7 C4 C2 CJ CK SQ H9 ST S4 HQ D5 H8 D6",
                  "CA"}));
 
-// Opposite a void there is no lead toward a tenace: the ace of the suit is cashed to draw
-// trumps, not held back while the defence ruffs.
+// The hand holding the ace of trumps draws them from there, the ace or low toward the other
+// hand's honours, rather than giving the defence the lead and a ruff in a side suit; opposite a
+// void the ace of a suit is cashed, there being no lead toward it.
 INSTANTIATE_TEST_SUITE_P(
-    AceCashedOppositeAVoid, TricksKept,
-    ::testing::Values(KeptCase{
-        "declarer's master heart king, dummy void, draws East's last trump: not a spade",
-        "N:JT8432.74.A5.K62 6.Q85.T963.T8743 KQ5.AKJ932.J872. A97.T6.KQ4.AQJ95", "3H", kSouth,
-        "DK DA D6 D2 H4 H5 HJ H6 HA HT H7 H8", "HK"}));
+    AceLedFromItsHand, TricksKept,
+    ::testing::Values(
+        KeptCase{"declarer's master heart king, dummy void, draws East's last trump: not a spade",
+                 "N:JT8432.74.A5.K62 6.Q85.T963.T8743 KQ5.AKJ932.J872. A97.T6.KQ4.AQJ95", "3H",
+                 kSouth, "DK DA D6 D2 H4 H5 HJ H6 HA HT H7 H8", "HK"},
+        KeptCase{"declarer's diamond ace-jack opposite dummy's queen drops East's king: not the "
+                 "spade queen for a ruff",
+                 "N:K96.AT87.Q653.Q2 AT832.Q965.K.A86 Q754.K.AJ9842.T9 J.J432.T7.KJ7543", "4D",
+                 kSouth, "H2 H7 HQ HK", "DA"}));
 
 // A defender second to play whose partner has shown out of the suit: the trick lies between it
 // and the hand still to play, so a card above that hand's cards takes it now, trumps too.
