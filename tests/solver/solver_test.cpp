@@ -118,6 +118,11 @@ TEST(TrickStartBounds, SettleWhereTheyHoldAndStayExactWhereTheyDoNot) {
        kNotrump, kNorth, true},
       {"the lead goes to the defender with fewer winners", "N:2.32.. AKQ... ..2.AK .A..QJ",
        kNotrump, kNorth, false},
+      {"ace and king split, a small card beside each", "N:A2... 54... K3... 76...", kNotrump,
+       kNorth, true},
+      {"the split top cards run the leader's long suit", "N:A432... 76.54.. K5.32.. 98.AK..",
+       kNotrump, kNorth, true},
+      {"a bare king blocks the suit", "N:A2... 54... K..2. 7..A.", kNotrump, kNorth, false},
   };
   for (const auto& c : cases) {
     const DoubleDummyPosition p = MakePosition(c.pbn, c.trump, c.toPlay);

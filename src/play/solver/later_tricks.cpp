@@ -87,7 +87,7 @@ int SearchEngine::defenceSureTricks(int leader, int enough, CardMask& relevant) 
   int fewest = CountMask(hand_[leader]);
   for (int i = 0; i < 2; ++i) {
     if (winners[static_cast<std::size_t>(i)] != 0) {
-      fewest = std::min(fewest, handQuickTricks(i == 0 ? lho : rho, relevant));
+      fewest = std::min(fewest, handQuickTricks(i == 0 ? lho : rho, enough, relevant));
     }
   }
   return fewest;

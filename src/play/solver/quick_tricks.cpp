@@ -10,8 +10,9 @@ namespace vexor::solver {
 // Tricks `seat` can cash from the top when on lead, keeping the lead throughout: first its
 // top trumps (all its trumps when that draws every other trump), then side-suit winners that no
 // remaining opponent trump can ruff. A long suit's low cards count only when every other hand
-// is out of the suit by then, so that partner is never forced to overtake.
-int SearchEngine::handQuickTricks(int seat, CardMask& relevant) const {
+// is out of the suit by then, so that partner is never forced to overtake. Stops counting
+// once it has `enough`, so that the proof names no more ranks than it needs.
+int SearchEngine::handQuickTricks(int seat, int enough, CardMask& relevant) const {
   const CardMask alive = AllCards(hand_);
   const int lho = (seat + 1) & 3;
   const int rho = (seat + 3) & 3;
@@ -35,6 +36,7 @@ int SearchEngine::handQuickTricks(int seat, CardMask& relevant) const {
       lhoRuffs = lhoLen > w;
       rhoRuffs = rhoLen > w;
     }
+    if (total >= enough) return total;
   }
   for (int s = 0; s < 4; ++s) {
     if (s == trump_) continue;
@@ -59,6 +61,7 @@ int SearchEngine::handQuickTricks(int seat, CardMask& relevant) const {
     if (tricks > 0) {
       total += tricks;
       if (others != 0) relevant |= FromSuitBits(run & (~run + 1), s);
+      if (total >= enough) return total;
     }
   }
   return total;
@@ -88,6 +91,24 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& 
     trumpRelevant = FromSuitBits(run & (~run + 1), trump_);
     countedSuit = trump_;
   }
+  // No suit gives more than the longer of the side's two holdings, nor, while an opponent
+  // still follows, more than the side's cards above all of theirs; none whose top card the
+  // opponents hold gives any. Many calls end here, before the runs are worked out.
+  {
+    const CardMask side = hand_[leader] | hand_[partner];
+    const CardMask opponents = hand_[lho] | hand_[rho];
+    int most = trumpTricks;
+    for (int s = 0; s < 4; ++s) {
+      const unsigned ours = SuitBits(side, s);
+      const unsigned theirs = SuitBits(opponents, s);
+      if (s == countedSuit || ours <= theirs) continue;
+      const int longer = std::max(CountSuit(hand_[leader], s), CountSuit(hand_[partner], s));
+      const int above = CountBits(TopRun(ours, theirs));
+      const int follows = std::max(CountSuit(hand_[lho], s), CountSuit(hand_[rho], s));
+      most += above >= follows ? longer : std::min(above, longer);
+    }
+    if (most < enough) return most;
+  }
   // Nobody can ruff: the leader cashes its winners, then (given an entry) partner cashes its.
   // Only one hand holds a suit's top card, so each suit counts for one of them.
   struct Winners {
@@ -97,7 +118,8 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& 
   };
   std::array<Winners, 4> parts{};
   int partCount = 0;
-  CardMask entry = 0;  // partner's top card in a suit the leader can lead
+  CardMask entry = 0;       // partner's top card in a suit the leader can lead
+  CardMask splitEntry = 0;  // or the lower of two top cards split between the hands
   for (int s = 0; s < 4; ++s) {
     if (s == countedSuit) continue;
     const unsigned a = SuitBits(alive, s);
@@ -108,6 +130,21 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& 
     const int cashing = (mine & top) != 0 ? leader : ((theirs & top) != 0 ? partner : -1);
     if (cashing < 0) continue;
     const unsigned holding = cashing == leader ? mine : theirs;
+    const unsigned below = a & ~top;
+    const unsigned otherHolding = (mine | theirs) & ~holding;
+    // (Of two disjoint sets of cards the one with the higher card is the greater number.)
+    if (otherHolding > (below ^ otherHolding) && CountBits(mine) >= 2 && CountBits(theirs) >= 2) {
+      // The two top cards split between the hands, each with a card to lead to the other:
+      // two tricks ending in either hand, or, once the opponents are out, all of the leader's
+      // longer holding (partner's short one is gone by then).
+      const int mineLength = CountBits(mine);
+      const bool runs =
+          CountSuit(hand_[lho], s) <= 2 && CountSuit(hand_[rho], s) <= 2 && CountBits(theirs) <= 2;
+      const CardMask tops = FromSuitBits(HighestBitOf(below), s);
+      parts[static_cast<std::size_t>(partCount++)] = Winners{runs ? mineLength : 2, tops, false};
+      if (!runs && splitEntry == 0) splitEntry = tops;
+      continue;
+    }
     const unsigned others = a & ~holding;
     const unsigned run = TopRun(holding, others);
     const int w = CountBits(run);
@@ -119,6 +156,7 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& 
         Winners{allFall ? CountBits(holding) : w, runLow, cashing == partner};
     if (cashing == partner && mine != 0 && entry == 0) entry = FromSuitBits(top, s);
   }
+  if (entry == 0) entry = splitEntry;
   int total = trumpTricks;
   for (int i = 0; i < partCount; ++i) {
     const Winners& p = parts[static_cast<std::size_t>(i)];
@@ -163,7 +201,7 @@ int SearchEngine::quickTricks(int leader, int tricksLeft, int enough, CardMask& 
 int SearchEngine::ruffableQuickTricks(int leader, int tricksLeft, int enough,
                                       CardMask& relevant) const {
   CardMask own = 0;
-  int best = handQuickTricks(leader, own);
+  int best = handQuickTricks(leader, enough, own);
   relevant = own;
   if (best >= enough) return std::min(best, tricksLeft);
   const int partner = leader ^ 2;
@@ -180,7 +218,7 @@ int SearchEngine::ruffableQuickTricks(int leader, int tricksLeft, int enough,
       if (lhoRuffs || rhoRuffs) continue;
     }
     CardMask viaPartner = FromSuitBits(top, e);
-    const int q = handQuickTricks(partner, viaPartner);
+    const int q = handQuickTricks(partner, enough, viaPartner);
     if (q > best) {
       best = q;
       relevant = viaPartner;

@@ -77,7 +77,7 @@ class SearchEngine {
   bool lastTrick(int leader, int need, CardMask& relevant) const;
   int quickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
   int ruffableQuickTricks(int leader, int tricksLeft, int enough, CardMask& relevant) const;
-  int handQuickTricks(int seat, CardMask& relevant) const;
+  int handQuickTricks(int seat, int enough, CardMask& relevant) const;
   int defenceSureTricks(int leader, int enough, CardMask& relevant) const;
   int splitTopTrumps(int leader, CardMask& relevant) const;
   bool leaderSideCannotTakeAll(int leader, int tricksLeft, CardMask& relevant) const;
