@@ -209,12 +209,16 @@ int LeadContext::ownHonourAdjust(Suit s, int b, bool& final) const {
   }
 }
 
-// A lone king, queen or jack led away from at the opening lead, in a suit declarer or dummy showed
-// length in and partner did not: the lead sets up their suit and gives up the honour.
-bool LeadContext::leadsAwayIntoLength(Suit s) const {
+// The suit is headed by a king, queen or jack with neither the ace nor the next card.
+bool LeadContext::loneHonourTop(Suit s) const {
   const int h = mine(s);
-  if (isTrump(s) || length(s) < 2 || (h & kAce) || h < kJack || TopSequenceLength(h) >= 2)
-    return false;
+  return length(s) >= 2 && !(h & kAce) && h >= kJack && TopSequenceLength(h) < 2;
+}
+
+// A lone honour led away from at the opening lead, in a suit declarer or dummy showed length in
+// and partner did not: the lead sets up their suit and gives up the honour.
+bool LeadContext::leadsAwayIntoLength(Suit s) const {
+  if (isTrump(s) || !loneHonourTop(s)) return false;
   return (k.longSuit[v.declarer][s] || k.longSuit[PartnerOf(v.declarer)][s]) &&
          !k.longSuit[v.partner][s];
 }
@@ -240,6 +244,11 @@ int LeadContext::score(Suit s) {
   b = lengthAdjust(s, b);
   b = ownHonourAdjust(s, b, final);
   if (opening() && !final && leadsAwayIntoLength(s)) b -= 2;
+  // Against a suit contract a lone honour led away from gives declarer a trick the suit
+  // would not have given him, where a passive lead costs nothing.
+  if (opening() && !final && !notrump() && !isTrump(s) && length(s) >= 3 && loneHonourTop(s) &&
+      !k.longSuit[v.partner][s])
+    b -= 2;
   reason = "own honours and length";
   if (final || opening()) return b;
   b = continuation(s, b, final);

@@ -72,6 +72,7 @@ struct LeadContext {
   bool filteredOut(Suit s) const;
   bool givesRuffAndDiscard(Suit s) const;
   bool leadsAwayIntoLength(Suit s) const;
+  bool loneHonourTop(Suit s) const;
   bool cashingHolding(Suit s) const;
   int trumpLeadScore();
   int partnerAndAuction(Suit s, int b) const;

@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A singleton with two small trumps to ruff with comes before king-queen-fourth; with one
         // trump it does not.
         OpeningLeadCase{"76.KQ73.8.J98654", "4S", "D8"},
-        OpeningLeadCase{"7.KQ73.8.J986542", "4S", "HK"}));
+        OpeningLeadCase{"7.KQ73.8.J986542", "4S", "HK"},
+        // Against a suit contract a lone king is not led away from; against notrump it is.
+        OpeningLeadCase{"8642.K753.98.T93", "4S", "CT"},
+        OpeningLeadCase{"8642.K753.98.T93", "3N", "H3"}));
 
 TEST(OpeningLead, ASingletonTrumpIsNeverLed) {
   const PlayPosition p = MakePosition({DealAround(kWest, "8.QJ43.K9643.972"), "4S", kSouth, ""});
@@ -134,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LeadIntoShownLength,
     ::testing::Values(
         // Away from a lone king only while neither declarer nor dummy showed the suit.
-        ShownLengthCase{"9.K752.J843.T976", "4S", kNoSeat, "H2"},
-        ShownLengthCase{"9.K752.J843.T976", "4S", kNorth, "D3"},
-        ShownLengthCase{"9.K752.J843.T976", "4S", kSouth, "D3"},
+        ShownLengthCase{"9.K752.J843.T976", "3N", kNoSeat, "H2"},
+        ShownLengthCase{"9.K752.J843.T976", "3N", kNorth, "D3"},
         ShownLengthCase{"9.K752.J843.T976", "3N", kSouth, "D3"},
         // Partner's length in the suit, or a sequence, still leads it.
+        ShownLengthCase{"9.K752.J843.T976", "3N", kEast, "H2"},
         ShownLengthCase{"9.K752.J843.T976", "4S", kEast, "H2"},
-        ShownLengthCase{"9.KQ52.J843.T976", "4S", kNorth, "HK"}));
+        ShownLengthCase{"9.KQ52.J843.T976", "3N", kNorth, "H2"}));
 
 // West leads the six from 8-6-4 of hearts, later wins a diamond and leads hearts again.
 constexpr const char* kThreeSmallDeal =
