@@ -386,11 +386,15 @@ int DiscardRating(const DeclarerContext& c, Suit s) {
   AnalyseAllSuits(trial, c.k, c.odds, trialPlan);
   const SuitAnalysis& after = trialPlan.suits[s];
   const auto drop = [](int was, int is) { return std::max(was - is, 0); };
-  const int band = DiscardBand(
-      drop(before.stopperValue, after.stopperValue), drop(before.sureTricks, after.sureTricks),
-      drop(before.totalTricks, after.totalTricks) + drop(after.losers, before.losers),
-      drop(before.entryFromMine + before.entryFromVisible,
-           after.entryFromMine + after.entryFromVisible));
+  // While our side holds a trump, trumps stop the defence from running a side suit: the
+  // stopper a discard gives up counts only in notrump or once our trumps are gone.
+  const bool trumpsStop = v.trump != kNotrump && v.mineCount[v.trump] + v.visibleCount[v.trump] > 0;
+  const int band =
+      DiscardBand(trumpsStop ? 0 : drop(before.stopperValue, after.stopperValue),
+                  drop(before.sureTricks, after.sureTricks),
+                  drop(before.totalTricks, after.totalTricks) + drop(after.losers, before.losers),
+                  drop(before.entryFromMine + before.entryFromVisible,
+                       after.entryFromMine + after.entryFromVisible));
   return band == kDiscardFree ? kDiscardFree + v.mineCount[s] : band;
 }
 

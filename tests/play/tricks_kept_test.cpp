@@ -284,5 +284,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "H5 D9",
                  "H8"}));
 
+// In a suit contract declarer's trumps stop the defence's side suits: a discard does not keep
+// a side-suit guard by throwing a trump under the other hand's winner.
+INSTANTIATE_TEST_SUITE_P(
+    TrumpsStopTheSideSuits, TricksKept,
+    ::testing::Values(KeptCase{
+        "declarer throws a club under dummy's heart king, not a trump",
+        "N:AJ72.KQJ2.72.J84 KQ9864.863.K.KT9 T3.A.AJ9543.7653 5.T9754.QT86.AQ2", "3D", kSouth,
+        "S5 S2 SQ S3 H6 HA H4 H2 DA D6 D7 DK D3 D8 D2 H3 CA C4 C9 C3 CQ C8 CT C5 HT HJ H8 ST HK "
+        "S4",
+        "C6"}));
+
 }  // namespace
 }  // namespace vexor
