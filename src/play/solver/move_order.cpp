@@ -63,10 +63,8 @@ int SearchEngine::followMoves(const Trick& trick, int pos, int seat, Move* moves
   return count;
 }
 
-int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const {
-  const int seat = (trick.leader + pos) & 3;
+int SearchEngine::generateMoves(const Trick& trick, int pos, int seat, Move* moves) const {
   const CardMask held = hand_[seat];
-  if (pos > 0 && (held & SuitLane(trick.ledSuit)) != 0) return followMoves(trick, pos, seat, moves);
   const CardMask alive = AllCards(hand_) | trick.cards;
   int count = 0;
   for (int s = 0; s < 4; ++s) {
@@ -91,8 +89,7 @@ int SearchEngine::generateMoves(const Trick& trick, int pos, Move* moves) const 
     if (pos == 0) {
       // The lead that last settled a search at this trick, for this side, often settles its
       // neighbours too.
-      const CardMask killer =
-          killer_[static_cast<std::size_t>(&trick - tricks_.data())][SideOf(seat) == maxSide_];
+      const CardMask killer = killer_[static_cast<std::size_t>(&trick - tricks_.data())][seat];
       if ((held & killer) != 0) {
         for (int i = 0; i < count; ++i) {
           if (killer <= moves[i].card && killer >= moves[i].groupLow) {

@@ -181,7 +181,9 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
     if (trickDecides && secondHandTakesTrick(trick, seat, relevant)) return maxToMove;
   }
   std::array<Move, 13> moves;
-  const int count = generateMoves(trick, pos, moves.data());
+  const bool follows = pos > 0 && (hand_[seat] & SuitLane(trick.ledSuit)) != 0;
+  const int count = follows ? followMoves(trick, pos, seat, moves.data())
+                            : generateMoves(trick, pos, seat, moves.data());
 
   CardMask all = 0;
   const Trick saved = trick;
@@ -220,7 +222,7 @@ bool SearchEngine::searchPly(int t, int pos, int need, CardMask& relevant) {
       sameAsSearched[suit] = lane != 0 ? LowestCard(lane) : SuitLane(suit);
     }
     if (result == maxToMove) {
-      if (pos == 0) killer_[static_cast<std::size_t>(t)][maxToMove] = card;
+      if (pos == 0) killer_[static_cast<std::size_t>(t)][seat] = card;
       relevant = childRelevant;
       return result;
     }

@@ -82,7 +82,8 @@ class SearchEngine {
   int splitTopTrumps(int leader, CardMask& relevant) const;
   bool leaderSideCannotTakeAll(int leader, int tricksLeft, CardMask& relevant) const;
   bool secondHandTakesTrick(const Trick& trick, int seat, CardMask& relevant) const;
-  int generateMoves(const Trick& trick, int pos, Move* moves) const;
+  // The moves of a hand on lead or void in the suit led, and of one following suit.
+  int generateMoves(const Trick& trick, int pos, int seat, Move* moves) const;
   int followMoves(const Trick& trick, int pos, int seat, Move* moves) const;
   void weighLead(int seat, Move* moves, int count) const;
   void weighVoid(const Trick& trick, int pos, int seat, Move* moves, int count) const;
@@ -103,7 +104,7 @@ class SearchEngine {
   int maxSide_ = 0;
   std::array<Trick, 14> tricks_{};
   // Per trick and side (maximising or not), the last lead that settled a search.
-  std::array<std::array<CardMask, 2>, 14> killer_{};
+  std::array<std::array<CardMask, 4>, 14> killer_{};
   int rootTrick_ = 0;
   int rootPlayed_ = 0;
 
