@@ -246,7 +246,7 @@ int LeadContext::score(Suit s) {
   if (opening() && !final && leadsAwayIntoLength(s)) b -= 2;
   // Against a suit contract a lone honour led away from gives declarer a trick the suit
   // would not have given him, where a passive lead costs nothing.
-  if (opening() && !final && !notrump() && !isTrump(s) && length(s) >= 3 && loneHonourTop(s) &&
+  if (opening() && !final && !notrump() && !isTrump(s) && loneHonourTop(s) &&
       !k.longSuit[v.partner][s])
     b -= 2;
   reason = "own honours and length";

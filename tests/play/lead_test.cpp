@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningLeadCase{"7.KQ73.8.J986542", "4S", "HK"},
         // Against a suit contract a lone king is not led away from; against notrump it is.
         OpeningLeadCase{"8642.K753.98.T93", "4S", "CT"},
+        OpeningLeadCase{"8642.K7.Q53.J932", "4S", "C2"},
         OpeningLeadCase{"8642.K753.98.T93", "3N", "H3"}));
 
 TEST(OpeningLead, ASingletonTrumpIsNeverLed) {
