@@ -77,6 +77,17 @@ struct Follow {
     return between == 0 && v.mineCount[s] > v.visibleCount[s];
   }
 
+  // A defender's trump lead is not ducked second hand with a sure winner while the last hand
+  // cannot take the trick: the card led would win a trick it never could otherwise.
+  int keepSureWinner(int card) const {
+    if (!IsTrump(v, s) || ruffed() || card > W) return card;
+    const int top = std::max(W, HighestBit(v.unseen[s]));
+    const int sure = CheapestAbove(M, top);
+    if (sure == 0 || HighestCard(V) > top) return card;
+    v.detail = "sure winner";
+    return sure;
+  }
+
   bool touching(int card) const;
   bool holdUp();
   int secondHand();
@@ -450,7 +461,7 @@ int ChooseDeclarerFollow(DeclarerContext& c) {
   switch (v.cardsInTrick) {
     case 1:
       v.rule = "second hand";
-      card = f.secondHand();
+      card = f.keepSureWinner(f.secondHand());
       break;
     case 2:
       v.rule = "third hand";

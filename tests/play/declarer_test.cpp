@@ -194,8 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"third hand finesses the jack with a card out between", kFinesseDeal, "2N",
                    "H6 H2 H7 HQ S3 S9 SK S8 S6 S2", 0, "SJ"},
         FollowCase{"a bare eight led toward K-9-6 with queen-jack out is not left to run",
-                   kUnbackedLeadDeal, "4H", "DK D3 D9 DA CA C5 C2 CT C8 C3", kPlanHonourLead,
-                   "CK"}));
+                   kUnbackedLeadDeal, "4H", "DK D3 D9 DA CA C5 C2 CT C8 C3", kPlanHonourLead, "CK"},
+        FollowCase{"second hand takes East's led trump jack with the master queen from Q-T-9",
+                   "W:75.J763.954.T975 832.KT94.T3.QJ63 AJ.AQ52.K872.K82 KQT964.8.AQJ6.A4", "3S",
+                   "H3 H4 HQ H8 HA S4 H6 H9 CA C9 C3 C2 DA D4 D3 D8 C4 C5 CQ CK DK D6 D9 DT C8 S6 "
+                   "C7 C6 DQ D5 HT D2 SK S5 S2 SA SJ",
+                   0, "SQ"},
+        FollowCase{"second hand takes East's last trump, the jack, with the master queen",
+                   "S:QT8762.92.Q8.AQ2 K93.KT8765.96.93 54.QJ43.AJT74.K4 AJ.A.K532.JT8765", "2S",
+                   "H7 HJ HA H2 CJ C2 C9 CK C4 C5 CA C3 CQ S9 H3 C6 HK H4 D5 H9 D9 D4 DK DQ CT D8 "
+                   "SK D7 S3 S4 SA S2 SJ",
+                   0, "SQ"}));
 
 // The plan written at declarer's lead is the engine's until the trick closes, so a hint and
 // the card then played for dummy or declarer read the same plan.
