@@ -35,7 +35,11 @@ int DefenderFollow::dummyRule(bool& decided) {
   }
   if (!notrump() && dummyLength(s) == 0 && dummyLength(v.trump) > 0 && !shownOut(v.partner, s))
     return signalCard();
-  if (winning < kQueen && (holding & ~((winning << 1) - 1)) == kAce) return signalCard();
+  // Second hand keeps a lone ace over a low card for a higher one; third hand, declarer's card
+  // beating partner's and dummy unable to beat it, takes the trick.
+  const bool declarerWinsIfDucked = position() == 2 && !partnerWinning();
+  if (winning < kQueen && (holding & ~((winning << 1) - 1)) == kAce && !declarerWinsIfDucked)
+    return signalCard();
   if (IsTrump(v, s) && HighestCard(unseen(s)) > winning && !shownOut(v.partner, v.trump))
     return signalCard();
   return unblock();

@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
             "N:AKT64.J4.AK2.K86 .KT32.T98654.AJ5 983.AQ9876.Q3.Q4 QJ752.5.J7.T9732", "4S", kNorth,
             "DT DQ DJ D2 S3 S2 SA H3 DA D4 D3 D7 DK D5 C4 S5 C2 C6 CA CQ H2 HA H5 H4 S9", "SJ"}));
 
+// Third hand before dummy, declarer's card beating partner's lead and dummy unable to beat it:
+// a lone ace above it takes the trick rather than waiting for a higher card.
+INSTANTIATE_TEST_SUITE_P(
+    ThirdHandAceOverDeclarersCard, TricksKept,
+    ::testing::Values(KeptCase{
+        "South's club ace takes declarer's jack; dummy's bare two is to come",
+        "N:K532.76.K87.Q864 8.AT3.J94.KJT753 974.K9842.T65.A9 AQJT6.QJ5.AQ32.2", "3N", kEast,
+        "H4 H5 H6 HT S8 S9 SQ SK H7 H3 HK HJ H2 HQ C8 HA DJ D5 D2 DK C4 CJ", "CA"}));
+
 // A defender does not lead a suit that declarer has shown out of and dummy is void in, both
 // holding trumps, while another suit can be led.
 INSTANTIATE_TEST_SUITE_P(
