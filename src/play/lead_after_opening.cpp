@@ -135,10 +135,23 @@ int LeadContext::continuation(Suit s, int b, bool& final) {
   // In a suit contract a side-suit winner that dummy and declarer both follow to is cashed
   // while it stands: left for later, it goes on declarer's discards or a ruff.
   if (!notrump() && !isTrump(s) && (mine(s) & kAce) && dummyLength(s) > 0 && !declarerShownOut(s) &&
-      DeclarerLengthEstimate(d, s) > 0) {
+      DeclarerLengthEstimate(d, s) > 0 && !aceWaitsOverDummysKing(s)) {
     return verdict(kCashTheWinner);
   }
   return b;
+}
+
+// The ace behind dummy's guarded king catches it whenever the suit is led from either hand;
+// cashed first, it makes the king a trick. It waits while dummy has no long suit for declarer
+// to throw this suit's losers on.
+bool LeadContext::aceWaitsOverDummysKing(Suit s) const {
+  if (!leaderIsRight() || (mine(s) & kKing) || !(dummyHolding(s) & kKing) || dummyLength(s) < 2) {
+    return false;
+  }
+  for (Suit t = 0; t < 4; ++t) {
+    if (t != s && !isTrump(t) && dummyHasLongSuit(t)) return false;
+  }
+  return true;
 }
 
 int LeadContext::dummyAdjust(Suit s, int b, bool& final) const {

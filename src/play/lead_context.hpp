@@ -59,6 +59,12 @@ struct LeadContext {
     }
     return true;
   }
+  // Dummy's suit is long enough to give declarer discards: three or more cards, more than the
+  // leader holds and more than half of those unseen.
+  bool dummyHasLongSuit(Suit s) const {
+    return dummyLength(s) >= 3 && dummyLength(s) > length(s) &&
+           dummyLength(s) > (unseenLength(s) + 1) / 2;
+  }
   bool dummyHasKingOrBetterElsewhere(Suit s) const {
     for (Suit t = 0; t < 4; ++t) {
       if (t != s && dummyHolding(t) >= kKing) return true;
@@ -74,6 +80,7 @@ struct LeadContext {
   bool leadsAwayIntoLength(Suit s) const;
   bool loneHonourTop(Suit s) const;
   bool cashingHolding(Suit s) const;
+  bool aceWaitsOverDummysKing(Suit s) const;
   int trumpLeadScore();
   int partnerAndAuction(Suit s, int b) const;
   int lengthAdjust(Suit s, int b) const;

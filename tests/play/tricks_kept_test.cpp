@@ -190,7 +190,20 @@ INSTANTIATE_TEST_SUITE_P(
                  kSouth, "CK C9 C5 C3", "CA"},
         KeptCase{"North cashes the heart ace before dummy's king-queen can count, not a spade",
                  "W:9.T63.983.AQJT93 64.AJ742.A74.K74 AJ52.KQ95.KT62.8 KQT873.8.QJ5.652", "3C",
-                 kWest, "S6 SA S8 S9 C8 C5 C3 CK", "HA"}));
+                 kWest, "S6 SA S8 S9 C8 C5 C3 CK", "HA"},
+        KeptCase{
+            "East cashes the heart ace over dummy's king while dummy's clubs can take discards",
+            "N:Q64.K7.932.AJ954 AJ8.AQT5.K8.T862 K9532.63.AT74.KQ T7.J9842.QJ65.73", "3S", kSouth,
+            "DQ D2 D8 DA SK S7 S6 SA", "HA"}));
+
+// The ace behind dummy's king waits while dummy has no long suit for declarer's discards:
+// cashed, it would make the king a trick.
+INSTANTIATE_TEST_SUITE_P(
+    AceWaitsOverDummysKing, TricksKept,
+    ::testing::Values(KeptCase{
+        "West's heart ace-queen over dummy's king: a club, not the ace",
+        "N:T862.87.K42.AK97 KJ5.T95.95.J8543 A974.K43.AJ87.T2 Q3.AQJ62.QT63.Q6", "2S", kNorth,
+        "HT H3 HJ H7", "CQ"}));
 
 // A defender void in the suit led keeps a holding whose every card beats every card of its
 // suit still out, and throws from another suit.
