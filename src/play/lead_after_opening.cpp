@@ -224,6 +224,9 @@ int LeadContext::dummyAdjust(Suit s, int b, bool& final) const {
     b = 15;
   }
   if (notrump() && dh >= kAceQueen && dummyLength(s) >= 4 && b <= 80) return verdict(5);
+  // The king behind dummy's ace-queen takes a trick whenever the suit is led from either hand;
+  // led away, it falls to the tenace playing last.
+  if (leaderIsRight() && (h & kKing) && !(h & kAce) && Has(dh, kAceQueen)) return verdict(5);
   const bool right = leaderIsRight();
   switch (TopFourOf(dh)) {
     case kTopNone:

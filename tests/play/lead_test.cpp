@@ -160,6 +160,19 @@ TEST(LaterLead, ThreeSmallCardsContinueWithTheHighest) {
   EXPECT_EQ(CardText(MapToRealCard(d.v, p.remaining[kWest], p.play)), "H8");
 }
 
+TEST(LaterLead, AKingBehindDummysAceQueenStaysWhereItIs) {
+  // South's heart king-two sits behind dummy's ace-queen-jack-ten: led, it falls to the tenace
+  // playing last; kept, it takes a trick. South leads a club instead.
+  PlayPosition p =
+      MakePosition({"N:T6.98654.A8652.T 3.AQJT.QJ.AJ7532 Q875.K2.K743.K64 "
+                    "AKJ942.73.T9.Q98",
+                    "3S", kWest, "DA DJ D7 D9 D2 DQ DK DT"});
+  p.shown[kWest].suitMin[kSpades] = 6;
+  p.shown[kEast].suitMin[kHearts] = 4;
+  p.shown[kEast].suitMin[kClubs] = 5;
+  EXPECT_EQ(Chosen(p), "C4");
+}
+
 TEST(LaterLead, ABareTrumpAceCashesAfterTheFirstTrick) {
   const PlayPosition p = MakePosition({DealAround(kWest, "A.QJ43.K9643.972"), "4S", kSouth, ""});
   // West leads the heart queen; then, with the deal going on, a bare trump ace scores 112.
