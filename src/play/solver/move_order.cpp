@@ -135,14 +135,22 @@ void SearchEngine::weighLead(int seat, Move* moves, int count) const {
     // Suits where the opponents have few choices give small subtrees; a void opponent may
     // throw anything, which costs most. Leading into fourth hand's top cards rarely pays.
     int suitWeight = 0;
-    if (((top | second) & rhoBits) != 0) suitWeight -= 9;
+    // (Not when that card is a singleton: it falls anyway.)
+    if (((top | second) & rhoBits) != 0 && CountBits(rhoBits) != 1) suitWeight -= 9;
     // A finesse that works: partner's tenace over second hand's honour, or partner's king
     // behind second hand's ace.
     const unsigned third = HighestBitOf(a & ~top & ~second);
     if ((partners & top) != 0 && (partners & third) != 0 && (lhoBits & second) != 0) {
       suitWeight += 20;
     }
-    if ((partners & second) != 0 && (lhoBits & top) != 0) suitWeight += 40;
+    // (Not with a singleton: it falls under the top card.)
+    if ((partners & second) != 0 && (lhoBits & top) != 0 && CountBits(partners) != 1) {
+      suitWeight += 40;
+    }
+    // The second and third ranks on our side, the top out: one lead knocks it out and the
+    // suit is ours.
+    const unsigned ours = mine | partners;
+    if ((ours & top) == 0 && (ours & second) != 0 && (ours & third) != 0) suitWeight += 30;
     if (trump_ != kNotrump) {
       if (s != trump_) {
         // A ruff for partner that fourth hand cannot spoil.
