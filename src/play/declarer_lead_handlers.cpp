@@ -95,6 +95,8 @@ struct Handler {
     // lead from the other hand leaves them undrawn while a side suit gives the defence the
     // lead and a ruff.
     if ((mine & kAce) && IsTrump(v(), s) && v().unseenCount[s] > 0) return CashOrRun(c, s);
+    // A suit without losers has nothing to finesse for: its ace is cashed, not held back.
+    if ((mine & kAce) && a.losers == 0) return CashOrRun(c, s);
     // Opposite a void there is no lead toward the honours: the ace is cashed or kept.
     if (visibleCount() == 0 && (mine & kAce)) return CashOrRun(c, s);
     if ((c.plan.flags[kVisibleWord] & kFlagEntryFound) == 0) return jackRule();

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The hand holding the ace of trumps draws them from there, the ace or low toward the other
 // hand's honours, rather than giving the defence the lead and a ruff in a side suit; opposite a
-// void the ace of a suit is cashed, there being no lead toward it.
+// void, or in a suit without losers, the ace of a suit is cashed, there being nothing to lead
+// toward.
 INSTANTIATE_TEST_SUITE_P(
     AceLedFromItsHand, TricksKept,
     ::testing::Values(
@@ -88,7 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"declarer's diamond ace-jack opposite dummy's queen drops East's king: not the "
                  "spade queen for a ruff",
                  "N:K96.AT87.Q653.Q2 AT832.Q965.K.A86 Q754.K.AJ9842.T9 J.J432.T7.KJ7543", "4D",
-                 kSouth, "H2 H7 HQ HK", "DA"}));
+                 kSouth, "H2 H7 HQ HK", "DA"},
+        KeptCase{"dummy's heart jack-nine-six without a loser: the master jack, not the six to "
+                 "East's ten",
+                 "N:J75.AJ964.5.JT72 KQ4.T752.T832.93 AT632.Q8.K964.A4 98.K3.AQJ7.KQ865", "2S",
+                 kSouth,
+                 "CK C2 C9 CA SA S8 S7 S4 ST S9 SJ SQ SK S2 D7 S5 C3 C4 CQ C7 DA D5 D2 D4 DQ H4 D3 "
+                 "DK HQ HK HA H7 CJ H5 D6 C5 CT H2 D9 C6",
+                 "HJ"}));
 
 // A defender second to play whose partner has shown out of the suit: the trick lies between it
 // and the hand still to play, so a card above that hand's cards takes it now, trumps too.
