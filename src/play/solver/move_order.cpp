@@ -22,7 +22,7 @@ constexpr unsigned kNoCard = 1u << 13;
 
 // Following suit, the order needs no weights: the cheapest card that takes the trick for good,
 // then the cheapest that takes it until the next hand beats it, then the lowest; only the lowest
-// when partner keeps the trick anyway.
+// when partner keeps the trick anyway or, playing last, beats everything.
 int SearchEngine::followMoves(const Trick& trick, int pos, int seat, Move* moves) const {
   const int suit = trick.ledSuit;
   const unsigned held = SuitBits(hand_[seat], suit);
@@ -51,6 +51,14 @@ int SearchEngine::followMoves(const Trick& trick, int pos, int seat, Move* moves
         ruffed ? nextRuffs && SuitBits(next, trump_) > SuitBits(trick.winner, trump_)
                : nextBeats > toBeat;
     if (!overtaken) {
+      addUpward(held);
+      return count;
+    }
+  }
+  if (pos == 1) {
+    // Partner, last to play, beats the card led and all third hand holds: second hand low.
+    const unsigned partners = HighestBitOf(SuitBits(hand_[(seat + 2) & 3], suit));
+    if (toBeat != kNoCard && partners > toBeat && partners > nextBeats) {
       addUpward(held);
       return count;
     }
