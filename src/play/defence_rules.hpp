@@ -105,6 +105,10 @@ struct DefenderVoid {
   bool dummyToPlay() const { return isLeft() && position() < 3; }
   int dummyTrumps() const { return v.visible[trumpSuit]; }
   bool exactlyAce() const { return trumps == kAce; }
+  bool declarerMayRuff() const {
+    return k.shownOut[v.declarer][s] && !k.shownOut[v.declarer][trumpSuit] &&
+           v.unseenCount[trumpSuit] > 0;
+  }
 
   bool shouldRuff() const;
   int ruffingCard() const;

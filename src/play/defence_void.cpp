@@ -85,7 +85,8 @@ bool DefenderVoid::shouldRuff() const {
       }
       return true;
     }
-    return false;
+    // Partner's master would only be ruffed by declarer, who plays last and has shown out.
+    return position() == 2 && declarerMayRuff();
   }
   // Declarer's left.
   if (v.visibleCount[s] == 0 && v.visibleCount[trumpSuit] > 0 &&

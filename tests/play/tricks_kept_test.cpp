@@ -325,5 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
         "S4",
         "C6"}));
 
+// Third hand void in the suit led ruffs partner's master when declarer, playing last, has shown
+// out of the suit and may ruff it.
+INSTANTIATE_TEST_SUITE_P(
+    RuffBeforeDeclarerDoes, TricksKept,
+    ::testing::Values(KeptCase{
+        "East ruffs West's heart king with the spade king: declarer is out of hearts",
+        "N:A97.9864.3.AT742 K.AQJ.QT9764.J95 Q8542.72.AJ8.KQ8 JT63.KT53.K52.63", "2S", kSouth,
+        "D2 D3 DQ DA CK C6 C2 C5 CQ C3 C4 C9 H2 HT H4 HJ HA H7 H5 H6 HQ S2 H3 H8 C8 S3 C7 CJ HK "
+        "H9",
+        "SK"}));
+
 }  // namespace
 }  // namespace vexor
