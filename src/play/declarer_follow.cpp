@@ -205,6 +205,11 @@ int Follow::secondHand() {
     if (V < kJack) return holdUp() ? lo : unblock();
   }
   if ((M & kAce) && contractPressure() >= 7) return hi;  // 16
+  // With nine cards of a side suit between the hands the lead is short: the ace ducked now may
+  // be ruffed later.
+  if ((M & kAce) && v.trump != kNotrump && !IsTrump(v, s) &&
+      v.mineCount[s] + v.visibleCount[s] >= 9)
+    return kAce;
   if (hi == kJack && (t & 0x1C00) == (kAce | kKing)) return kJack;
   return cheap;
 }

@@ -131,6 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
         "N:K532.76.K87.Q864 8.AT3.J94.KJT753 974.K9842.T65.A9 AQJT6.QJ5.AQ32.2", "3N", kEast,
         "H4 H5 H6 HT S8 S9 SQ SK H7 H3 HK HJ H2 HQ C8 HA DJ D5 D2 DK C4 CJ", "CA"}));
 
+// Nine cards of a side suit between declarer and dummy: the lead is short, and the ace ducked
+// second hand may be ruffed later.
+INSTANTIATE_TEST_SUITE_P(
+    AceTakenOverAShortLead, TricksKept,
+    ::testing::Values(KeptCase{
+        "dummy's club ace from A-J-7-5-3-2 opposite Q-9-8 takes North's lead of the ten",
+        "W:AKJ942.73.T9.Q98 T6.98654.A8652.T 3.AQJT.QJ.AJ7532 Q875.K2.K743.K64", "3S", kWest, "CT",
+        "CA"}));
+
 // A defender does not lead a suit that declarer has shown out of and dummy is void in, both
 // holding trumps, while another suit can be led.
 INSTANTIATE_TEST_SUITE_P(
