@@ -105,16 +105,6 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
     relevant = bound;
     return leaderIsMax;
   }
-  bound = 0;
-  if (tricksLeft - defenceSureTricks(leader, tricksLeft - ask + 1, bound) < ask) {
-    relevant = bound;
-    return !leaderIsMax;
-  }
-  bound = 0;
-  if (ask == tricksLeft && leaderSideCannotTakeAll(leader, tricksLeft, bound)) {
-    relevant = bound;
-    return !leaderIsMax;
-  }
 
   const CardMask alive = AllCards(hand_);
   const PositionKey key{lengths_, leader};
@@ -126,6 +116,18 @@ bool SearchEngine::trickStart(int t, int leader, int need, CardMask& relevant) {
     return leaderIsMax == hit.atLeast;
   }
 
+  // The defence's bounds settle few positions and the table many: asking the table first
+  // spares their cost on its hits (measured: 1% more nodes, 1-2% less time).
+  bound = 0;
+  if (tricksLeft - defenceSureTricks(leader, tricksLeft - ask + 1, bound) < ask) {
+    relevant = bound;
+    return !leaderIsMax;
+  }
+  bound = 0;
+  if (ask == tricksLeft && leaderSideCannotTakeAll(leader, tricksLeft, bound)) {
+    relevant = bound;
+    return !leaderIsMax;
+  }
   Trick& trick = tricks_[static_cast<std::size_t>(t)];
   trick = Trick{};
   trick.leader = leader;
