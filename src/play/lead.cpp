@@ -104,7 +104,9 @@ int LeadContext::trumpLeadScore() {
 }
 
 int LeadContext::partnerAndAuction(Suit s, int b) const {
-  if (partnerKnown(s) > 2) return b + partnerKnown(s) / 2;
+  // Against a suit contract partner's suit sets up the defence's tricks before declarer can
+  // throw them on his long suit.
+  if (partnerKnown(s) > 2) return b + partnerKnown(s) / 2 + (opening() && !notrump() ? 1 : 0);
   if (!k.longSuit[v.declarer][s] && !k.longSuit[PartnerOf(v.declarer)][s]) return b;
   const int m = std::max(declarerKnown(s), k.knownLength[PartnerOf(v.declarer)][s]);
   return m > 3 ? b - (m + 1) / 2 : b;

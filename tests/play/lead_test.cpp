@@ -121,21 +121,23 @@ TEST(OpeningLead, PartnersShownSuitIsLed) {
 struct ShownLengthCase {
   const char* hand;  // West's hand, South declares
   const char* contract;
-  Seat shower;  // the seat that showed three or more hearts in the auction, or none
+  Seat shower;  // the seat that showed `shown` cards of `suit` in the auction, or none
   const char* card;
+  Suit suit = kHearts;
+  int shown = 3;
 };
 
-class LeadIntoShownLength : public ::testing::TestWithParam<ShownLengthCase> {};
+class OpeningLeadAfterTheAuction : public ::testing::TestWithParam<ShownLengthCase> {};
 
-TEST_P(LeadIntoShownLength, LeadsTheExpectedCard) {
+TEST_P(OpeningLeadAfterTheAuction, LeadsTheExpectedCard) {
   const auto& c = GetParam();
   PlayPosition p = MakePosition({DealAround(kWest, c.hand), c.contract, kSouth, ""});
-  if (IsSeat(c.shower)) p.shown[c.shower].suitMin[kHearts] = 3;
+  if (IsSeat(c.shower)) p.shown[c.shower].suitMin[c.suit] = c.shown;
   EXPECT_EQ(Chosen(p), c.card) << c.hand << " against " << c.contract;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, LeadIntoShownLength,
+    Table, OpeningLeadAfterTheAuction,
     ::testing::Values(
         // Away from a lone king only while neither declarer nor dummy showed the suit.
         ShownLengthCase{"9.K752.J843.T976", "3N", kNoSeat, "H2"},
@@ -144,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Partner's length in the suit, or a sequence, still leads it.
         ShownLengthCase{"9.K752.J843.T976", "3N", kEast, "H2"},
         ShownLengthCase{"9.K752.J843.T976", "4S", kEast, "H2"},
-        ShownLengthCase{"9.KQ52.J843.T976", "3N", kNorth, "H2"}));
+        ShownLengthCase{"9.KQ52.J843.T976", "3N", kNorth, "H2"},
+        // Against a suit contract partner's four-card suit comes before king-queen-fourth.
+        ShownLengthCase{"8642.KQ73.985.T9", "4S", kNoSeat, "HK"},
+        ShownLengthCase{"8642.KQ73.985.T9", "4S", kEast, "D8", kDiamonds, 4}));
 
 // West leads the six from 8-6-4 of hearts, later wins a diamond and leads hearts again.
 constexpr const char* kThreeSmallDeal =
