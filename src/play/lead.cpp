@@ -276,7 +276,12 @@ void ChooseDefenderLead(Decision& d) {
     const int score = c.score(s);
     // The first suit held is the choice to beat, whatever its score.
     bool take = chosen == kNoSuit || score > best;
-    if (!take && score == best) {
+    if (!take && score == best && score == kCashTheWinner &&
+        v.visibleCount[s] != v.visibleCount[chosen]) {
+      // Of two winners to cash, the one dummy is shorter in first: dummy runs out of it, to ruff
+      // it or throw declarer's losers, before the other.
+      take = v.visibleCount[s] < v.visibleCount[chosen];
+    } else if (!take && score == best) {
       take = v.mine[s] > v.mine[chosen] || c.attitude[s] > c.attitude[chosen];
       if (!take && v.mine[s] == v.mine[chosen] && c.attitude[s] == c.attitude[chosen]) {
         take = v.trick > 0 && s != kClubs && s == previousLed;

@@ -8,9 +8,6 @@ namespace vexor {
 
 namespace {
 
-// Above every score short of a verdict that partner can ruff or that the contract is at stake.
-constexpr int kCashTheWinner = 90;
-
 // Whether declarer discarded from s at some trick.
 bool DeclarerDiscarded(const Decision& d, Suit s) {
   const PlayRecord& play = d.position.play;

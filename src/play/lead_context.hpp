@@ -13,6 +13,9 @@ namespace vexor {
 
 // Below every other score a suit can get after the opening lead: led only when nothing else is.
 inline constexpr int kRuffAndDiscardScore = -1;
+// A side-suit winner to cash: above every score short of a verdict that partner can ruff or
+// that the contract is at stake.
+inline constexpr int kCashTheWinner = 90;
 
 struct LeadContext {
   Decision& d;

@@ -211,7 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{
             "East cashes the heart ace over dummy's king while dummy's clubs can take discards",
             "N:Q64.K7.932.AJ954 AJ8.AQT5.K8.T862 K9532.63.AT74.KQ T7.J9842.QJ65.73", "3S", kSouth,
-            "DQ D2 D8 DA SK S7 S6 SA", "HA"}));
+            "DQ D2 D8 DA SK S7 S6 SA", "HA"},
+        KeptCase{"North's spade and heart aces both cash: the spade first, dummy's shorter suit",
+                 "N:AJT3.AKJ9.862.65 85.QT872.K3.9842 KQ762.643.J75.J3 94.5.AQT94.AKQT7", "2C",
+                 kWest, "HK H2 H3 H5", "SA"}));
 
 // The ace behind dummy's king waits while dummy has no long suit for declarer's discards:
 // cashed, it would make the king a trick.
