@@ -171,7 +171,8 @@ void SearchEngine::weighLead(int seat, Move* moves, int count) const {
     }
     const int lhoChoices = lhoBits != 0 ? 4 * CountBits(lhoBits) : tricksLeft + 16;
     const int rhoChoices = rhoBits != 0 ? 4 * CountBits(rhoBits) : tricksLeft + 16;
-    suitWeight -= (lhoChoices + rhoChoices) * 16 / 5;
+    // (At notrump nobody ruffs, and the opponents' choices weigh less against the rest.)
+    suitWeight -= (lhoChoices + rhoChoices) * (trump_ == kNotrump ? 10 : 16) / 5;
 
     // Then the card: cash a top card, lead low to partner's, lead a sequence below the top.
     // (Weights found by measuring search sizes over many positions.)
