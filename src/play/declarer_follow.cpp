@@ -88,6 +88,14 @@ struct Follow {
     return sure;
   }
 
+  // Partner's card wins and partner has no more of the suit: when our top cards then run the
+  // suit, this hand takes the trick so as to be on lead to cash the rest.
+  bool overtakeToRun() const {
+    if (v.visibleCount[s] != 0 || !PartnerIsWinning(v) || ruffed()) return false;
+    const int u = v.unseenCount[s];
+    return TopSequenceLength(M) >= u + 1 || TopSequenceLength(M | W) >= u + 2;
+  }
+
   bool touching(int card) const;
   bool holdUp();
   int secondHand();
@@ -250,7 +258,7 @@ int Follow::thirdHand() {
   v.detail = followed >= 0 && followed < 7 ? kPlanNames[static_cast<std::size_t>(followed)] : "";
   switch (followed) {
     case kPlanCash:
-      return lo;
+      return overtakeToRun() ? cheapestAboveOrLow() : lo;
     case kPlanHonourLead:
       return unblock();
     case kPlanLow:

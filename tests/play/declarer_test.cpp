@@ -204,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "S:QT8762.92.Q8.AQ2 K93.KT8765.96.93 54.QJ43.AJT74.K4 AJ.A.K532.JT8765", "2S",
                    "H7 HJ HA H2 CJ C2 C9 CK C4 C5 CA C3 CQ S9 H3 C6 HK H4 D5 H9 D9 D4 DK DQ CT D8 "
                    "SK D7 S3 S4 SA S2 SJ",
-                   0, "SQ"}));
+                   0, "SQ"},
+        FollowCase{"dummy overtakes declarer's last club, the ten, to run A-Q-7-6-4-3",
+                   "N:32.QJ3.K.AQ76432 J65.T54.AQ9732.J AKQ97.AK8.T86.KT T84.9762.J54.985", "3N",
+                   "H7 HJ H4 H8 C2 CJ CK C5 CT C8", kPlanCash, "CQ"}));
 
 // The plan written at declarer's lead is the engine's until the trick closes, so a hint and
 // the card then played for dummy or declarer read the same plan.
