@@ -82,8 +82,41 @@ struct Rater {
   int trumpLoad(bool& ruffPending) const;
   int trumpRule();
   bool lateTrumpCombination(Suit x) const;
+  bool OnlyEntryToLongSuit() const;
   int rate();
 };
+
+// Cards of this hand above every card the defence still holds in suit x.
+int MasterCount(const PlayView& v, Suit x) {
+  int n = 0;
+  for (int bit = kAce; bit != 0 && bit > HighestBit(v.unseen[x]); bit >>= 1) {
+    if (v.mine[x] & bit) ++n;
+  }
+  return n;
+}
+
+// With no trump out, this hand's one winner is its way back to a long suit that still has a
+// trick to lose and that the other hand cannot win: cashed now, the long suit is set up with no
+// entry left to run it. The long suit is led first and the winner kept. When the other hand
+// wins the suit, a lead toward it keeps the winner anyway.
+bool Rater::OnlyEntryToLongSuit() const {
+  if (DefendersMayHoldTrumps(v) || MasterCount(v, s) != 1) return false;
+  if (HighestCard(v.visible[s]) > HighestBit(v.unseen[s])) return false;
+  bool longSuit = false;
+  for (Suit x = 0; x < 4; ++x) {
+    if (x == s) continue;
+    const int longestDefender = plan.suits[x].longestDefender;
+    const bool toSetUp = v.mineCount[x] >= 4 && v.mineCount[x] > longestDefender &&
+                         HighestCard(v.visible[x]) < HighestBit(v.unseen[x]) &&
+                         MasterCount(v, x) < longestDefender;
+    if (toSetUp) {
+      longSuit = true;
+    } else if (MasterCount(v, x) > 0) {
+      return false;
+    }
+  }
+  return longSuit;
+}
 
 int Rater::trumpLoad(bool& ruffPending) const {
   const Suit tr = v.trump;
@@ -315,6 +348,8 @@ int Rater::rate() {
     if ((mineWord() & kFlagEntryFound) == 0) a.totalTricks = 0;
     if (a.sureTricks == 0 && (visibleWord() & kFlagHoldsTrumps) == 0) return 16;
   }
+  a.rule = "entry kept for the long suit";
+  if (OnlyEntryToLongSuit()) return 8;
   a.rule = "unequal lengths";
   // 17: unequal lengths with the tricks to take.
   if (v.mineCount[s] != v.visibleCount[s] && v.visibleCount[s] > 0 && a.losers <= a.sureTricks) {

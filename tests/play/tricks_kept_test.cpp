@@ -98,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "DK HQ HK HA H7 CJ H5 D6 C5 CT H2 D9 C6",
                  "HJ"}));
 
+// With no trump out, a hand's one outside winner is its way back to its long suit: the long
+// suit is led to knock out the defence's stopper first, and the winner kept.
+INSTANTIATE_TEST_SUITE_P(
+    EntryKeptForTheLongSuit, TricksKept,
+    ::testing::Values(KeptCase{
+        "dummy's club king-jack-ten to knock out South's queen, not the spade king that is "
+        "dummy's only way back to the clubs",
+        "N:T63.K53.Q832.765 Q982.A9872.AJ6.A J54.QT6.KT94.Q42 AK7.J4.75.KJT983", "3N", kEast,
+        "D4 D5 DQ D6 D2 DJ DK D7 DT H4 D3 DA CA C2 C3 C5 SQ S4 S7 S3 S2 S5 SA S6", "CK"}));
+
 // A defender second to play whose partner has shown out of the suit: the trick lies between it
 // and the hand still to play, so a card above that hand's cards takes it now, trumps too.
 INSTANTIATE_TEST_SUITE_P(
