@@ -10,10 +10,31 @@ namespace {
 
 // This hand is the longer one and the other holds a card above every card still out: leading
 // from the top here would leave that winner to block the suit.
+// The other hand holds a card above the defence's in a suit besides s.
+bool OtherHandWinsElsewhere(const PlayView& v, Suit s) {
+  for (Suit x = 0; x < 4; ++x) {
+    if (x != s && v.visibleCount[x] > 0 && HighestCard(v.visible[x]) > HighestBit(v.unseen[x]))
+      return true;
+  }
+  return false;
+}
+
+// With the defence out of the suit every card wins, and the suit blocks only when this hand
+// cannot play above each of the other hand's cards in turn.
 bool ShortHandWinsFirst(const PlayView& v, Suit s) {
   const int shortHand = v.visible[s];
-  return v.visibleCount[s] > 0 && v.mineCount[s] > v.visibleCount[s] &&
-         HighestCard(shortHand) > HighestBit(v.unseen[s]);
+  if (v.visibleCount[s] == 0 || v.mineCount[s] <= v.visibleCount[s] ||
+      HighestCard(shortHand) < HighestBit(v.unseen[s])) {
+    return false;
+  }
+  if (v.unseenCount[s] > 0 || OtherHandWinsElsewhere(v, s)) return true;
+  int mine = v.mine[s], other = shortHand;
+  while (other != 0) {
+    if (HighestCard(mine) < HighestCard(other)) return true;
+    mine &= ~HighestCard(mine);
+    other &= ~HighestCard(other);
+  }
+  return false;
 }
 
 struct Handler {

@@ -269,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "H5"}));
 
 // The longer hand holding the top card leads low toward the other hand's winner, so that the
-// short hand's winner does not block the long hand's cards.
+// short hand's winner does not block the long hand's cards; with the defence out of the suit and
+// the other hand without a winner elsewhere, the long hand runs the suit from the top when it
+// can play above each of the other hand's cards.
 INSTANTIATE_TEST_SUITE_P(
     ShortHandWinnerFirst, TricksKept,
     ::testing::Values(
@@ -281,7 +283,14 @@ INSTANTIATE_TEST_SUITE_P(
                  kWest, "C2 C3 C6 C8", "C5"},
         KeptCase{"dummy's club ace-king-six-five-four toward declarer's queen-eight",
                  "E:A3.K43.KQ875.972 42.Q82.AJ4.AK654 Q975.A76.T62.JT3 KJT86.JT95.93.Q8", "2S",
-                 kNorth, "DK DA D2 D3", "C4"}));
+                 kNorth, "DK DA D2 D3", "C4"},
+        KeptCase{"the defence out of clubs and declarer without a winner elsewhere: dummy's "
+                 "queen-jack-three over declarer's six run from the top, not the three to the six",
+                 "N:Q842.7.AQJ72.972 AJ753.Q5.T94.864 T9.KT9643.865.T5 K6.AJ82.K3.AKQJ3", "3N",
+                 kEast,
+                 "D6 D3 D2 D9 S3 S9 SK S8 S6 S2 SJ ST SA H6 DK S4 HQ H3 H2 H7 H5 H4 HJ C2 CA C7 C4 "
+                 "C5 CK C9 C8 CT",
+                 "CQ"}));
 
 // With no trump out, the leading hand keeps its trumps while it is void in a suit the defence
 // still holds: cashed, they hand the defence that suit's tricks (and pull the other hand's).
