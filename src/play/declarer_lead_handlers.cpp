@@ -8,8 +8,6 @@ namespace vexor {
 
 namespace {
 
-// This hand is the longer one and the other holds a card above every card still out: leading
-// from the top here would leave that winner to block the suit.
 // The other hand holds a card above the defence's in a suit besides s.
 bool OtherHandWinsElsewhere(const PlayView& v, Suit s) {
   for (Suit x = 0; x < 4; ++x) {
@@ -19,8 +17,10 @@ bool OtherHandWinsElsewhere(const PlayView& v, Suit s) {
   return false;
 }
 
-// With the defence out of the suit every card wins, and the suit blocks only when this hand
-// cannot play above each of the other hand's cards in turn.
+// This hand is the longer one and the other holds a card above every card still out: leading
+// from the top here would leave that winner to block the suit. With the defence out of the
+// suit every card wins, and the suit blocks only when this hand cannot play above each of the
+// other hand's cards in turn (or must reach the other hand's winners elsewhere).
 bool ShortHandWinsFirst(const PlayView& v, Suit s) {
   const int shortHand = v.visible[s];
   if (v.visibleCount[s] == 0 || v.mineCount[s] <= v.visibleCount[s] ||
