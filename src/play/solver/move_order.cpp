@@ -8,7 +8,7 @@
 namespace vexor::solver {
 
 namespace {
-// The bonus of the lead that last settled a search at the same trick for the same side
+// The bonus of the lead that last settled a search at the same trick from the same seat
 // (measured over many deals: 30 searches a few per cent fewer nodes than 15 or 40).
 constexpr int kKillerWeight = 30;
 
@@ -95,7 +95,7 @@ int SearchEngine::generateMoves(const Trick& trick, int pos, int seat, Move* mov
       weighVoid(trick, pos, seat, moves, count);
     }
     if (pos == 0) {
-      // The lead that last settled a search at this trick, for this side, often settles its
+      // The lead that last settled a search at this trick, from this seat, often settles its
       // neighbours too.
       const CardMask killer = killer_[static_cast<std::size_t>(&trick - tricks_.data())][seat];
       if ((held & killer) != 0) {

@@ -103,7 +103,7 @@ class SearchEngine {
   int trump_ = kNotrump;
   int maxSide_ = 0;
   std::array<Trick, 14> tricks_{};
-  // Per trick and side (maximising or not), the last lead that settled a search.
+  // Per trick and leading seat, the last lead that settled a search.
   std::array<std::array<CardMask, 4>, 14> killer_{};
   int rootTrick_ = 0;
   int rootPlayed_ = 0;
